@@ -1,0 +1,83 @@
+#pragma once
+// The board model: lattice, room table, counters, board size and mode. Fixed-size
+// storage, allocated once with its owner and never grown.
+
+#include <array>
+#include <cstdint>
+
+#include "board/Lattice.h"
+
+// Board modes.
+enum TMode : uint8_t { ModeIdle = 0, ModeEditing = 1, ModeSolving = 2 };
+
+struct TRoomRec {
+  uint8_t CellCount = 0;
+  uint8_t Color = 0;
+  uint8_t Free = 0;
+  uint8_t FirstRow = 0;
+  uint8_t FirstCol = 0;
+};
+
+struct TSizePreset {
+  const char* Caption;
+  uint8_t RowCount;
+  uint8_t ColCount;
+  const char* Suffix;  // appended to "Perolanth" for the default problem name
+};
+
+extern const std::array<TSizePreset, 4> SizePresets;
+
+// What the room analysis found. A room of more than 255 cells cannot be recorded;
+// the analysis then reports it and leaves every cell unnumbered.
+struct TRoomAnalysis {
+  bool Ok = true;
+  int OversizedCells = 0;  // cell count of the first room found too large
+  uint8_t OversizedRow = 0;  // its first cell in reading order
+  uint8_t OversizedCol = 0;
+};
+
+struct TCellPos {
+  uint8_t Row = 0;
+  uint8_t Col = 0;
+};
+
+class TBoard {
+ public:
+  uint8_t RowCount = 0;
+  uint8_t ColCount = 0;
+  uint8_t Mode = ModeIdle;
+
+  TLattice Lattice;
+  std::array<TRoomRec, 65536> Rooms{};
+
+  uint16_t RoomCount = 0;
+  uint16_t EmptyRooms = 0;
+  uint16_t RoadCells = 0;
+  uint16_t BushCells = 0;
+  uint16_t ReachedRoad = 0;
+  uint16_t ReachedBush = 0;
+  uint16_t CircleCount = 0;
+  uint16_t TriangleCount = 0;
+  uint16_t CirclesOnPath = 0;
+  uint16_t TrianglesOnPath = 0;
+  uint8_t StartRow = 0;
+  uint8_t StartCol = 0;
+
+  // Cell (r, c) sits at lattice (2r - 1, 2c - 1).
+  TLatticeSite& Cell(int r, int c) { return Lattice(2 * r - 1, 2 * c - 1); }
+  const TLatticeSite& Cell(int r, int c) const { return Lattice(2 * r - 1, 2 * c - 1); }
+  TRoomRec& RoomOf(int r, int c) { return Rooms[Cell(r, c).Room]; }
+  const TRoomRec& RoomOf(int r, int c) const { return Rooms[Cell(r, c).Room]; }
+
+  void ClearBoard();
+  TRoomAnalysis AnalyzeRooms();
+  void ResetPlay();
+
+ private:
+  void AddRoomCell(uint8_t row, uint8_t col);
+
+  // Work state of AnalyzeRooms: an explicit stack, so room size never deepens recursion.
+  std::array<TCellPos, 65536> WorkStack{};
+  uint16_t WorkCount = 0;
+  uint16_t CurrentRoom = 0;
+};

@@ -1,0 +1,5 @@
+#include "board/RangeError.h"
+
+void ThrowRangeError(const char* what, long long value) {
+  throw TRangeError(std::string("範囲外の値です (") + what + " = " + std::to_string(value) + ")");
+}

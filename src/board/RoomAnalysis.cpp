@@ -1,0 +1,110 @@
+#include "board/Board.h"
+
+namespace {
+constexpr int MaxRoomCells = 255;  // CellCount is one byte
+}
+
+TRoomAnalysis TBoard::AnalyzeRooms() {
+  const uint8_t savedStartRow = StartRow;
+  const uint8_t savedStartCol = StartCol;
+  auto unnumberCells = [this] {
+    for (int r = 1; r <= RowCount; ++r) {
+      for (int c = 1; c <= ColCount; ++c) {
+        TLatticeSite& cell = Cell(r, c);
+        cell.Room = 0;
+        cell.NextRow = 0;
+        cell.NextCol = 0;
+      }
+    }
+  };
+
+  unnumberCells();
+  CircleCount = 0;
+  TriangleCount = 0;
+  CurrentRoom = 0;
+  WorkCount = 0;
+
+  for (int r = 1; r <= RowCount; ++r) {
+    for (int c = 1; c <= ColCount; ++c) {
+      if (Cell(r, c).Room != 0) continue;
+      ++CurrentRoom;
+      TRoomRec& room = Rooms[CurrentRoom];
+      room.FirstRow = 0;
+      room.FirstCol = 0;
+      room.Free = 1;
+      AddRoomCell(static_cast<uint8_t>(r), static_cast<uint8_t>(c));
+      int count = 0;
+      while (WorkCount > 0) {
+        ++count;
+        const TCellPos top = WorkStack[WorkCount];
+        const uint8_t mark = Cell(top.Row, top.Col).Mark;
+        if (mark != MarkNone && mark != MarkDot) {
+          room.Free = 0;
+          room.Color = ColorRoad;
+          if (mark == MarkStart) {
+            StartRow = top.Row;
+            StartCol = top.Col;
+          } else if (mark == MarkCircle) {
+            ++CircleCount;
+          } else if (mark == MarkTriangle) {
+            ++TriangleCount;
+          }
+        }
+        --WorkCount;
+        const int i = 2 * top.Row - 1;
+        const int j = 2 * top.Col - 1;
+        if (Lattice(i - 1, j).Kind == KindThin) AddRoomCell(top.Row - 1, top.Col);
+        if (Lattice(i + 1, j).Kind == KindThin) AddRoomCell(top.Row + 1, top.Col);
+        if (Lattice(i, j - 1).Kind == KindThin) AddRoomCell(top.Row, top.Col - 1);
+        if (Lattice(i, j + 1).Kind == KindThin) AddRoomCell(top.Row, top.Col + 1);
+      }
+      if (count > MaxRoomCells) {
+        unnumberCells();
+        RoomCount = 0;
+        CircleCount = 0;
+        TriangleCount = 0;
+        StartRow = savedStartRow;
+        StartCol = savedStartCol;
+        return TRoomAnalysis{false, count, static_cast<uint8_t>(r), static_cast<uint8_t>(c)};
+      }
+      room.CellCount = static_cast<uint8_t>(count);
+    }
+  }
+  RoomCount = CurrentRoom;
+  return TRoomAnalysis{};
+}
+
+void TBoard::AddRoomCell(uint8_t row, uint8_t col) {
+  // A thin frame edge read from a file leads onto the ring, whose room 65535 stops the walk.
+  TLatticeSite& cell = Cell(row, col);
+  if (cell.Room != 0) return;
+  WorkStack[++WorkCount] = TCellPos{row, col};
+  TRoomRec& room = Rooms[CurrentRoom];
+  cell.Room = CurrentRoom;
+  cell.NextRow = room.FirstRow;
+  cell.NextCol = room.FirstCol;
+  room.FirstRow = row;
+  room.FirstCol = col;
+}
+
+void TBoard::ResetPlay() {
+  for (int r = 1; r <= RowCount; ++r) {
+    for (int c = 1; c <= ColCount; ++c) {
+      if (Cell(r, c).Mark == MarkDot) Cell(r, c).Mark = MarkNone;
+    }
+  }
+  EmptyRooms = 0;
+  RoadCells = 0;
+  BushCells = 0;
+  for (int n = 1; n <= RoomCount; ++n) {
+    TRoomRec& room = Rooms[n];
+    if (room.Free) {
+      room.Color = ColorEmpty;
+      ++EmptyRooms;
+    } else if (room.Color == ColorRoad) {
+      RoadCells += room.CellCount;
+    } else if (room.Color == ColorBush) {
+      BushCells += room.CellCount;
+    }
+  }
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The record book of best times, "RecPerolanth.txt": one fixed-width line per
+// problem, sorted by name. Lines are kept as CP932 bytes, since the field widths
+// count bytes of that code page.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "files/TextLines.h"
+
+constexpr int32_t NoRecordSeconds = 3600000;  // 1000 hours: the book holds no time
+inline constexpr const char* RecordBookFileName = "RecPerolanth.txt";
+
+class TRecordBook {
+ public:
+  TTextLines Lines;          // the book in memory, CP932 bytes
+  std::string FileName;      // empty until the book is first loaded
+  uint16_t RecordIndex = 0;  // the current problem's line
+
+  // Looks the problem (UTF-8 name) up; returns its best time, or adds a line for
+  // it in sorted position and returns NoRecordSeconds. Sets RecordIndex.
+  int32_t FindRecord(const std::string& problemName);
+  // Replaces the book with the file in the folder, or creates the file from the
+  // lines in memory when there is none.
+  void LoadRecords(const std::filesystem::path& folder);
+  // Rewrites line RecordIndex as a finished record and saves the whole book.
+  void UpdateRecord(const std::filesystem::path& folder, const std::string& problemName,
+                    int32_t seconds, const std::string& date);
+};
+
+// The problem's name from a file name: the part after the last folder separator,
+// cut at the first "_" and then at the first ".".
+std::string DeriveProblemName(const std::string& fileName);
