@@ -1,0 +1,25 @@
+#pragma once
+// Draws the board on the drawing surface: background, board area, grid, walls,
+// cells in their room colours and symbols. Holds no state of its own.
+
+#include <QPointF>
+
+#include "board/Board.h"
+#include "display/MyImage.h"
+
+class TBoardRenderer {
+ public:
+  // viewCentre: the world point shown at the centre of the drawing area.
+  TBoardRenderer(TMyImage2& image, const TBoard& board, const QPointF& viewCentre)
+      : Image(image), Board(board), ViewCentre(viewCentre) {}
+
+  void DrawFrame();
+  void DrawEdge(int i, int j);
+  void DrawCell(int i, int j);
+  void DrawBoard();
+
+ private:
+  TMyImage2& Image;
+  const TBoard& Board;
+  const QPointF& ViewCentre;
+};

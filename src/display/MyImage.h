@@ -1,0 +1,87 @@
+#pragma once
+// The drawing surface: a widget showing a QImage, drawn on in world coordinates
+// through an integer origin, an integer zoom (pixels per world unit) and a 2 x 3
+// matrix, and converting pointer pixels back to world points.
+
+#include <QImage>
+#include <QPointF>
+#include <QWidget>
+#include <cstdint>
+
+#include "display/Canvas.h"
+#include "display/Colors.h"
+
+class TMyImage2 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Fills the owner's client area that its other children leave free; the world
+  // origin starts at the surface's centre.
+  explicit TMyImage2(QWidget* owner);
+
+  int32_t OriginX = 0;
+  int32_t OriginY = 0;
+  int32_t Unit = 0;
+  double Matrix[2][3] = {{1, 0, 0}, {0, 1, 0}};  // rows: screen x, screen y; column 3 translates
+
+  TCanvas& Canvas() { return TheCanvas; }
+  const QImage& Picture() const { return Image; }
+
+  void SetPenColor(TColor color);
+  void SetPenWidth(int width);
+  void SetBrushColor(TColor color);
+  void SetFontSize(int points);
+  void SetFontColor(TColor color);
+  void Clear(TColor color = clWhite);
+
+  void SetOrigin(int32_t x, int32_t y);
+  void MoveOrigin(int32_t dx, int32_t dy);
+  void SetUnit(int32_t unit);
+  void ResetMatrix();
+  void ScaleAxes(double sx, double sy);
+
+  QPoint WorldToScreen(double x, double y) const;
+  QPointF ScreenToWorld(int32_t x, int32_t y) const;
+
+  void MoveTo(double x, double y);
+  void LineTo(double x, double y);
+  void Line(double x1, double y1, double x2, double y2);
+  // Both x values first, then both y values.
+  void Rectangle(double x1, double x2, double y1, double y2);
+  // Style 1: border fill up to the pen colour; style 0: surface fill of the seed's colour.
+  void FloodFill(uint8_t style, double x, double y);
+  void TextAt(int8_t hOffset, int8_t vOffset, double x, double y, const QString& text);
+  void FillBox(bool outlineInBrush, double x1, double x2, double y1, double y2);
+
+ signals:
+  void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QImage Image;
+  TCanvas TheCanvas;
+};
+
+// Adds a three-dimensional view set-up that nothing draws through.
+class TMyImage3 : public TMyImage2 {
+  Q_OBJECT
+
+ public:
+  explicit TMyImage3(QWidget* owner);
+};
+
+// The class the main window creates.
+class TMyImage : public TMyImage3 {
+  Q_OBJECT
+
+ public:
+  explicit TMyImage(QWidget* owner) : TMyImage3(owner) {}
+};
