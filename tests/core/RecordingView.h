@@ -1,0 +1,84 @@
+#pragma once
+// A TGameView for tests: records what the game asked of the screen, in order, and
+// answers yes/cancel questions from a script.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/Clock.h"
+#include "game/GameView.h"
+
+class TRecordingView : public TGameView {
+ public:
+  struct TCall {
+    std::string What;  // "DrawCell", "ShowMessage", ...
+    int A = 0;
+    int B = 0;
+    std::string Text;
+  };
+
+  void DrawCell(int i, int j) override { Calls.push_back({"DrawCell", i, j, {}}); }
+  void DrawEdge(int i, int j) override { Calls.push_back({"DrawEdge", i, j, {}}); }
+  void DrawBoard() override { Calls.push_back({"DrawBoard", 0, 0, {}}); }
+  void FitToWindow() override { Calls.push_back({"FitToWindow", 0, 0, {}}); }
+  void ProcessPendingEvents() override { Calls.push_back({"ProcessPendingEvents", 0, 0, {}}); }
+  void RepaintBoard() override { Calls.push_back({"RepaintBoard", 0, 0, {}}); }
+  void ShowMessage(const std::string& text) override {
+    Calls.push_back({"ShowMessage", 0, 0, text});
+    Messages.push_back(text);
+    if (OnMessage) OnMessage(text);
+  }
+  bool ConfirmWarning(const std::string& text) override {
+    Calls.push_back({"ConfirmWarning", 0, 0, text});
+    Questions.push_back(text);
+    if (Answers.empty()) return false;
+    const bool yes = Answers.front();
+    Answers.pop_front();
+    return yes;
+  }
+  void SetCommandButtons(uint16_t mask) override {
+    Calls.push_back({"SetCommandButtons", mask, 0, {}});
+    Mask = mask;
+    UndoEnabled = false;
+  }
+  void SetUndoEnabled(bool enabled) override {
+    Calls.push_back({"SetUndoEnabled", enabled, 0, {}});
+    UndoEnabled = enabled;
+  }
+  void SetTimerEnabled(bool enabled) override {
+    Calls.push_back({"SetTimerEnabled", enabled, 0, {}});
+    TimerEnabled = enabled;
+  }
+  void ShowTime(const std::string& caption) override {
+    Calls.push_back({"ShowTime", 0, 0, caption});
+    TimeCaption = caption;
+  }
+  void SetCaption(const std::string& caption) override {
+    Calls.push_back({"SetCaption", 0, 0, caption});
+    Caption = caption;
+  }
+
+  std::vector<TCall> Calls;
+  std::vector<std::string> Messages;
+  std::vector<std::string> Questions;
+  std::deque<bool> Answers;  // answers to ConfirmWarning, in order; none left means Cancel
+  // Runs while a message is "open", e.g. to look at the board at that moment.
+  std::function<void(const std::string&)> OnMessage;
+  uint16_t Mask = 0;
+  bool UndoEnabled = false;
+  bool TimerEnabled = false;
+  std::string TimeCaption;
+  std::string Caption;
+};
+
+// A clock the test moves by hand.
+class TManualClock : public TClock {
+ public:
+  double NowSeconds() const override { return Now; }
+  std::string TodayText() const override { return Today; }
+  double Now = 1000.0;
+  std::string Today = "2026/12/17";
+};
