@@ -48,6 +48,23 @@ class TGame {
   // last chosen in a dialog.
   std::filesystem::path Folder{"."};
 
+  // Wall editing. A run starts at the edge picked by a left press and follows the
+  // pointer along that edge's grid line. RunEndRow and RunEndCol also hold the target
+  // cell of the symbol list.
+  bool EdgeDragging = false;
+  int32_t RunStartRow = 0;
+  int32_t RunStartCol = 0;
+  int32_t RunEndRow = 0;
+  int32_t RunEndCol = 0;
+
+  // Flips thin and thick along the run from the edge towards the end, in increasing
+  // order, redrawing each flipped edge.
+  void ToggleEdgeRun(int16_t edgeRow, int16_t edgeCol, int16_t endRow, int16_t endCol);
+  // The left press, move and release of a wall drag, given the pointer's world point.
+  void StartWallRun(double wx, double wy);
+  void ExtendWallRun(double wx, double wy);
+  void EndWallRun();
+
   // Painting and the move log.
   bool CheckCycles(uint16_t room);
   void ClickCell(uint8_t row, uint8_t col, uint8_t button);

@@ -1,0 +1,41 @@
+#include "game/Picking.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Pointer positions far off the surface map to world points far off the board; they
+// are kept well inside the 32-bit range so that no conversion overflows. Every value
+// this clamps lies far outside any board.
+constexpr double FarOff = 1 << 30;
+
+int32_t ToIndex(double value) { return static_cast<int32_t>(std::clamp(value, -FarOff, FarOff)); }
+
+}  // namespace
+
+TLatticePos PickEdge(double wx, double wy, int rowCount, int colCount) {
+  const double a = std::floor((wx + wy + rowCount + colCount) / 2);
+  const double b = std::floor((wx - wy - rowCount + colCount) / 2);
+  return {ToIndex(a - b), ToIndex(a + b + 1)};
+}
+
+bool IsInteriorEdge(int32_t row, int32_t col, int rowCount, int colCount) {
+  return row >= 1 && row <= 2 * rowCount - 1 && col >= 1 && col <= 2 * colCount - 1;
+}
+
+TLatticePos PickCell(double wx, double wy, int rowCount, int colCount) {
+  return {ToIndex(RoundHalfEven((rowCount + wy + 1) / 2)), ToIndex(RoundHalfEven((colCount + wx + 1) / 2))};
+}
+
+bool IsOnBoard(const TLatticePos& cell, int rowCount, int colCount) {
+  return cell.Row >= 1 && cell.Row <= rowCount && cell.Col >= 1 && cell.Col <= colCount;
+}
+
+double RoundHalfEven(double value) {
+  const double below = std::floor(value);
+  const double fraction = value - below;
+  if (fraction < 0.5) return below;
+  if (fraction > 0.5) return below + 1;
+  return std::fmod(below, 2) == 0 ? below : below + 1;
+}

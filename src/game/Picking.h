@@ -1,0 +1,31 @@
+#pragma once
+// From a pointer's world point to the lattice: the nearest edge for wall editing and
+// the cell under the pointer for symbols and solving clicks. World x runs along the
+// columns, world y down the rows, the board's centre at the origin, a cell 2 units.
+
+#include <cstdint>
+
+struct TLatticePos {
+  int32_t Row = 0;
+  int32_t Col = 0;
+
+  friend bool operator==(const TLatticePos&, const TLatticePos&) = default;
+};
+
+// The edge whose turned square (corners at its two end corners and at the centres of
+// the two cells beside it) holds the point. Points on a border between two squares go
+// to the one reached by increasing i + j or j - i; a corner or a cell centre picks
+// the edge just right of it. The result always has Row + Col odd.
+TLatticePos PickEdge(double wx, double wy, int rowCount, int colCount);
+
+// Lattice row and column strictly inside the frame, where a wall run may start.
+bool IsInteriorEdge(int32_t row, int32_t col, int rowCount, int colCount);
+
+// The cell (row, column) whose square between its grid lines holds the point; a
+// point exactly on a grid line goes to the even row or column. May lie off the board.
+TLatticePos PickCell(double wx, double wy, int rowCount, int colCount);
+
+bool IsOnBoard(const TLatticePos& cell, int rowCount, int colCount);
+
+// Nearest integer, an exact half going to the even one.
+double RoundHalfEven(double value);
