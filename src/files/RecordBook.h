@@ -3,6 +3,7 @@
 // problem, sorted by name. Lines are kept as CP932 bytes, since the field widths
 // count bytes of that code page.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -16,19 +17,30 @@ class TRecordBook {
  public:
   TTextLines Lines;          // the book in memory, CP932 bytes
   std::string FileName;      // empty until the book is first loaded
-  uint16_t RecordIndex = 0;  // the current problem's line
+  std::size_t RecordIndex = 0;  // the current problem's line
+  // The folder whose book is in memory; meaningful once FileName is set.
+  std::filesystem::path Folder;
 
   // Looks the problem (UTF-8 name) up; returns its best time, or adds a line for
   // it in sorted position and returns NoRecordSeconds. Sets RecordIndex.
+  // A problem with an empty name keeps no record: nothing is added.
   int32_t FindRecord(const std::string& problemName);
   // Replaces the book with the file in the folder, or creates the file from the
   // lines in memory when there is none.
   void LoadRecords(const std::filesystem::path& folder);
-  // Rewrites line RecordIndex as a finished record and saves the whole book.
+  // Rewrites the problem's line as a finished record and saves the whole book in
+  // the folder. A time already in the book that is as good or better is kept.
   void UpdateRecord(const std::filesystem::path& folder, const std::string& problemName,
                     int32_t seconds, const std::string& date);
+
+ private:
+  // Reads the folder's book into memory when the file exists; returns whether it did.
+  bool ReadBookOf(const std::filesystem::path& folder);
+  // The line of the problem (CP932 name without padding), added when there is none.
+  std::size_t FindOrAddLine(const std::string& key);
+  std::size_t SortedPosition(const std::string& key) const;
 };
 
-// The problem's name from a file name: the part after the last folder separator,
-// cut at the first "_" and then at the first ".".
+// The problem's name from a file name: the part after the last folder separator
+// ("/" or "\"), cut at the first "_" and then at the first ".".
 std::string DeriveProblemName(const std::string& fileName);

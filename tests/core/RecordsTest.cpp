@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "RecordBookTempFolder.h"
+#include "RecordingView.h"
+#include "files/RecordBook.h"
+#include "game/Game.h"
+#include "game/UserError.h"
+
+namespace {
+
+const std::string CaptionStart = "Quorbelパズル　Perolanth　　　";
+
+struct TNameCase {
+  const char* FileName;
+  const char* ProblemName;
+};
+
+TEST(ProblemNameTest, DerivesTheProblemNameFromAFileName) {
+  const TNameCase cases[] = {
+      {"Perolanth", "Perolanth"},
+      {"/home/ai/puzzles/PerolanthG.txt", "PerolanthG"},
+      {"C:\\Puzzles\\PerolanthH.txt", "PerolanthH"},
+      {"/home/ai/win\\mixed/PerolanthS.txt", "PerolanthS"},
+      {"/home/ai/my.puzzles/Perolanth.txt", "Perolanth"},  // a dot in a folder name
+      {"/home/ai/my_puzzles/Perolanth.txt", "Perolanth"},
+      {"/home/ai/Perolanth_.txt", "Perolanth"},           // saved game
+      {"/home/ai/Perolanth_Kotae.txt", "Perolanth"},      // answer file
+      {"問題.v2_保存.txt", "問題"},                       // "_" cuts first, then "."
+      {"a.b.c", "a"},
+      {"/home/ai/_hidden.txt", ""},
+      {"/home/ai/.txt", ""},
+      {"/home/ai/", ""},
+      {"", ""},
+  };
+  for (const TNameCase& c : cases) EXPECT_EQ(DeriveProblemName(c.FileName), c.ProblemName) << c.FileName;
+}
+
+class RecordsTest : public TRecordBookTempFolder {
+ protected:
+  void SetUp() override {
+    TRecordBookTempFolder::SetUp();
+    Game = std::make_unique<TGame>(View, Clock);
+    Game->Folder = Dir;
+  }
+  TRecordingView View;
+  TManualClock Clock;
+  std::unique_ptr<TGame> Game;
+};
+
+TEST_F(RecordsTest, CaptionShowsTheNameAndTheBestTime) {
+  WriteBook("PerolanthG                 754          2026/01/02\r\n"
+            "PerolanthH                 59\r\n");
+  Game->LoadRecords();
+  Game->SetProblemName(Dir.string() + "/Perolanth.txt");
+  EXPECT_EQ(Game->ProblemName, "Perolanth");
+  EXPECT_EQ(Game->BestSeconds, NoRecordSeconds);
+  EXPECT_EQ(View.Caption, CaptionStart + "Perolanth     60000分 0秒");
+  Game->SetProblemName("PerolanthG_.txt");
+  EXPECT_EQ(Game->BestSeconds, 754);
+  EXPECT_EQ(View.Caption, CaptionStart + "PerolanthG        12分34秒");
+  Game->SetProblemName("PerolanthH_Kotae.txt");
+  EXPECT_EQ(View.Caption, CaptionStart + "PerolanthH         0分59秒");
+  Game->SetProblemName("問題.txt");
+  EXPECT_EQ(View.Caption, CaptionStart + "問題     60000分 0秒");
+}
+
+TEST_F(RecordsTest, ANewBestTimeIsRecordedWithTodaysDate) {
+  Game->LoadRecords();
+  EXPECT_EQ(ReadBook(), "");
+  Game->SetProblemName("PerolanthG.txt");
+  Game->ElapsedSeconds = 321;
+  Clock.Today = "2027/03/04";
+  Game->RecordBestTime();
+  EXPECT_EQ(Game->BestSeconds, 321);
+  EXPECT_EQ(ReadBook(), "PerolanthG                 321          2027/03/04\r\n");
+  Game->SetProblemName("PerolanthG.txt");
+  EXPECT_EQ(View.Caption, CaptionStart + "PerolanthG         5分21秒");
+}
+
+TEST_F(RecordsTest, AFailedSaveIsReportedAndKeepsTheNewBestTime) {
+  Game->SetProblemName("Perolanth");
+  Game->Folder = Dir / "gone";
+  Game->ElapsedSeconds = 99;
+  EXPECT_THROW(Game->RecordBestTime(), TUserError);
+  EXPECT_EQ(Game->BestSeconds, 99);
+  EXPECT_EQ(Game->Records.FindRecord("Perolanth"), 99);
+}
+
+}  // namespace
