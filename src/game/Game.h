@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "board/Board.h"
@@ -97,6 +98,15 @@ class TGame {
   std::filesystem::path Resolve(const std::string& relativeName) const { return Folder / relativeName; }
 
  private:
+  // What a logged move did, so that undo can take exactly that back even when the
+  // verdict has since removed the dot the move put down.
+  enum class TMoveEffect : uint8_t { PaintRoad, PaintBush, EmptyRoad, EmptyBush, PutDot, TakeDot };
+
+  static std::optional<TMoveEffect> EffectOfClick(uint8_t button, const TRoomRec& room, uint8_t mark);
+  bool ApplyEffect(TMoveEffect effect, uint16_t room, uint8_t row, uint8_t col);
+  bool PaintEmptyRoom(uint16_t room, uint8_t color);
+  bool StartCellIsRoad() const;
+
   struct TPathRec {
     uint8_t Row = 0;
     uint8_t Col = 0;
@@ -116,6 +126,9 @@ class TGame {
   // Depth-first path from S, slot 0 a fixed bottom entry.
   std::array<TPathRec, 65536> PathStack{};
   uint16_t PathDepth = 0;
+
+  // Parallel to MoveLog.
+  std::array<TMoveEffect, MoveLogSlots + 1> MoveEffects{};
 
   // Scratch board that problem text is parsed into before it replaces the board.
   std::unique_ptr<TBoard> Scratch;

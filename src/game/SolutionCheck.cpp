@@ -1,0 +1,109 @@
+#include "game/Directions.h"
+#include "game/Game.h"
+
+namespace {
+constexpr const char* DisconnectedMessage = "すべての道はつながっていないといけません";
+constexpr const char* PathMessage =
+    "すべての○を通り，△を通らずに，\rＳからＧに行かないといけません";
+constexpr const char* SuccessMessage = "　　お　め　で　と　う　　";
+constexpr const char* NoStartMessage = "Ｓのない問題なので，ＳからＧへの道を調べられません";
+constexpr const char* StartRingMessage =
+    "記号のある部屋だけで道が輪になっているので，この問題は解けません";
+constexpr uint16_t SolvedButtons = 395;
+}  // namespace
+
+// StartRow and StartCol keep their old values when the analysis met no Ｓ, so they
+// count only when they still name an Ｓ on a road.
+bool TGame::StartCellIsRoad() const {
+  if (Board.StartRow < 1 || Board.StartRow > Board.RowCount) return false;
+  if (Board.StartCol < 1 || Board.StartCol > Board.ColCount) return false;
+  return Board.Cell(Board.StartRow, Board.StartCol).Mark == MarkStart &&
+         Board.RoomOf(Board.StartRow, Board.StartCol).Color == ColorRoad;
+}
+
+void TGame::CheckSolved() {
+  if (Board.EmptyRooms > 0) return;
+  if (!StartCellIsRoad()) {
+    View.ShowMessage(NoStartMessage);
+    return;
+  }
+  // Paintings never close a ring, so a ring through Ｓ was there from the start; the
+  // path search could go round it for ever.
+  if (!CheckCycles(Board.Cell(Board.StartRow, Board.StartCol).Room)) {
+    View.ShowMessage(StartRingMessage);
+    return;
+  }
+  if (Board.ReachedRoad != Board.RoadCells) {
+    View.ShowMessage(DisconnectedMessage);
+    return;
+  }
+  if (!FindPath()) {
+    View.ShowMessage(PathMessage);
+    ClearPathDots();
+    return;
+  }
+  View.SetTimerEnabled(false);
+  View.DrawBoard();
+  View.ShowMessage(SuccessMessage);
+  View.SetCommandButtons(SolvedButtons);
+  Board.Mode = ModeIdle;
+}
+
+bool TGame::FindPath() {
+  bool found = false;
+  PathStack[0].Dir = 0;
+  PathDepth = 0;
+  PathStack[++PathDepth] = TPathRec{Board.StartRow, Board.StartCol, 0};
+  while (!found && PathDepth > 0) {
+    TPathRec& top = PathStack[PathDepth];
+    if (top.Dir == 4) {
+      --PathDepth;
+      continue;
+    }
+    ++top.Dir;
+    if (top.Dir == 5 - PathStack[PathDepth - 1].Dir) continue;  // never straight back
+    const int row = top.Row + DirectionSteps[top.Dir].Rows;
+    const int col = top.Col + DirectionSteps[top.Dir].Cols;
+    const TLatticeSite& next = Board.Cell(row, col);
+    if (Board.Rooms[next.Room].Color != ColorRoad) continue;
+    // A path of distinct cells is never longer than the road; a longer one goes round
+    // a ring and would never end.
+    if (PathDepth >= Board.RoadCells) {
+      PathDepth = 0;
+      break;
+    }
+    PathStack[++PathDepth] = TPathRec{static_cast<uint8_t>(row), static_cast<uint8_t>(col), 0};
+    if (next.Mark == MarkGoal) found = true;
+  }
+  if (found) MarkPath();
+  return found && Board.CirclesOnPath == Board.CircleCount && Board.TrianglesOnPath == 0;
+}
+
+void TGame::MarkPath() {
+  Board.CirclesOnPath = 0;
+  Board.TrianglesOnPath = 0;
+  for (int k = 1; k <= PathDepth; ++k) {
+    const TPathRec& step = PathStack[k];
+    TLatticeSite& cell = Board.Cell(step.Row, step.Col);
+    switch (cell.Mark) {
+      case MarkNone:
+      case MarkDot:
+        cell.Mark = MarkDot;
+        View.DrawCell(2 * step.Row - 1, 2 * step.Col - 1);
+        break;
+      case MarkCircle: ++Board.CirclesOnPath; break;
+      case MarkTriangle: ++Board.TrianglesOnPath; break;
+      default: break;
+    }
+  }
+}
+
+void TGame::ClearPathDots() {
+  for (int k = 1; k <= PathDepth; ++k) {
+    const TPathRec& step = PathStack[k];
+    TLatticeSite& cell = Board.Cell(step.Row, step.Col);
+    if (cell.Mark != MarkDot) continue;
+    cell.Mark = MarkNone;
+    View.DrawCell(2 * step.Row - 1, 2 * step.Col - 1);
+  }
+}

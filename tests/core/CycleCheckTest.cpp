@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "GameBoards.h"
+
+namespace {
+
+// Colours per cell: R road, B bush, '.' empty; a room takes the colour of its cells.
+void PaintRooms(TBoard& board, const std::vector<std::string>& colors) {
+  for (int r = 1; r <= board.RowCount; ++r) {
+    for (int c = 1; c <= board.ColCount; ++c) {
+      const char ch = colors[r - 1][c - 1];
+      board.RoomOf(r, c).Color = ch == 'R' ? ColorRoad : ch == 'B' ? ColorBush : ColorEmpty;
+    }
+  }
+}
+
+struct CycleCase {
+  const char* Name;
+  std::vector<std::string> Rooms;
+  std::vector<std::string> Colors;
+  int Row;  // the room of this cell is the one just painted
+  int Col;
+  bool Accepted;
+  int Reached;  // cells reached by the walk, when accepted
+};
+
+const std::vector<CycleCase> CycleCases = {
+    {"fourth road of a 2x2 block", {"ab", "cd"}, {"RR", "RR"}, 2, 2, false, 0},
+    {"fourth bush of a 2x2 block", {"ab", "cd"}, {"BB", "BB"}, 1, 1, false, 0},
+    {"winding road line", {"abcd", "efgh", "ijkl", "mnop"}, {"RRRR", "...R", "RRRR", "R..."}, 4, 1, true, 10},
+    {"bush ring round an empty cell", {"abc", "def", "ghi"}, {"BBB", "B.B", "BBB"}, 3, 3, false, 0},
+    {"bush ring round a road cell", {"abc", "def", "ghi"}, {"BBB", "BRB", "BBB"}, 2, 1, false, 0},
+    {"square room alone, road", {"aa", "aa"}, {"RR", "RR"}, 1, 1, false, 0},
+    {"square room alone, bush", {"aab", "aab"}, {"BB.", "BB."}, 1, 1, false, 0},
+    {"joining two road groups", {"abcde", "fghij"}, {"RRRRR", "BB.BB"}, 1, 3, true, 5},
+    {"single room of two cells", {"aab"}, {"RR."}, 1, 2, true, 2},
+    {"other colours and walls do not matter", {"abc", "def"}, {"RBR", "RRR"}, 2, 2, true, 5},
+    {"bush counted apart from road", {"abc", "def"}, {"BRB", "BBB"}, 2, 2, true, 5},
+};
+
+TEST(CheckCycles, FindsExactlyTheRings) {
+  for (const CycleCase& t : CycleCases) {
+    TTestGame game;
+    TBoard& board = game.Game->Board;
+    DrawRooms(board, t.Rooms);
+    board.AnalyzeRooms();
+    board.ResetPlay();
+    PaintRooms(board, t.Colors);
+    const uint16_t room = board.Cell(t.Row, t.Col).Room;
+    EXPECT_EQ(game.Game->CheckCycles(room), t.Accepted) << t.Name;
+    if (t.Accepted) {
+      const uint16_t reached = board.Rooms[room].Color == ColorRoad ? board.ReachedRoad : board.ReachedBush;
+      EXPECT_EQ(reached, t.Reached) << t.Name;
+    }
+    for (int r = 1; r <= board.RowCount; ++r) {
+      for (int c = 1; c <= board.ColCount; ++c) EXPECT_EQ(board.Cell(r, c).Visited, 0) << t.Name;
+    }
+  }
+}
+
+// Symbol rooms that already close a ring are not judged at set-up; every road
+// painting joined to them is then refused, while bush is not affected.
+TEST(CheckCycles, RingOfSymbolRoomsRefusesEveryJoinedRoad) {
+  TTestGame game;
+  game.Start({"abc", "def"}, {"So.", "oG."});
+  game.Click(1, 3, 0);
+  EXPECT_EQ(game.ColorAt(1, 3), ColorEmpty);
+  game.Click(1, 3, 1);
+  EXPECT_EQ(game.ColorAt(1, 3), ColorBush);
+}
+
+}  // namespace

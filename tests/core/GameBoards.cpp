@@ -1,0 +1,57 @@
+#include "GameBoards.h"
+
+#include <stdexcept>
+
+namespace {
+
+uint8_t MarkOf(char ch) {
+  switch (ch) {
+    case 'S': return MarkStart;
+    case 'G': return MarkGoal;
+    case 'o': return MarkCircle;
+    case 'x': return MarkTriangle;
+    case '*': return MarkDot;
+    case '.': return MarkNone;
+    default: throw std::invalid_argument(std::string("unknown mark ") + ch);
+  }
+}
+
+}  // namespace
+
+void DrawRooms(TBoard& board, const std::vector<std::string>& rooms,
+               const std::vector<std::string>& marks) {
+  board.RowCount = static_cast<uint8_t>(rooms.size());
+  board.ColCount = static_cast<uint8_t>(rooms.empty() ? 0 : rooms[0].size());
+  board.ClearBoard();
+  for (int r = 1; r <= board.RowCount; ++r) {
+    for (int c = 1; c <= board.ColCount; ++c) {
+      const char room = rooms[r - 1][c - 1];
+      if (c < board.ColCount && rooms[r - 1][c] != room) board.Lattice(2 * r - 1, 2 * c).Kind = KindThick;
+      if (r < board.RowCount && rooms[r][c - 1] != room) board.Lattice(2 * r, 2 * c - 1).Kind = KindThick;
+      if (!marks.empty()) board.Cell(r, c).Mark = MarkOf(marks[r - 1][c - 1]);
+    }
+  }
+}
+
+void TTestGame::Start(const std::vector<std::string>& rooms, const std::vector<std::string>& marks) {
+  DrawRooms(Game->Board, rooms, marks);
+  Game->StartGame();
+}
+
+void TTestGame::Click(int row, int col, int button) {
+  Game->ClickCell(static_cast<uint8_t>(row), static_cast<uint8_t>(col), static_cast<uint8_t>(button));
+  Game->Modified = true;
+  Game->CheckSolved();
+}
+
+TBoardSnapshot TakeSnapshot(const TBoard& board) {
+  TBoardSnapshot snapshot;
+  for (int n = 1; n <= board.RoomCount; ++n) snapshot.Colors.push_back(board.Rooms[n].Color);
+  for (int r = 1; r <= board.RowCount; ++r) {
+    for (int c = 1; c <= board.ColCount; ++c) snapshot.Marks.push_back(board.Cell(r, c).Mark);
+  }
+  snapshot.EmptyRooms = board.EmptyRooms;
+  snapshot.RoadCells = board.RoadCells;
+  snapshot.BushCells = board.BushCells;
+  return snapshot;
+}

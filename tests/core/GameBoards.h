@@ -1,0 +1,41 @@
+#pragma once
+// Small hand-made boards for game tests. A board is drawn as one string per cell
+// row: side-by-side cells with the same letter share a room (thin edge), different
+// letters are divided by a wall. Marks use S, G, o (circle), x (triangle) and '.'.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/Board.h"
+#include "game/Game.h"
+#include "RecordingView.h"
+
+void DrawRooms(TBoard& board, const std::vector<std::string>& rooms,
+               const std::vector<std::string>& marks = {});
+
+// A game with its recording view and hand-moved clock.
+struct TTestGame {
+  TRecordingView View;
+  TManualClock Clock;
+  std::unique_ptr<TGame> Game = std::make_unique<TGame>(View, Clock);
+
+  // Draws the board and starts a game on it.
+  void Start(const std::vector<std::string>& rooms, const std::vector<std::string>& marks = {});
+  uint8_t ColorAt(int row, int col) const { return Game->Board.RoomOf(row, col).Color; }
+  uint8_t MarkAt(int row, int col) const { return Game->Board.Cell(row, col).Mark; }
+  // Left (0) or right (1) click followed by the verdict, as a click on the board does.
+  void Click(int row, int col, int button);
+};
+
+// Everything a move can change: room colours, cell marks and the colour counters.
+struct TBoardSnapshot {
+  std::vector<uint8_t> Colors;
+  std::vector<uint8_t> Marks;
+  uint16_t EmptyRooms = 0;
+  uint16_t RoadCells = 0;
+  uint16_t BushCells = 0;
+  bool operator==(const TBoardSnapshot&) const = default;
+};
+
+TBoardSnapshot TakeSnapshot(const TBoard& board);

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include "GameBoards.h"
+
+namespace {
+
+struct TClickStep {
+  int Row;
+  int Col;
+  int Button;
+};
+
+// Rooms: a = (1,1)-(1,2) holding S, b, c, d single, e = (2,2)-(2,3), f single.
+const std::vector<std::string> PaintRooms = {"aabc", "deef"};
+const std::vector<std::string> PaintMarks = {"S...", "...."};
+
+// Colours per cell (R road, B bush, '.' empty) and marks (S, '*' dot, '.').
+std::vector<std::string> ColorPicture(const TTestGame& game) {
+  std::vector<std::string> rows;
+  const TBoard& board = game.Game->Board;
+  for (int r = 1; r <= board.RowCount; ++r) {
+    std::string row;
+    for (int c = 1; c <= board.ColCount; ++c) row += ".RB"[game.ColorAt(r, c)];
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::vector<std::string> MarkPicture(const TTestGame& game) {
+  std::vector<std::string> rows;
+  const TBoard& board = game.Game->Board;
+  for (int r = 1; r <= board.RowCount; ++r) {
+    std::string row;
+    for (int c = 1; c <= board.ColCount; ++c) row += ".SGox*"[game.MarkAt(r, c)];
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+void Play(TTestGame& game, const std::vector<TClickStep>& steps) {
+  for (const TClickStep& s : steps) game.Click(s.Row, s.Col, s.Button);
+}
+
+struct TransitionCase {
+  const char* Name;
+  std::vector<TClickStep> Setup;
+  TClickStep Move;
+  std::vector<std::string> Colors;
+  std::vector<std::string> Marks;
+  bool Logged;
+};
+
+const std::vector<TransitionCase> TransitionCases = {
+    {"left on empty paints road", {}, {1, 3, 0}, {"RRR.", "...."}, {"S...", "...."}, true},
+    {"left on empty refused by a road block", {{2, 1, 0}}, {2, 2, 0}, {"RR..", "R..."}, {"S...", "...."}, false},
+    {"left on a bare road cell puts a dot", {{1, 3, 0}}, {1, 3, 0}, {"RRR.", "...."}, {"S.*.", "...."}, true},
+    {"left on a bare cell of a symbol room puts a dot", {}, {1, 2, 0}, {"RR..", "...."}, {"S*..", "...."}, true},
+    {"left on a symbol does nothing", {}, {1, 1, 0}, {"RR..", "...."}, {"S...", "...."}, false},
+    {"left on a dot does nothing", {{1, 2, 0}}, {1, 2, 0}, {"RR..", "...."}, {"S*..", "...."}, false},
+    {"left on bush empties the room", {{1, 4, 1}}, {1, 4, 0}, {"RR..", "...."}, {"S...", "...."}, true},
+    {"right on empty paints bush", {}, {2, 2, 1}, {"RR..", ".BB."}, {"S...", "...."}, true},
+    {"right on empty refused by a bush block",
+     {{1, 3, 1}, {1, 4, 1}, {2, 4, 1}}, {2, 2, 1}, {"RRBB", "...B"}, {"S...", "...."}, false},
+    {"right on a dot takes it off", {{1, 2, 0}}, {1, 2, 1}, {"RR..", "...."}, {"S...", "...."}, true},
+    {"right on a free road room empties it and its dots",
+     {{2, 2, 0}, {2, 3, 0}}, {2, 2, 1}, {"RR..", "...."}, {"S...", "...."}, true},
+    {"right on a symbol room without dot does nothing", {}, {1, 2, 1}, {"RR..", "...."}, {"S...", "...."}, false},
+    {"right on a symbol does nothing", {}, {1, 1, 1}, {"RR..", "...."}, {"S...", "...."}, false},
+    {"right on bush does nothing", {{1, 4, 1}}, {1, 4, 1}, {"RR.B", "...."}, {"S...", "...."}, false},
+};
+
+TEST(ClickCell, FollowsTheTransitionTable) {
+  for (const TransitionCase& t : TransitionCases) {
+    TTestGame game;
+    game.Start(PaintRooms, PaintMarks);
+    Play(game, t.Setup);
+    const uint16_t before = game.Game->MoveCount;
+    game.View.UndoEnabled = false;
+    game.Click(t.Move.Row, t.Move.Col, t.Move.Button);
+    EXPECT_EQ(ColorPicture(game), t.Colors) << t.Name;
+    EXPECT_EQ(MarkPicture(game), t.Marks) << t.Name;
+    EXPECT_EQ(game.Game->MoveCount, before + (t.Logged ? 1 : 0)) << t.Name;
+    EXPECT_EQ(game.View.UndoEnabled, t.Logged) << t.Name;
+    if (t.Logged) {
+      const TMoveRec& last = game.Game->MoveLog[game.Game->MoveCount];
+      EXPECT_EQ(last.Row, t.Move.Row) << t.Name;
+      EXPECT_EQ(last.Col, t.Move.Col) << t.Name;
+      EXPECT_EQ(last.Button, t.Move.Button) << t.Name;
+    }
+    const TBoard& board = game.Game->Board;
+    int empty = 0, road = 0, bush = 0;
+    for (int n = 1; n <= board.RoomCount; ++n) {
+      const TRoomRec& room = board.Rooms[n];
+      if (room.Color == ColorEmpty) ++empty;
+      if (room.Color == ColorRoad) road += room.CellCount;
+      if (room.Color == ColorBush) bush += room.CellCount;
+    }
+    EXPECT_EQ(board.EmptyRooms, empty) << t.Name;
+    EXPECT_EQ(board.RoadCells, road) << t.Name;
+    EXPECT_EQ(board.BushCells, bush) << t.Name;
+  }
+}
+
+TEST(ClickCell, RedrawsEveryCellOfAPaintedRoom) {
+  TTestGame game;
+  game.Start(PaintRooms, PaintMarks);
+  game.View.Calls.clear();
+  game.Game->ClickCell(2, 2, 1);
+  std::vector<std::pair<int, int>> drawn;
+  for (const auto& call : game.View.Calls) {
+    if (call.What == "DrawCell") drawn.emplace_back(call.A, call.B);
+  }
+  EXPECT_EQ(drawn, (std::vector<std::pair<int, int>>{{3, 5}, {3, 3}}));
+}
+
+TEST(ClickCell, IgnoresCellsAndButtonsThatDoNotExist) {
+  TTestGame game;
+  game.Start(PaintRooms, PaintMarks);
+  const TBoardSnapshot before = TakeSnapshot(game.Game->Board);
+  const TClickStep moves[] = {{0, 1, 0}, {3, 1, 0}, {1, 0, 1}, {1, 5, 1}, {1, 3, 2}, {255, 255, 0}};
+  for (const TClickStep& m : moves) game.Click(m.Row, m.Col, m.Button);
+  EXPECT_EQ(TakeSnapshot(game.Game->Board), before);
+  EXPECT_EQ(game.Game->MoveCount, 0);
+}
+
+struct UndoCase {
+  const char* Name;
+  std::vector<TClickStep> Setup;
+  TClickStep Move;
+};
+
+const std::vector<UndoCase> UndoCases = {
+    {"road painting", {{1, 3, 1}}, {2, 2, 0}},
+    {"bush painting", {{1, 3, 0}}, {2, 2, 1}},
+    {"emptying a road room", {{2, 2, 0}}, {2, 3, 1}},
+    {"emptying a bush room", {{1, 4, 1}}, {1, 4, 0}},
+    {"putting a dot", {{1, 3, 0}}, {1, 3, 0}},
+    {"taking a dot off", {{1, 2, 0}}, {1, 2, 1}},
+};
+
+TEST(UndoLastMove, RestoresTheBoardOfEachKindOfMove) {
+  for (const UndoCase& t : UndoCases) {
+    TTestGame game;
+    game.Start(PaintRooms, PaintMarks);
+    Play(game, t.Setup);
+    const TBoardSnapshot before = TakeSnapshot(game.Game->Board);
+    const uint16_t count = game.Game->MoveCount;
+    game.Click(t.Move.Row, t.Move.Col, t.Move.Button);
+    ASSERT_EQ(game.Game->MoveCount, count + 1) << t.Name;
+    game.Game->UndoLastMove();
+    EXPECT_EQ(TakeSnapshot(game.Game->Board), before) << t.Name;
+    EXPECT_EQ(game.Game->MoveCount, count) << t.Name;
+    EXPECT_TRUE(game.View.UndoEnabled) << t.Name;
+    game.Game->UndoLastMove();
+    EXPECT_EQ(game.Game->MoveCount, 0) << t.Name;
+    EXPECT_FALSE(game.View.UndoEnabled) << t.Name;
+  }
+}
+
+TEST(UndoLastMove, EmptyLogDoesNothing) {
+  TTestGame game;
+  game.Start(PaintRooms, PaintMarks);
+  const TBoardSnapshot before = TakeSnapshot(game.Game->Board);
+  game.View.Calls.clear();
+  game.Game->UndoLastMove();
+  EXPECT_EQ(TakeSnapshot(game.Game->Board), before);
+  EXPECT_TRUE(game.View.Calls.empty());
+}
+
+// Emptying a road room wipes its dots; taking the emptying back paints the road
+// again without them.
+TEST(UndoLastMove, RoadRoomComesBackWithoutItsDots) {
+  TTestGame game;
+  game.Start(PaintRooms, PaintMarks);
+  Play(game, {{2, 2, 0}, {2, 3, 0}, {2, 2, 1}});
+  game.Game->UndoLastMove();
+  EXPECT_EQ(ColorPicture(game), (std::vector<std::string>{"RR..", ".RR."}));
+  EXPECT_EQ(MarkPicture(game), (std::vector<std::string>{"S...", "...."}));
+  EXPECT_EQ(game.Game->MoveCount, 2);
+}
+
+// The failed verdict wipes the path's dots, the player's own included. Undoing the
+// move that put such a dot leaves the board as it is and drops only that move.
+TEST(UndoLastMove, DotAlreadyWipedByTheVerdict) {
+  struct Case {
+    const char* Name;
+    std::vector<std::string> Rooms;
+    std::vector<TClickStep> Moves;
+  };
+  const Case cases[] = {
+      {"free room", {"abcd", "efgh"}, {{1, 2, 0}, {1, 3, 0}, {2, 2, 1}, {2, 3, 1}, {2, 4, 1}, {1, 2, 0}}},
+      {"symbol room", {"aacd", "efgh"}, {{1, 3, 0}, {2, 2, 1}, {2, 3, 1}, {2, 4, 1}, {1, 2, 0}}},
+  };
+  for (const Case& t : cases) {
+    TTestGame game;
+    game.Start(t.Rooms, {"S..G", "o..."});
+    Play(game, t.Moves);
+    const uint16_t count = game.Game->MoveCount;
+    ASSERT_EQ(count, t.Moves.size()) << t.Name;
+    ASSERT_EQ(game.MarkAt(1, 2), MarkNone) << t.Name;
+    const TBoardSnapshot before = TakeSnapshot(game.Game->Board);
+
+    game.Game->UndoLastMove();
+    EXPECT_EQ(TakeSnapshot(game.Game->Board), before) << t.Name;
+    EXPECT_EQ(game.Game->MoveCount, count - 1) << t.Name;
+
+    game.Game->UndoLastMove();
+    EXPECT_EQ(game.ColorAt(2, 4), ColorEmpty) << t.Name;
+    EXPECT_EQ(game.ColorAt(1, 2), ColorRoad) << t.Name;
+    EXPECT_EQ(game.Game->MoveCount, count - 2) << t.Name;
+  }
+}
+
+TEST(ClickCell, FullLogRefusesTheNextMoveAndStaysConsistent) {
+  TTestGame game;
+  game.Start(PaintRooms, PaintMarks);
+  game.Game->ClickCell(1, 3, 0);
+  while (game.Game->MoveCount < MoveLogSlots) game.Game->ClickCell(1, 3, game.Game->MoveCount % 2 == 1 ? 0 : 1);
+  ASSERT_EQ(game.MarkAt(1, 3), MarkNone);
+  const TBoardSnapshot full = TakeSnapshot(game.Game->Board);
+
+  game.Game->ClickCell(2, 2, 1);
+  EXPECT_EQ(TakeSnapshot(game.Game->Board), full);
+  EXPECT_EQ(game.Game->MoveCount, MoveLogSlots);
+  ASSERT_EQ(game.View.Messages.size(), 1u);
+  EXPECT_NE(game.View.Messages[0].find("65535"), std::string::npos);
+
+  game.Game->ClickCell(1, 1, 0);  // changes nothing, so nothing to refuse
+  EXPECT_EQ(game.View.Messages.size(), 1u);
+
+  game.Game->UndoLastMove();
+  EXPECT_EQ(game.MarkAt(1, 3), MarkDot);
+  EXPECT_EQ(game.Game->MoveCount, MoveLogSlots - 1);
+  game.Game->ClickCell(2, 2, 1);
+  EXPECT_EQ(game.ColorAt(2, 2), ColorBush);
+  EXPECT_EQ(game.Game->MoveCount, MoveLogSlots);
+}
+
+}  // namespace

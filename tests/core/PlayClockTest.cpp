@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "GameBoards.h"
+
+namespace {
+
+const std::vector<std::string> ClockRooms = {"abcd", "efgh"};
+const std::vector<std::string> ClockMarks = {"S..G", "...."};
+
+TEST(FormatTime, MinutesAndSecondsPaddedWithSpaces) {
+  const std::pair<int32_t, std::string> cases[] = {
+      {0, "   0分 0秒"}, {65, "   1分 5秒"}, {3599, "  59分59秒"}, {600000, "10000分 0秒"},
+  };
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(FormatTime(seconds), text) << seconds;
+}
+
+TEST(PlayClock, StartSetsUpAFreshRunningGame) {
+  TTestGame game;
+  game.Start(ClockRooms, ClockMarks);
+  TGame& g = *game.Game;
+  EXPECT_EQ(g.Board.Mode, ModeSolving);
+  EXPECT_TRUE(game.View.TimerEnabled);
+  EXPECT_EQ(game.View.Mask, 32);
+  EXPECT_EQ(g.BaseSeconds, 0);
+  EXPECT_EQ(g.StartTime, game.Clock.Now);
+  EXPECT_EQ(g.Board.RoomCount, 8);
+  EXPECT_EQ(g.Board.EmptyRooms, 6);
+  EXPECT_TRUE(game.View.TimeCaption.empty());  // the display changes at the first tick
+  EXPECT_TRUE(game.View.Questions.empty());
+}
+
+TEST(PlayClock, TickRoundsHalfSecondsToEven) {
+  const std::pair<double, int32_t> cases[] = {
+      {0.4, 0}, {0.5, 0}, {1.0, 1}, {1.5, 2}, {2.5, 2}, {2.4999, 2}, {2.5001, 3}, {3.5, 4},
+  };
+  for (const auto& [after, shown] : cases) {
+    TTestGame game;
+    game.Start(ClockRooms, ClockMarks);
+    game.Clock.Now += after;
+    game.Game->TimerTick();
+    EXPECT_EQ(game.Game->ElapsedSeconds, shown) << after;
+    EXPECT_EQ(game.View.TimeCaption, FormatTime(shown)) << after;
+  }
+}
+
+TEST(PlayClock, PauseKeepsTheShownTimeAndContinueCountsOn) {
+  TTestGame game;
+  game.Start(ClockRooms, ClockMarks);
+  TGame& g = *game.Game;
+  game.Clock.Now += 10.4;
+  g.TimerTick();
+  game.Clock.Now += 0.5;  // not counted: the pause keeps the value of the last tick
+  g.PauseGame();
+  EXPECT_EQ(g.Board.Mode, ModeIdle);
+  EXPECT_FALSE(game.View.TimerEnabled);
+  EXPECT_EQ(g.BaseSeconds, 10);
+  EXPECT_EQ(game.View.Mask, 459);
+
+  game.Clock.Now += 500;
+  g.ContinueGame();
+  EXPECT_EQ(g.Board.Mode, ModeSolving);
+  EXPECT_TRUE(game.View.TimerEnabled);
+  EXPECT_EQ(game.View.Mask, 32);
+  EXPECT_FALSE(game.View.UndoEnabled);
+  game.Clock.Now += 5;
+  g.TimerTick();
+  EXPECT_EQ(g.ElapsedSeconds, 15);
+  EXPECT_EQ(game.View.TimeCaption, "   0分15秒");
+}
+
+TEST(PlayClock, ContinueEnablesUndoWhenMovesWereLogged) {
+  TTestGame game;
+  game.Start(ClockRooms, ClockMarks);
+  game.Click(1, 2, 0);
+  game.Game->PauseGame();
+  EXPECT_FALSE(game.View.UndoEnabled);
+  game.Game->ContinueGame();
+  EXPECT_TRUE(game.View.UndoEnabled);
+}
+
+TEST(PlayClock, StartAsksOnlyWhenLoggedMovesAreUnsaved) {
+  struct Case {
+    bool Moves;
+    bool Modified;
+    bool Asks;
+  };
+  const Case cases[] = {{false, false, false}, {false, true, false}, {true, false, false}, {true, true, true}};
+  for (const Case& t : cases) {
+    TTestGame game;
+    game.Start(ClockRooms, ClockMarks);
+    if (t.Moves) game.Click(1, 2, 0);
+    game.Game->Modified = t.Modified;
+    game.View.Answers.push_back(true);
+    game.Game->StartGame();
+    EXPECT_EQ(game.View.Questions.size(), t.Asks ? 1u : 0u) << t.Moves << t.Modified;
+    if (t.Asks) {
+      EXPECT_EQ(game.View.Questions[0], "最初からやり直しますか ? ");
+    }
+    EXPECT_EQ(game.Game->MoveCount, 0);
+    EXPECT_EQ(game.ColorAt(1, 2), ColorEmpty);
+    EXPECT_EQ(game.Game->Modified, t.Modified);  // Start leaves it alone
+  }
+}
+
+TEST(PlayClock, CancelledRestartLeavesTheGameAlone) {
+  TTestGame game;
+  game.Start(ClockRooms, ClockMarks);
+  game.Click(1, 2, 0);
+  game.Click(1, 2, 0);
+  game.Clock.Now += 7;
+  game.Game->TimerTick();
+  const TBoardSnapshot before = TakeSnapshot(game.Game->Board);
+  const double startTime = game.Game->StartTime;
+  game.View.Calls.clear();
+
+  game.Clock.Now += 3;
+  game.Game->StartGame();  // no answer scripted: Cancel
+  EXPECT_EQ(game.View.Questions.size(), 1u);
+  EXPECT_EQ(game.View.Calls.size(), 1u);
+  EXPECT_EQ(TakeSnapshot(game.Game->Board), before);
+  EXPECT_EQ(game.Game->MoveCount, 2);
+  EXPECT_EQ(game.Game->StartTime, startTime);
+  EXPECT_EQ(game.Game->ElapsedSeconds, 7);
+  EXPECT_EQ(game.Game->Board.Mode, ModeSolving);
+}
+
+// Rooms of 128 and 143 cells; taking the wall between them away makes one of 271,
+// which a room cannot hold. Start then refuses and the paused game stays as it was.
+TEST(PlayClock, StartRefusesARoomOfMoreThan255Cells) {
+  TTestGame game;
+  std::vector<std::string> rooms(16, std::string(8, 'a') + std::string(9, 'b'));
+  rooms[15][16] = 'c';
+  std::vector<std::string> marks(16, std::string(17, '.'));
+  marks[0][0] = 'S';
+  game.Start(rooms, marks);
+  game.Click(16, 17, 1);
+  game.Game->PauseGame();
+  for (int r = 1; r <= 16; ++r) game.Game->Board.Lattice(2 * r - 1, 16).Kind = KindThin;
+  const TBoardSnapshot before = TakeSnapshot(game.Game->Board);
+  const uint16_t roomOfCorner = game.Game->Board.Cell(16, 17).Room;
+  game.View.Calls.clear();
+  game.View.Answers.push_back(true);
+
+  game.Game->StartGame();
+  ASSERT_EQ(game.View.Messages.size(), 1u);
+  const std::string& text = game.View.Messages[0];
+  EXPECT_NE(text.find("271"), std::string::npos) << text;
+  EXPECT_NE(text.find("1 行 1 列"), std::string::npos) << text;
+  EXPECT_EQ(game.View.Calls.size(), 2u);  // the question, then the refusal
+  EXPECT_EQ(game.Game->Board.Mode, ModeIdle);
+  EXPECT_EQ(TakeSnapshot(game.Game->Board), before);
+  EXPECT_EQ(game.Game->Board.Cell(16, 17).Room, roomOfCorner);
+  EXPECT_EQ(game.Game->MoveCount, 1);
+}
+
+TEST(SystemClock, MonotonicSecondsAndShortDate) {
+  const TSystemClock clock;
+  const double first = clock.NowSeconds();
+  EXPECT_LE(first, clock.NowSeconds());
+  EXPECT_TRUE(std::regex_match(clock.TodayText(), std::regex(R"(\d{4}/\d{2}/\d{2})"))) << clock.TodayText();
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "GameBoards.h"
+
+namespace {
+
+const std::string DisconnectedText = "すべての道はつながっていないといけません";
+const std::string PathText = "すべての○を通り，△を通らずに，\rＳからＧに行かないといけません";
+const std::string SuccessText = "　　お　め　で　と　う　　";
+
+struct TClickStep {
+  int Row;
+  int Col;
+  int Button;
+};
+
+// Cells that carry a dot, in reading order.
+std::vector<std::pair<int, int>> DottedCells(const TTestGame& game) {
+  std::vector<std::pair<int, int>> cells;
+  const TBoard& board = game.Game->Board;
+  for (int r = 1; r <= board.RowCount; ++r) {
+    for (int c = 1; c <= board.ColCount; ++c) {
+      if (board.Cell(r, c).Mark == MarkDot) cells.emplace_back(r, c);
+    }
+  }
+  return cells;
+}
+
+struct VerdictCase {
+  const char* Name;
+  std::vector<std::string> Rooms;
+  std::vector<std::string> Marks;
+  std::vector<TClickStep> Moves;
+  std::string Message;
+  std::vector<std::pair<int, int>> DotsWhileShown;
+};
+
+const std::vector<VerdictCase> FailureCases = {
+    {"road in two pieces", {"abcde"}, {"S...G"}, {{1, 2, 0}, {1, 3, 1}, {1, 4, 0}}, DisconnectedText, {}},
+    {"path misses a circle", {"abcd", "efgh"}, {"S..G", "o..."},
+     {{1, 2, 0}, {1, 3, 0}, {2, 2, 1}, {2, 3, 1}, {2, 4, 1}}, PathText, {{1, 2}, {1, 3}}},
+    {"path passes a triangle", {"abcd", "efgh"}, {"Sx.G", "...."},
+     {{1, 3, 0}, {2, 1, 1}, {2, 2, 1}, {2, 3, 1}, {2, 4, 1}}, PathText, {{1, 3}}},
+    {"no goal", {"abc"}, {"S.."}, {{1, 2, 0}, {1, 3, 0}}, PathText, {}},
+};
+
+TEST(CheckSolved, NamesTheBrokenRuleWithThePathDottedMeanwhile) {
+  for (const VerdictCase& t : FailureCases) {
+    TTestGame game;
+    game.Start(t.Rooms, t.Marks);
+    std::vector<std::vector<std::pair<int, int>>> dotsShown;
+    game.View.OnMessage = [&](const std::string&) { dotsShown.push_back(DottedCells(game)); };
+    for (const TClickStep& m : t.Moves) game.Click(m.Row, m.Col, m.Button);
+
+    ASSERT_EQ(game.View.Messages, std::vector<std::string>{t.Message}) << t.Name;
+    EXPECT_EQ(dotsShown[0], t.DotsWhileShown) << t.Name;
+    EXPECT_TRUE(DottedCells(game).empty()) << t.Name;
+    EXPECT_EQ(game.Game->Board.Mode, ModeSolving) << t.Name;
+    EXPECT_TRUE(game.View.TimerEnabled) << t.Name;
+  }
+}
+
+TEST(CheckSolved, SaysNothingWhileARoomIsEmpty) {
+  TTestGame game;
+  game.Start({"abcd", "efgh"}, {"S..G", "...."});
+  for (const TClickStep& m : std::vector<TClickStep>{{1, 2, 0}, {1, 3, 0}, {2, 1, 1}, {2, 2, 1}, {2, 3, 1}}) {
+    game.Click(m.Row, m.Col, m.Button);
+  }
+  EXPECT_TRUE(game.View.Messages.empty());
+  EXPECT_TRUE(DottedCells(game).empty());
+}
+
+TEST(CheckSolved, RepeatsTheVerdictAtEveryClickOnAWrongFullBoard) {
+  TTestGame game;
+  game.Start({"abcde"}, {"S...G"});
+  for (const TClickStep& m : std::vector<TClickStep>{{1, 2, 0}, {1, 3, 1}, {1, 4, 0}, {1, 1, 0}, {1, 3, 1}}) {
+    game.Click(m.Row, m.Col, m.Button);
+  }
+  EXPECT_EQ(game.View.Messages, std::vector<std::string>(3, DisconnectedText));
+}
+
+// Row 1 is the road from S to G, row 2 bush; the triangle off the path does not
+// matter.
+const std::vector<std::string> SolvedRooms = {"abcd", "efgh"};
+const std::vector<std::string> SolvedMarks = {"S..G", "x..."};
+const std::vector<TClickStep> SolvingMoves = {{1, 2, 0}, {1, 3, 0}, {2, 2, 1}, {2, 3, 1}, {2, 4, 1}};
+
+TEST(CheckSolved, SuccessStopsTheClockCongratulatesAndEndsTheGame) {
+  TTestGame game;
+  game.Start(SolvedRooms, SolvedMarks);
+  for (const TClickStep& m : SolvingMoves) game.Click(m.Row, m.Col, m.Button);
+
+  EXPECT_EQ(game.View.Messages, std::vector<std::string>{SuccessText});
+  EXPECT_EQ(game.Game->Board.Mode, ModeIdle);
+  EXPECT_EQ(game.View.Mask, 395);
+  EXPECT_FALSE(game.View.TimerEnabled);
+  EXPECT_EQ(DottedCells(game), (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}}));
+
+  std::vector<std::string> tail;
+  for (const auto& call : game.View.Calls) {
+    if (call.What != "DrawCell") tail.push_back(call.What);
+  }
+  const std::vector<std::string> expected = {"SetTimerEnabled", "DrawBoard", "ShowMessage", "SetCommandButtons"};
+  ASSERT_GE(tail.size(), expected.size());
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), tail.end() - 4));
+}
+
+TEST(CheckSolved, ProblemWithoutStartGetsItsOwnVerdict) {
+  TTestGame game;
+  // An earlier game leaves its S cell behind in the analysis.
+  game.Start({"ab"}, {"S."});
+  game.Start({"abc"}, {"..G"});
+  game.Click(1, 1, 0);
+  game.Click(1, 2, 0);
+  ASSERT_EQ(game.View.Messages.size(), 1u);
+  EXPECT_NE(game.View.Messages[0].find("Ｓ"), std::string::npos);
+  EXPECT_NE(game.View.Messages[0], PathText);
+  EXPECT_TRUE(DottedCells(game).empty());
+}
+
+TEST(CheckSolved, RingOfSymbolRoomsIsRefusedWithoutEndlessSearch) {
+  TTestGame game;
+  game.Start({"abc", "def"}, {"So.", "oG."});
+  game.Click(1, 3, 1);
+  game.Click(2, 3, 1);
+  ASSERT_EQ(game.View.Messages.size(), 1u);
+  EXPECT_NE(game.View.Messages[0].find("輪"), std::string::npos);
+  EXPECT_EQ(game.Game->Board.Mode, ModeSolving);
+
+  EXPECT_FALSE(game.Game->FindPath());
+  EXPECT_TRUE(DottedCells(game).empty());
+}
+
+}  // namespace
