@@ -90,8 +90,10 @@ void AppendEscape(std::string& out, char kind, unsigned long value) {
 
 }  // namespace
 
+// Opening a conversion costs far more than a name's worth of converting; each
+// thread keeps its own, since a conversion in use is not to be shared.
 std::string Utf8ToCp932(std::string_view utf8) {
-  TIconv encoder("CP932", "UTF-8");
+  thread_local TIconv encoder("CP932", "UTF-8");
   std::string out;
   std::size_t k = 0;
   while (k < utf8.size()) {
@@ -120,7 +122,7 @@ std::string Utf8ToCp932(std::string_view utf8) {
 }
 
 std::string Cp932ToUtf8(std::string_view cp932) {
-  TIconv decoder("UTF-8", "CP932");
+  thread_local TIconv decoder("UTF-8", "CP932");
   std::string out;
   while (!cp932.empty()) {
     cp932.remove_prefix(decoder.ConvertPrefix(cp932, out));

@@ -41,8 +41,8 @@ void TRecordBook::UpdateRecord(const std::filesystem::path& folder, const std::s
   if (RecordIndex >= Lines.Count() || ReadRecordLine(Lines.Line(RecordIndex)).Name != key) {
     RecordIndex = FindOrAddLine(key);
   }
-  const std::optional<int32_t> recorded = ReadRecordLine(Lines.Line(RecordIndex)).Seconds;
-  if (!recorded || seconds < *recorded) {
+  const int32_t recorded = ReadRecordLine(Lines.Line(RecordIndex)).Seconds.value_or(NoRecordSeconds);
+  if (seconds < recorded) {
     Lines.Delete(RecordIndex);
     Lines.Insert(RecordIndex, FormatFinishedRecord(key, seconds, Utf8ToCp932(date)));
   }

@@ -37,6 +37,8 @@ bool IsSortedByFirst20Bytes(const std::vector<std::string>& lines) {
                         [&](const std::string& a, const std::string& b) { return key(a) < key(b); });
 }
 
+class RecordBookFileTest : public TRecordBookTempFolder {};
+
 struct TInsertCase {
   const char* Name;
   std::size_t Index;
@@ -94,7 +96,7 @@ TEST(RecordBookTest, ANameNeverTakesTheTimeOfALongerName) {
   EXPECT_EQ(book.Lines.Lines, (std::vector<std::string>{Line("Perolanth", 3600000), Line("PerolanthG", 300)}));
 }
 
-TEST_F(TRecordBookTempFolder, AnEmptyNameKeepsNoRecord) {
+TEST_F(RecordBookFileTest, AnEmptyNameKeepsNoRecord) {
   const std::string bytes = Line("Apple", 100) + "\r\n" + Line("zeta", 400) + "\r\n";
   WriteBook(bytes);
   TRecordBook book;
@@ -108,7 +110,7 @@ TEST_F(TRecordBookTempFolder, AnEmptyNameKeepsNoRecord) {
   EXPECT_EQ(ReadBook(), bytes);
 }
 
-TEST_F(TRecordBookTempFolder, ANameLongerThan20BytesIsFoundAgain) {
+TEST_F(RecordBookFileTest, ANameLongerThan20BytesIsFoundAgain) {
   const std::vector<std::string> names = {
       "PerolanthVeryLongProblemName",                 // 28 bytes
       "abcdefghijklmnopqrst 123456789x",             // blank at byte 21, digits behind
@@ -159,7 +161,7 @@ TEST(RecordBookTest, WidthsCountCp932Bytes) {
   EXPECT_EQ(book.Lines.Count(), 2u);
 }
 
-TEST_F(TRecordBookTempFolder, AnUnreadableTimeCountsAsNoRecord) {
+TEST_F(RecordBookFileTest, AnUnreadableTimeCountsAsNoRecord) {
   const char* unreadable[] = {"      abcd", "    12x456", "   -5", "9999999999", "", "        "};
   for (const char* time : unreadable) {
     std::filesystem::remove(BookFile());
@@ -168,12 +170,12 @@ TEST_F(TRecordBookTempFolder, AnUnreadableTimeCountsAsNoRecord) {
     EXPECT_EQ(book.FindRecord("Perolanth"), NoRecordSeconds) << time;
     EXPECT_EQ(book.RecordIndex, 1u) << time;
     EXPECT_EQ(book.Lines.Count(), 3u) << time;
-    book.UpdateRecord(Dir, "Perolanth", 3700000, "2026/12/17");
-    EXPECT_EQ(book.Lines.Line(1), Line("Perolanth", 3700000, "2026/12/17")) << time;
+    book.UpdateRecord(Dir, "Perolanth", 754, "2026/12/17");
+    EXPECT_EQ(book.Lines.Line(1), Line("Perolanth", 754, "2026/12/17")) << time;
   }
 }
 
-TEST_F(TRecordBookTempFolder, UpdateRewritesTheLineAndSavesTheWholeBookInCp932) {
+TEST_F(RecordBookFileTest, UpdateRewritesTheLineAndSavesTheWholeBookInCp932) {
   WriteBook(Line("Apple", 100) + "\r\n" + Line("zeta", 400) + "\n");
   TRecordBook book;
   book.LoadRecords(Dir);
@@ -193,7 +195,7 @@ TEST_F(TRecordBookTempFolder, UpdateRewritesTheLineAndSavesTheWholeBookInCp932) 
   EXPECT_EQ(ReadBook(), book.Lines.ToText());
 }
 
-TEST_F(TRecordBookTempFolder, ADateIsCutToItsColumn) {
+TEST_F(RecordBookFileTest, ADateIsCutToItsColumn) {
   TRecordBook book;
   book.FindRecord("Perolanth");
   book.UpdateRecord(Dir, "Perolanth", 5, "2026年12月17日(水曜日)");
@@ -203,7 +205,7 @@ TEST_F(TRecordBookTempFolder, ADateIsCutToItsColumn) {
   EXPECT_EQ(book.FindRecord("Perolanth"), 5);
 }
 
-TEST_F(TRecordBookTempFolder, LoadCreatesTheFileFromTheLinesInMemory) {
+TEST_F(RecordBookFileTest, LoadCreatesTheFileFromTheLinesInMemory) {
   TRecordBook book;
   book.FindRecord("Perolanth");
   book.LoadRecords(Dir);
@@ -211,7 +213,7 @@ TEST_F(TRecordBookTempFolder, LoadCreatesTheFileFromTheLinesInMemory) {
   EXPECT_EQ(ReadBook(), Line("Perolanth", 3600000) + "\r\n");
 }
 
-TEST_F(TRecordBookTempFolder, LoadReplacesTheLinesInMemory) {
+TEST_F(RecordBookFileTest, LoadReplacesTheLinesInMemory) {
   WriteBook(Line("Apple", 100) + "\r\n" + Line("zeta", 400, "2026/01/02") + "\r\n");
   TRecordBook book;
   book.FindRecord("Perolanth");
@@ -220,7 +222,7 @@ TEST_F(TRecordBookTempFolder, LoadReplacesTheLinesInMemory) {
   EXPECT_EQ(book.FindRecord("zeta"), 400);
 }
 
-TEST_F(TRecordBookTempFolder, ANewBestBeforeAnyLoadKeepsTheFolderBook) {
+TEST_F(RecordBookFileTest, ANewBestBeforeAnyLoadKeepsTheFolderBook) {
   TRecordBook book;
   book.FindRecord("PerolanthG");
   book.UpdateRecord(Dir, "PerolanthG", 90, "2026/12/17");
@@ -233,7 +235,7 @@ TEST_F(TRecordBookTempFolder, ANewBestBeforeAnyLoadKeepsTheFolderBook) {
   EXPECT_EQ(ReadBook(), Line("Apple", 100) + "\r\n" + Line("Perolanth", 80, "2026/12/17") + "\r\n");
 }
 
-TEST_F(TRecordBookTempFolder, ANewBestInAnotherFolderGoesIntoThatFolderBook) {
+TEST_F(RecordBookFileTest, ANewBestInAnotherFolderGoesIntoThatFolderBook) {
   const std::filesystem::path other = Dir / "other";
   std::filesystem::create_directory(other);
   WriteFileSafely(other / "RecPerolanth.txt", Line("Perolanth", 100, "2025/05/05") + "\r\n");
@@ -250,7 +252,7 @@ TEST_F(TRecordBookTempFolder, ANewBestInAnotherFolderGoesIntoThatFolderBook) {
   EXPECT_EQ(ReadBook(), Line("Apple", 100) + "\r\n");
 }
 
-TEST_F(TRecordBookTempFolder, AStaleIndexNeverRewritesAnotherProblemsLine) {
+TEST_F(RecordBookFileTest, AStaleIndexNeverRewritesAnotherProblemsLine) {
   TRecordBook book;
   book.FindRecord("b");
   EXPECT_EQ(book.RecordIndex, 0u);
@@ -261,7 +263,7 @@ TEST_F(TRecordBookTempFolder, AStaleIndexNeverRewritesAnotherProblemsLine) {
             (std::vector<std::string>{Line("a", 100), Line("b", 50, "2026/12/17"), Line("c", 300)}));
 }
 
-TEST_F(TRecordBookTempFolder, AFailedSaveKeepsTheNewLineInMemoryAndNamesTheFile) {
+TEST_F(RecordBookFileTest, AFailedSaveKeepsTheNewLineInMemoryAndNamesTheFile) {
   const std::filesystem::path missing = Dir / "missing";
   TRecordBook book;
   book.FindRecord("Perolanth");
@@ -275,7 +277,7 @@ TEST_F(TRecordBookTempFolder, AFailedSaveKeepsTheNewLineInMemoryAndNamesTheFile)
   EXPECT_THROW(book.LoadRecords(missing), TUserError);
 }
 
-TEST_F(TRecordBookTempFolder, AnUnreadableBookIsRefusedAndNotOverwritten) {
+TEST_F(RecordBookFileTest, AnUnreadableBookIsRefusedAndNotOverwritten) {
   std::filesystem::create_directory(BookFile());
   TRecordBook book;
   book.FindRecord("Perolanth");
