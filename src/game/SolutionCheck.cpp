@@ -47,6 +47,10 @@ void TGame::CheckSolved() {
   View.ShowMessage(SuccessMessage);
   View.SetCommandButtons(SolvedButtons);
   Board.Mode = ModeIdle;
+  if (ElapsedSeconds < BestSeconds) {
+    RecordBestTime();
+    WriteProblem(Resolve(ProblemName + "_Kotae.txt"), true);
+  }
 }
 
 bool TGame::FindPath() {

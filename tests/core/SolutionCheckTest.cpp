@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "GameBoards.h"
+#include "RecordBookTempFolder.h"
+#include "files/SafeFile.h"
 
 namespace {
 
@@ -105,6 +107,50 @@ TEST(CheckSolved, SuccessStopsTheClockCongratulatesAndEndsTheGame) {
   const std::vector<std::string> expected = {"SetTimerEnabled", "DrawBoard", "ShowMessage", "SetCommandButtons"};
   ASSERT_GE(tail.size(), expected.size());
   EXPECT_TRUE(std::equal(expected.begin(), expected.end(), tail.end() - 4));
+}
+
+class NewBestTimeTest : public TRecordBookTempFolder {
+ protected:
+  // Solves the problem "PerolanthQ" in the given number of seconds.
+  void SolveIn(int seconds) {
+    Game.Game->Folder = Dir;
+    Game.Game->LoadRecords();
+    Game.Game->SetProblemName((Dir / "PerolanthQ.txt").string());
+    Game.Start(SolvedRooms, SolvedMarks);
+    Game.Clock.Now += seconds;
+    Game.Game->TimerTick();
+    for (const TClickStep& m : SolvingMoves) Game.Click(m.Row, m.Col, m.Button);
+    ASSERT_EQ(Game.View.Messages, std::vector<std::string>{SuccessText});
+  }
+  std::filesystem::path AnswerFile() const { return Dir / "PerolanthQ_Kotae.txt"; }
+  TTestGame Game;
+};
+
+TEST_F(NewBestTimeTest, NewBestIsRecordedAndLeavesAnAnswerFile) {
+  WriteBook("PerolanthP                   5          2026/01/01\r\n");
+  SolveIn(42);
+  EXPECT_EQ(Game.Game->BestSeconds, 42);
+  EXPECT_EQ(ReadBook(),
+            "PerolanthP                   5          2026/01/01\r\n"
+            "PerolanthQ                  42          2026/12/17\r\n");
+
+  // The answer file is a saved game of the solution: it replays to the same board.
+  TTestGame replay;
+  replay.Game->MondaiLines = TTextLines::FromText(ReadWholeFile(AnswerFile()));
+  replay.Game->ReadProblem(true, AnswerFile().string());
+  EXPECT_EQ(replay.Game->ElapsedSeconds, 42);
+  EXPECT_EQ(replay.Game->MoveCount, SolvingMoves.size());
+  EXPECT_EQ(TakeSnapshot(replay.Game->Board), TakeSnapshot(Game.Game->Board));
+  EXPECT_EQ(replay.View.Messages, std::vector<std::string>{SuccessText});
+}
+
+TEST_F(NewBestTimeTest, EqualTimeChangesNeitherBookNorAnswerFile) {
+  const std::string book = "PerolanthQ                  42          2026/01/01\r\n";
+  WriteBook(book);
+  SolveIn(42);
+  EXPECT_EQ(Game.Game->BestSeconds, 42);
+  EXPECT_EQ(ReadBook(), book);
+  EXPECT_FALSE(std::filesystem::exists(AnswerFile()));
 }
 
 TEST(CheckSolved, ProblemWithoutStartGetsItsOwnVerdict) {
