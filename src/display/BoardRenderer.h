@@ -19,6 +19,12 @@ class TBoardRenderer {
   void DrawBoard();
 
  private:
+  void FillBoardArea();
+  void StrokeEdge(int i, int j, int width);
+  void RestoreLinesAtEnds(int i, int j);
+  bool IsOnBoard(int i, int j) const;
+  bool IsOnFrame(int i, int j) const;
+
   TMyImage2& Image;
   const TBoard& Board;
   const QPointF& ViewCentre;

@@ -1,0 +1,213 @@
+#include "display/MyImage.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "board/RangeError.h"
+
+namespace {
+
+[[noreturn]] void ThrowOutOfRange(const char* what, double value) {
+  throw TRangeError(std::string("範囲外の値です (") + what + " = " + std::to_string(value) + ")");
+}
+
+[[noreturn]] void ThrowOverflow(const char* what) {
+  throw TRangeError(std::string("整数の桁あふれです (") + what + ")");
+}
+
+[[noreturn]] void ThrowDivisionByZero(const char* what) {
+  throw TRangeError(std::string("0 で割ることはできません (") + what + ")");
+}
+
+// To the nearest integer, a tie to the even one (the default rounding mode).
+int32_t RoundToPixel(double value, const char* what) {
+  const double rounded = std::nearbyint(value);
+  if (!(rounded >= INT32_MIN && rounded <= INT32_MAX)) ThrowOutOfRange(what, value);
+  return static_cast<int32_t>(rounded);
+}
+
+int32_t CheckedInt32(int64_t value, const char* what) {
+  if (value < INT32_MIN || value > INT32_MAX) ThrowOverflow(what);
+  return static_cast<int32_t>(value);
+}
+
+// A colour that differs from the given one only in the lowest two bits of red.
+constexpr TColor OffByThree(TColor color) { return color ^ 3u; }
+
+}  // namespace
+
+TMyImage2::TMyImage2(QWidget* owner) : QWidget(owner), TheCanvas(Image) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  if (owner != nullptr) setGeometry(owner->contentsRect());
+  TheCanvas.SetChangeHandler([this] { update(); });
+  SetOrigin(width() / 2, height() / 2);
+  SetUnit(60);
+  Image = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
+  Image.fill(RgbOf(clWhite));
+  SetFontSize(12);
+  ResetMatrix();
+}
+
+void TMyImage2::SetPenColor(TColor color) { TheCanvas.SetPenColor(color); }
+void TMyImage2::SetPenWidth(int width) { TheCanvas.SetPenWidth(width); }
+void TMyImage2::SetBrushColor(TColor color) { TheCanvas.SetBrushColor(color); }
+void TMyImage2::SetFontSize(int points) { TheCanvas.SetFontSize(points); }
+void TMyImage2::SetFontColor(TColor color) { TheCanvas.SetFontColor(color); }
+
+void TMyImage2::Clear(TColor color) {
+  const TColor brush = TheCanvas.BrushColor();
+  TheCanvas.SetBrushColor(color);
+  TheCanvas.FillClipRect();
+  TheCanvas.SetBrushColor(brush);
+}
+
+void TMyImage2::SetOrigin(int32_t x, int32_t y) {
+  OriginX = x;
+  OriginY = y;
+}
+
+void TMyImage2::MoveOrigin(int32_t dx, int32_t dy) {
+  int32_t x = 0;
+  int32_t y = 0;
+  if (__builtin_add_overflow(OriginX, dx, &x)) ThrowOverflow("OriginX");
+  if (__builtin_add_overflow(OriginY, dy, &y)) ThrowOverflow("OriginY");
+  SetOrigin(x, y);
+}
+
+void TMyImage2::SetUnit(int32_t unit) { Unit = unit; }
+
+void TMyImage2::ResetMatrix() {
+  for (auto& row : Matrix) std::fill(std::begin(row), std::end(row), 0.0);
+  Matrix[0][0] = 1;
+  Matrix[1][1] = 1;
+}
+
+void TMyImage2::ScaleAxes(double sx, double sy) {
+  for (double& m : Matrix[0]) m *= sx;
+  for (double& m : Matrix[1]) m *= sy;
+}
+
+QPoint TMyImage2::WorldToScreen(double x, double y) const {
+  const double sx = Matrix[0][0] * x + Matrix[0][1] * y + Matrix[0][2];
+  const double sy = Matrix[1][0] * x + Matrix[1][1] * y + Matrix[1][2];
+  return QPoint(RoundToPixel(OriginX + Unit * sx, "screen x"),
+                RoundToPixel(OriginY - Unit * sy, "screen y"));
+}
+
+QPointF TMyImage2::ScreenToWorld(int32_t x, int32_t y) const {
+  int32_t dx = 0;
+  int32_t dy = 0;
+  if (__builtin_sub_overflow(x, OriginX, &dx)) ThrowOverflow("X - OriginX");
+  if (__builtin_sub_overflow(OriginY, y, &dy)) ThrowOverflow("OriginY - Y");
+  if (Unit == 0) ThrowDivisionByZero("Unit");
+  const double determinant = Matrix[0][0] * Matrix[1][1] - Matrix[0][1] * Matrix[1][0];
+  if (determinant == 0) ThrowDivisionByZero("Matrix");
+  const double u = static_cast<double>(dx) / Unit - Matrix[0][2];
+  const double v = static_cast<double>(dy) / Unit - Matrix[1][2];
+  return QPointF((Matrix[1][1] * u - Matrix[0][1] * v) / determinant,
+                 (Matrix[0][0] * v - Matrix[1][0] * u) / determinant);
+}
+
+void TMyImage2::MoveTo(double x, double y) {
+  const QPoint p = WorldToScreen(x, y);
+  TheCanvas.MoveTo(p.x(), p.y());
+}
+
+void TMyImage2::LineTo(double x, double y) {
+  const QPoint p = WorldToScreen(x, y);
+  TheCanvas.LineTo(p.x(), p.y());
+}
+
+void TMyImage2::Line(double x1, double y1, double x2, double y2) {
+  MoveTo(x1, y1);
+  LineTo(x2, y2);
+}
+
+void TMyImage2::Rectangle(double x1, double x2, double y1, double y2) {
+  MoveTo(x1, y1);
+  LineTo(x1, y2);
+  LineTo(x2, y2);
+  LineTo(x2, y1);
+  LineTo(x1, y1);
+}
+
+void TMyImage2::FloodFill(uint8_t style, double x, double y) {
+  if (style > 1) ThrowRangeError("flood fill style", style);
+  const QPoint seed = WorldToScreen(x, y);
+  if (style == 1) {
+    TheCanvas.FloodFillBorder(seed.x(), seed.y(), TheCanvas.PenColor());
+  } else {
+    TheCanvas.FloodFillSurface(seed.x(), seed.y());
+  }
+}
+
+void TMyImage2::TextAt(int8_t hOffset, int8_t vOffset, double x, double y, const QString& text) {
+  const QPoint point = WorldToScreen(x, y);
+  const QSize extent = TheCanvas.TextExtent(text);
+  const int64_t px = point.x();
+  const int64_t py = point.y();
+  const int64_t w = extent.width();
+  const int64_t h = extent.height();
+  const int64_t left = hOffset == 0 ? px - w / 2 : hOffset > 0 ? px + hOffset : px - w + hOffset;
+  const int64_t top = vOffset == 0 ? py - h / 2 : vOffset > 0 ? py - h - vOffset : py - vOffset;
+  TheCanvas.TextOut(CheckedInt32(left, "text x"), CheckedInt32(top, "text y"), text);
+}
+
+void TMyImage2::FillBox(bool outlineInBrush, double x1, double x2, double y1, double y2) {
+  const TColor pen = TheCanvas.PenColor();
+  const TColor outline = outlineInBrush ? TheCanvas.BrushColor() : pen;
+  // The fill stops only at the off-by-three outline, so it paints over everything
+  // inside the box, lines of the final outline colour included.
+  TheCanvas.SetPenColor(OffByThree(outline));
+  Rectangle(x1, x2, y1, y2);
+  FloodFill(1, (x1 + x2) / 2, (y1 + y2) / 2);
+  TheCanvas.SetPenColor(outline);
+  Rectangle(x1, x2, y1, y2);
+  TheCanvas.SetPenColor(pen);
+}
+
+void TMyImage2::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect area = event->rect();
+  painter.drawImage(area, Image, area);
+}
+
+// The image follows the widget when it grows and keeps its size when the widget
+// shrinks, so nothing drawn is lost to a passing resize.
+void TMyImage2::resizeEvent(QResizeEvent* event) {
+  const int width = std::max(event->size().width(), Image.width());
+  const int height = std::max(event->size().height(), Image.height());
+  if (width == Image.width() && height == Image.height()) return;
+  QImage grown(width, height, QImage::Format_RGB32);
+  grown.fill(RgbOf(clWhite));
+  const qsizetype rowBytes = static_cast<qsizetype>(Image.width()) * sizeof(QRgb);
+  for (int y = 0; y < Image.height(); ++y) {
+    std::memcpy(grown.scanLine(y), Image.constScanLine(y), rowBytes);
+  }
+  Image = grown;
+}
+
+void TMyImage2::mousePressEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  emit MouseDown(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void TMyImage2::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  emit MouseMove(event->modifiers(), p.x(), p.y());
+}
+
+void TMyImage2::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  emit MouseUp(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+TMyImage3::TMyImage3(QWidget* owner) : TMyImage2(owner) {}
