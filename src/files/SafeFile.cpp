@@ -34,7 +34,10 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 void WriteFileSafely(const std::filesystem::path& file, std::string_view bytes) {
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  std::string temp = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  std::string name = ".";
+  name += file.filename().string();
+  name += ".XXXXXX";
+  std::string temp = (folder / name).string();
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) FailWrite(file, errno);
   const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
