@@ -1,0 +1,67 @@
+#include <benchmark/benchmark.h>
+
+#include "SnakeGame.h"
+#include "files/ProblemText.h"
+
+namespace {
+
+// The connector in the middle joins the two halves of the winding road, so the
+// cycle check walks every road cell of the board. Undo puts the room back.
+void BM_ClickJoiningTheWholeRoad126(benchmark::State& state) {
+  TSnakeGame snake;
+  const int middle = 64;
+  snake.PaintRoad(middle);
+  const int col = SnakeConnectorCol(middle);
+  for (auto _ : state) {
+    snake.Paint(middle, col, 0);
+    snake.Game->CheckSolved();
+    snake.Game->UndoLastMove();
+  }
+  if (snake.Game->Board.ReachedRoad < 63 * SnakeSize) state.SkipWithError("the walk did not cover the road");
+  state.counters["walked"] = snake.Game->Board.ReachedRoad;
+}
+BENCHMARK(BM_ClickJoiningTheWholeRoad126)->Unit(benchmark::kMicrosecond);
+
+// Full board, road joined from S to G over 8000 cells: connectivity walk, path
+// search over every road cell, dots on the path.
+void BM_CheckSolvedFullBoard126(benchmark::State& state) {
+  TSnakeGame snake;
+  snake.PaintRoad();
+  snake.PaintBush();
+  if (snake.Game->Board.EmptyRooms != 0) state.SkipWithError("the board is not full");
+  for (auto _ : state) {
+    snake.Game->Board.Mode = ModeSolving;
+    snake.Game->CheckSolved();
+  }
+  if (snake.Game->Board.Mode != ModeIdle) state.SkipWithError("the board was not judged solved");
+}
+BENCHMARK(BM_CheckSolvedFullBoard126)->Unit(benchmark::kMicrosecond);
+
+// A saved game of 65535 moves: the whole board painted, then dots put on and taken
+// off road cells until the log is full; the replay ends with the full verdict.
+void BM_ReplaySavedGame65535Moves(benchmark::State& state) {
+  TSnakeGame snake;
+  snake.PaintBush();
+  snake.PaintRoad(SnakeSize);
+  int k = 0;
+  while (snake.Game->MoveCount < MoveLogSlots - 1) {
+    const int row = 2 * ((k / 2) % 63) + 1;
+    snake.Paint(row, 2 + (k / 126) % 124, k % 2);
+    ++k;
+  }
+  snake.Paint(1, 2, snake.Game->Board.Cell(1, 2).Mark == MarkDot ? 1 : 0);
+  const std::string text = FormatProblemText(snake.Game->Board, true, snake.Game->MoveLog.data(),
+                                             snake.Game->MoveCount, 600);
+  if (snake.Game->MoveCount != MoveLogSlots) state.SkipWithError("the log is not full");
+
+  TSnakeGame reader;
+  reader.Game->MondaiLines = TTextLines::FromText(text);
+  for (auto _ : state) {
+    reader.Game->ReadProblem(true, "Perolanth_.txt");
+    benchmark::DoNotOptimize(reader.Game->MoveCount);
+  }
+  if (reader.Game->MoveCount != MoveLogSlots) state.SkipWithError("the replay lost moves");
+}
+BENCHMARK(BM_ReplaySavedGame65535Moves)->Unit(benchmark::kMillisecond);
+
+}  // namespace
