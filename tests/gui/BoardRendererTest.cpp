@@ -1,0 +1,267 @@
+// The board renderer on a 10 x 10 board at zoom 20 with the origin at (300, 220) and
+// world y pointing down: the outline runs from pixel (100, 20) to (500, 420) and
+// lattice site (i, j) lies at pixel (100 + 20 j, 20 + 20 i).
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "board/Board.h"
+#include "display/BoardRenderer.h"
+#include "display/MyImage.h"
+
+namespace {
+
+QPoint SitePixel(int i, int j) { return QPoint(100 + 20 * j, 20 + 20 * i); }
+
+class BoardRendererTest : public ::testing::Test {
+ protected:
+  static TMyImage* MakeSurface(QWidget& owner) {
+    owner.setFixedSize(600, 440);
+    return new TMyImage(&owner);
+  }
+
+  void SetUp() override {
+    Image->SetUnit(20);
+    Image->SetFontSize(20);
+    Image->ScaleAxes(1, -1);
+    Image->SetOrigin(300, 220);
+    Board->RowCount = 10;
+    Board->ColCount = 10;
+    Board->ClearBoard();
+  }
+
+  TColor At(int x, int y) const { return ColorOf(Image->Picture().pixel(x, y)); }
+  TColor At(QPoint p) const { return At(p.x(), p.y()); }
+  QImage Picture() const { return Image->Picture().copy(); }
+
+  // Puts every cell into room 1 of the given colour.
+  void ColourAllCells(uint8_t color) {
+    for (int r = 1; r <= Board->RowCount; ++r) {
+      for (int c = 1; c <= Board->ColCount; ++c) Board->Cell(r, c).Room = 1;
+    }
+    Board->Rooms[1].Color = color;
+  }
+
+  void SetKind(int i, int j, uint8_t kind) { Board->Lattice(i, j).Kind = kind; }
+
+  QWidget Owner;
+  TMyImage* Image = MakeSurface(Owner);  // owned by Owner
+  std::unique_ptr<TBoard> Board = std::make_unique<TBoard>();
+  QPointF ViewCentre{0, 0};
+  TBoardRenderer Renderer{*Image, *Board, ViewCentre};
+};
+
+TEST_F(BoardRendererTest, FrameShowsOutlineWhiteAreaAndGrid) {
+  Renderer.DrawFrame();
+  for (int k = 20; k <= 420; ++k) {
+    ASSERT_EQ(At(100, k), clBlack) << k;
+    ASSERT_EQ(At(500, k), clBlack) << k;
+    ASSERT_EQ(At(k + 80, 20), clBlack) << k;
+    ASSERT_EQ(At(k + 80, 420), clBlack) << k;
+  }
+  // A 5-pixel outline with square corners.
+  EXPECT_EQ(At(97, 220), clMaroon);
+  EXPECT_EQ(At(98, 220), clBlack);
+  EXPECT_EQ(At(102, 220), clBlack);
+  EXPECT_EQ(At(103, 230), clWhite);
+  EXPECT_EQ(At(502, 220), clBlack);
+  EXPECT_EQ(At(503, 220), clMaroon);
+  EXPECT_EQ(At(98, 18), clBlack);
+  EXPECT_EQ(At(502, 422), clBlack);
+  EXPECT_EQ(At(97, 17), clMaroon);
+  // Grid lines 40 pixels apart, one pixel wide.
+  for (int k = 1; k <= 9; ++k) {
+    EXPECT_EQ(At(100 + 40 * k, 230), clBlack) << k;
+    EXPECT_EQ(At(101 + 40 * k, 230), clWhite) << k;
+    EXPECT_EQ(At(310, 20 + 40 * k), clBlack) << k;
+    EXPECT_EQ(At(310, 21 + 40 * k), clWhite) << k;
+  }
+  EXPECT_EQ(Image->WorldToScreen(-9, -9), QPoint(120, 40));  // centre of cell (1, 1)
+  EXPECT_EQ(At(120, 40), clWhite);
+  EXPECT_EQ(At(50, 50), clMaroon);
+  EXPECT_EQ(At(300, 10), clMaroon);
+}
+
+// A view centre on the outline (a scroll bar at its end) or in its band still gives
+// the white board area, and the same picture as a view centre inside.
+TEST_F(BoardRendererTest, FrameIsWhiteWhenTheViewCentreIsOnTheOutline) {
+  const QPointF onOutline[] = {{10, 0}, {-10, 0}, {0, 10}, {0, -10}, {10, 10}, {-10, -10}, {9.95, 3}};
+  for (const QPointF centre : onOutline) {
+    Image->SetOrigin(qRound(300 - 20 * centre.x()), qRound(220 - 20 * centre.y()));
+    ViewCentre = QPointF(centre.x() * 0.8, centre.y() * 0.8);
+    Renderer.DrawFrame();
+    const QImage inside = Picture();
+    ViewCentre = centre;
+    Renderer.DrawFrame();
+    EXPECT_EQ(Picture(), inside) << centre.x() << ", " << centre.y();
+    const auto nearbyCellCentre = [](double v) { return 2 * std::floor(0.8 * v / 2) + 1; };
+    const QPoint cell = Image->WorldToScreen(nearbyCellCentre(centre.x()), nearbyCellCentre(centre.y()));
+    EXPECT_EQ(At(cell), clWhite) << centre.x() << ", " << centre.y();
+  }
+}
+
+TEST_F(BoardRendererTest, ThickEdgeIsAFivePixelBandFromCornerToCorner) {
+  ColourAllCells(ColorRoad);
+  SetKind(1, 2, KindThick);  // vertical, right of cell (1, 1): x = 140, y 20 ... 60
+  SetKind(4, 5, KindThick);  // horizontal, below cell (2, 3): y = 100, x 180 ... 220
+  Renderer.DrawBoard();
+  for (int y = 18; y <= 62; ++y) {
+    for (int x = 138; x <= 142; ++x) ASSERT_EQ(At(x, y), clBlack) << x << ", " << y;
+  }
+  for (int y = 23; y <= 57; ++y) {
+    EXPECT_EQ(At(137, y), clRoadYellow) << y;
+    EXPECT_EQ(At(143, y), clRoadYellow) << y;
+  }
+  EXPECT_EQ(At(138, 63), clRoadYellow);
+  EXPECT_EQ(At(140, 63), clBlack);  // the grid line goes on below the wall
+  for (int x = 178; x <= 222; ++x) {
+    for (int y = 98; y <= 102; ++y) ASSERT_EQ(At(x, y), clBlack) << x << ", " << y;
+  }
+  EXPECT_EQ(At(200, 97), clRoadYellow);
+  EXPECT_EQ(At(200, 103), clRoadYellow);
+  EXPECT_EQ(At(223, 98), clRoadYellow);
+}
+
+// Drawing one edge after a wall edit gives the picture a full redraw gives, also
+// where the edge meets other walls, the frame or a collinear wall. A full redraw
+// leaves thin edges to the grid, so a thin edge drawn alone matches a grid line.
+TEST_F(BoardRendererTest, OneEdgeRedrawMatchesAFullRedraw) {
+  Board->Mode = ModeEditing;
+  SetKind(3, 4, KindThick);  // vertical wall ...
+  SetKind(4, 5, KindThick);  // ... meeting a horizontal one at corner (4, 4)
+  SetKind(4, 7, KindThick);
+  Board->Cell(4, 4).Mark = MarkCircle;
+  const int edges[][2] = {{4, 3}, {5, 4}, {1, 4}, {2, 1}, {4, 9}, {19, 18}, {3, 6}};
+  for (const auto& e : edges) {
+    const int i = e[0];
+    const int j = e[1];
+    Renderer.DrawBoard();
+    const QImage thin = Picture();
+    SetKind(i, j, KindThick);
+    Renderer.DrawEdge(i, j);
+    const QImage drawnThick = Picture();
+    Renderer.DrawBoard();
+    EXPECT_EQ(drawnThick, Picture()) << "thick " << i << ", " << j;
+    SetKind(i, j, KindThin);
+    Renderer.DrawEdge(i, j);
+    EXPECT_EQ(Picture(), thin) << "thin " << i << ", " << j;
+  }
+}
+
+TEST_F(BoardRendererTest, CellsShowRoomColoursExceptInEditing) {
+  ColourAllCells(ColorRoad);
+  Board->Cell(2, 3).Room = 2;
+  Board->Rooms[2].Color = ColorBush;
+  Board->Cell(4, 4).Room = 3;
+  Board->Rooms[3].Color = ColorEmpty;
+  struct Case {
+    uint8_t mode;
+    TColor road, bush, empty;
+  };
+  const Case cases[] = {
+      {ModeIdle, clRoadYellow, clGreen, clWhite},
+      {ModeSolving, clRoadYellow, clGreen, clWhite},
+      {ModeEditing, clWhite, clWhite, clWhite},
+  };
+  for (const Case& c : cases) {
+    Board->Mode = c.mode;
+    Renderer.DrawBoard();
+    for (const QPoint offset : {QPoint(0, 0), QPoint(-18, -18), QPoint(18, 18)}) {
+      EXPECT_EQ(At(SitePixel(3, 3) + offset), c.road) << int(c.mode);
+      EXPECT_EQ(At(SitePixel(3, 5) + offset), c.bush) << int(c.mode);
+      EXPECT_EQ(At(SitePixel(7, 7) + offset), c.empty) << int(c.mode);
+    }
+    EXPECT_EQ(At(SitePixel(2, 1)), clBlack) << int(c.mode);
+  }
+}
+
+// Each mark is its symbol written centred on the cell over the cell's colour.
+TEST_F(BoardRendererTest, SymbolsAreWrittenCentredOnTheCellColour) {
+  const QString symbols[] = {QStringLiteral("Ｓ"), QStringLiteral("Ｇ"), QStringLiteral("○"),
+                             QStringLiteral("△"), QStringLiteral("・")};
+  ColourAllCells(ColorRoad);
+  Renderer.DrawBoard();
+  Image->SetBrushColor(clRoadYellow);
+  Image->SetFontColor(clBlue);
+  for (int mark = MarkStart; mark <= MarkDot; ++mark) {
+    Image->TextAt(0, 0, 2 * mark - 1 - 10, 5 - 10, symbols[mark - 1]);
+  }
+  const QImage expected = Picture();
+
+  for (int mark = MarkStart; mark <= MarkDot; ++mark) Board->Cell(3, mark).Mark = mark;
+  Board->Cell(4, 1).Mark = 6;  // no symbol
+  Renderer.DrawBoard();
+  EXPECT_EQ(Picture(), expected);
+
+  // The text box is yellow around a blue glyph.
+  const QSize box = Image->Canvas().TextExtent(symbols[0]);
+  const QPoint centre = SitePixel(5, 1);
+  const QPoint corner = centre - QPoint(box.width() / 2, box.height() / 2);
+  EXPECT_EQ(At(corner), clRoadYellow);
+  int glyphPixels = 0;
+  for (int y = corner.y(); y < corner.y() + box.height(); ++y) {
+    for (int x = corner.x(); x < corner.x() + box.width(); ++x) glyphPixels += At(x, y) != clRoadYellow;
+  }
+  EXPECT_GT(glyphPixels, 20);
+}
+
+TEST_F(BoardRendererTest, RedrawingACellWipesItsOldSymbol) {
+  ColourAllCells(ColorBush);
+  for (const uint8_t mode : {ModeIdle, ModeEditing}) {
+    Board->Mode = mode;
+    Board->Cell(5, 5).Mark = MarkNone;
+    Renderer.DrawBoard();
+    const QImage plain = Picture();
+    Board->Cell(5, 5).Mark = MarkTriangle;
+    Renderer.DrawCell(9, 9);
+    ASSERT_NE(Picture(), plain);
+    Board->Cell(5, 5).Mark = MarkNone;
+    Renderer.DrawCell(9, 9);
+    EXPECT_EQ(Picture(), plain) << int(mode);
+  }
+}
+
+TEST_F(BoardRendererTest, ACellWithItsCentreOffTheSurfaceIsNotFilled) {
+  ColourAllCells(ColorRoad);
+  Board->Cell(1, 1).Mark = MarkCircle;
+  Image->SetOrigin(175, 220);  // cell (1, 1): centre at x = -5, visible up to its grid line at 15
+  ViewCentre = Image->ScreenToWorld(300, 220);
+  Renderer.DrawBoard();
+  EXPECT_EQ(At(35, 40), clRoadYellow);  // cell (1, 2)
+  EXPECT_EQ(At(15, 40), clBlack);
+  EXPECT_EQ(At(10, 25), clWhite);
+  EXPECT_EQ(At(10, 55), clWhite);
+  // The symbol is still written, clipped, on a box of the room's colour.
+  const int boxTop = 40 - Image->Canvas().TextExtent(QStringLiteral("○")).height() / 2;
+  EXPECT_EQ(At(0, boxTop), clRoadYellow);
+  EXPECT_EQ(At(0, boxTop - 1), clWhite);
+}
+
+TEST_F(BoardRendererTest, EveryOperationLeavesThePenBlack) {
+  ColourAllCells(ColorRoad);
+  SetKind(3, 4, KindThick);
+  const std::pair<const char*, std::function<void()>> operations[] = {
+      {"DrawFrame", [&] { Renderer.DrawFrame(); }},
+      {"DrawEdge thin", [&] { Renderer.DrawEdge(1, 4); }},
+      {"DrawEdge thick", [&] { Renderer.DrawEdge(3, 4); }},
+      {"DrawCell", [&] { Renderer.DrawCell(3, 3); }},
+      {"DrawCell editing",
+       [&] {
+         Board->Mode = ModeEditing;
+         Renderer.DrawCell(3, 3);
+         Board->Mode = ModeIdle;
+       }},
+      {"DrawBoard", [&] { Renderer.DrawBoard(); }},
+  };
+  for (const auto& [name, operation] : operations) {
+    Image->SetPenColor(clBlue);
+    operation();
+    EXPECT_EQ(Image->Canvas().PenColor(), clBlack) << name;
+  }
+}
+
+}  // namespace
