@@ -46,6 +46,9 @@ const std::vector<VerdictCase> FailureCases = {
     {"path passes a triangle", {"abcd", "efgh"}, {"Sx.G", "...."},
      {{1, 3, 0}, {2, 1, 1}, {2, 2, 1}, {2, 3, 1}, {2, 4, 1}}, PathText, {{1, 3}}},
     {"no goal", {"abc"}, {"S.."}, {{1, 2, 0}, {1, 3, 0}}, PathText, {}},
+    // Left is tried before right, so the search stops at the goal without the circle.
+    {"path ends at the first goal reached", {"abcde", "fghij"}, {"G.So.", "....G"},
+     {{1, 2, 0}, {1, 5, 0}, {2, 1, 1}, {2, 2, 1}, {2, 3, 1}, {2, 4, 1}}, PathText, {{1, 2}}},
 };
 
 TEST(CheckSolved, NamesTheBrokenRuleWithThePathDottedMeanwhile) {
