@@ -29,7 +29,9 @@ class TRecordBook {
   // lines in memory when there is none.
   void LoadRecords(const std::filesystem::path& folder);
   // Rewrites the problem's line as a finished record and saves the whole book in
-  // the folder. A time already in the book that is as good or better is kept.
+  // the folder. When the book in memory is not that folder's (none loaded yet, or
+  // another folder's), the folder's own book, if it has one, is read first, so
+  // that it is never overwritten. A time in the book as good or better is kept.
   void UpdateRecord(const std::filesystem::path& folder, const std::string& problemName,
                     int32_t seconds, const std::string& date);
 
