@@ -1,0 +1,46 @@
+#include "window/Dialogs.h"
+
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QStringList>
+
+QString ConvertFilter(const QString& barSeparated) {
+  const QStringList parts = barSeparated.split(u'|');
+  QStringList filters;
+  for (qsizetype k = 0; k + 1 < parts.size(); k += 2) {
+    const QString pattern = parts[k + 1] == u"*.*" ? QStringLiteral("*") : parts[k + 1];
+    filters << QStringLiteral("%1 (%2)").arg(parts[k], pattern);
+  }
+  return filters.join(u";;");
+}
+
+void TQtDialogs::ShowMessage(const QString& text) {
+  QMessageBox::information(Owner, QGuiApplication::applicationDisplayName(), text);
+}
+
+bool TQtDialogs::ConfirmWarning(const QString& text) {
+  const auto answer = QMessageBox::warning(Owner, QStringLiteral("警告"), text,
+                                           QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
+  return answer == QMessageBox::Yes;
+}
+
+bool TQtDialogs::ExecuteFileDialog(TFileDialog& dialog) {
+  QFileDialog box(Owner);
+  const bool opening = dialog.Kind == TFileDialog::Open;
+  box.setAcceptMode(opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  box.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  box.setOption(QFileDialog::DontConfirmOverwrite, !dialog.PromptOverwrite);
+  box.setDefaultSuffix(dialog.DefaultExtension);
+  box.setDirectory(dialog.InitialFolder);
+  const QStringList filters = dialog.Filter.split(QStringLiteral(";;"));
+  box.setNameFilters(filters);
+  if (dialog.FilterIndex >= 1 && dialog.FilterIndex <= filters.size())
+    box.selectNameFilter(filters[dialog.FilterIndex - 1]);
+  box.selectFile(dialog.FileName);
+  if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return false;
+  dialog.FileName = box.selectedFiles().constFirst();
+  const qsizetype chosenFilter = filters.indexOf(box.selectedNameFilter());
+  if (chosenFilter >= 0) dialog.FilterIndex = static_cast<int>(chosenFilter) + 1;
+  return true;
+}

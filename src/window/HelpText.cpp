@@ -1,0 +1,51 @@
+#include "window/HelpText.h"
+
+#include <QPlainTextEdit>
+
+#include "window/FormMain.h"
+
+QStringList HelpTextLines() {
+  return {
+      QString(),
+      QStringLiteral("  Quorbelパズル　Perolanth"),
+      QStringLiteral("    (1) すべての白マス（空地）を黄色（道）または緑色（藪）にして迷路を作る．"),
+      QStringLiteral("    (2) ○をすべて通り，△は通らずにＳからＧに至るような道にする．"),
+      QStringLiteral("    (3) 太線で区切られたブロックのマスは同じ色にする．"),
+      QStringLiteral("    (4) 道はすべて縦横につながっていなければならない．"),
+      QStringLiteral("    (5) 道にループができてはいけない．"),
+      QStringLiteral("    (6) 道も藪も２×２の塊ができてはいけない．"),
+      QString(),
+      QStringLiteral("  問題作成時の操作"),
+      QStringLiteral("    (1) 左クリック（部屋の境界線を作る）．"),
+      QStringLiteral("      (1.1) 線を左クリックすると，細線は太線，太線は細線に変わる．"),
+      QStringLiteral("      (1.2) ボタンを押した箇所から放した箇所まで連続して変更する．"),
+      QStringLiteral("    (2) 右クリック（記号ＳＧ○△を入れる）．"),
+      QStringLiteral("      (2.1) マスを右クリックすると，記号のリストが現れるので，そこから選ぶ．"),
+      QString(),
+      QStringLiteral("  パズル実行時の操作"),
+      QStringLiteral("    (1) 左クリック：藪→空地→道　と変化する．"),
+      QStringLiteral("    (2) 右クリック：道→空地→藪　と変化する．"),
+      QStringLiteral("    (3) 条件(5)(6)に反するような変更はできない．"),
+      QStringLiteral("    (4) 道に含まれるマスを左クリックすると・を書く．"),
+      QStringLiteral("        ＳからＧに至る経路に含まれるマスに使うと便利である．"),
+      QString(),
+      QStringLiteral("  画面の操作"),
+      QStringLiteral("    (1) 左端にあるトラックバーの爪を移動すると，拡大縮小する。"),
+      QStringLiteral("    (2) 右端にあるスクロールバーの爪を移動すると，盤が上下に移動する。"),
+      QStringLiteral("    (3) 下端にあるスクロールバーの爪を移動すると，盤が左右に移動する。"),
+      QStringLiteral("    (4) 爪を端まで移動すると，盤の端が中央にくる。"),
+      QStringLiteral("    (5) CTRLキーを押しながら盤をドラッグしても移動できる．"),
+      QString(),
+      QString(),
+      QString(),
+      QStringLiteral(" "),
+      QStringLiteral(" "),
+  };
+}
+
+void TFormMain::PanelSetsumeiMouseDown() {
+  MemoSetsumei->raise();
+  MemoSetsumei->show();
+}
+
+void TFormMain::PanelSetsumeiMouseUp() { MemoSetsumei->hide(); }

@@ -1,0 +1,6 @@
+#pragma once
+// The rules and the controls, shown while "説明を見る" is held down.
+
+#include <QStringList>
+
+QStringList HelpTextLines();

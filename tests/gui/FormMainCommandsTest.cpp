@@ -1,0 +1,254 @@
+// The mode switch, the command masks, a new board of a chosen size, closing, and
+// the questions before unsaved work is thrown away.
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cstring>
+
+#include "FormMainFixture.h"
+#include "board/Board.h"
+#include "window/Panel.h"
+#include "window/RadioGroup.h"
+
+namespace {
+
+void ClickItem(TRadioGroup* group, int item) { QTest::mouseClick(group->Item(item), Qt::LeftButton); }
+
+bool SameLattice(const TBoard& a, const TBoard& b) {
+  return a.RowCount == b.RowCount && a.ColCount == b.ColCount &&
+         std::memcmp(&a.Lattice, &b.Lattice, sizeof a.Lattice) == 0;
+}
+
+int ThickInteriorEdges(const TBoard& board) {
+  int count = 0;
+  for (int i = 1; i < 2 * board.RowCount; ++i)
+    for (int j = 1; j < 2 * board.ColCount; ++j)
+      if ((i + j) % 2 == 1 && board.Lattice(i, j).Kind == 2) ++count;
+  return count;
+}
+
+}  // namespace
+
+TEST_F(FormMainTest, EveryMaskEnablesExactlyItsButtons) {
+  // Bit order: New, Open, Save, Start, Undo, Pause, Continue, SaveAll, OpenAll.
+  const std::vector<std::pair<uint16_t, std::vector<QPushButton*>>> table = {
+      {267, {Form->ButtonNew, Form->ButtonOpen, Form->ButtonStart, Form->ButtonOpenAll}},
+      {331, {Form->ButtonNew, Form->ButtonOpen, Form->ButtonStart, Form->ButtonContinue, Form->ButtonOpenAll}},
+      {7, {Form->ButtonNew, Form->ButtonOpen, Form->ButtonSave}},
+      {392, {Form->ButtonStart, Form->ButtonSaveAll, Form->ButtonOpenAll}},
+      {32, {Form->ButtonPause}},
+      {459, {Form->ButtonNew, Form->ButtonOpen, Form->ButtonStart, Form->ButtonContinue, Form->ButtonSaveAll,
+             Form->ButtonOpenAll}},
+      {395, {Form->ButtonNew, Form->ButtonOpen, Form->ButtonStart, Form->ButtonSaveAll, Form->ButtonOpenAll}},
+  };
+  for (const auto& [mask, enabled] : table) {
+    Form->SetUndoEnabled(true);
+    Form->SetCommandButtons(mask);
+    for (QPushButton* button : Form->CommandButtons) {
+      const bool expected = std::find(enabled.begin(), enabled.end(), button) != enabled.end();
+      EXPECT_EQ(button->isEnabled(), expected) << "mask " << mask << ", " << button->text().toStdString();
+    }
+    EXPECT_FALSE(Form->ButtonUndo->isEnabled());
+  }
+}
+
+TEST_F(FormMainTest, ChoosingAModeShowsItsPanelAndSetsItsCommands) {
+  ClickItem(Form->RadioGroupMenu, 0);
+  EXPECT_EQ(Board().Mode, ModeEditing);
+  EXPECT_EQ(EnabledMask(), 7);
+  EXPECT_TRUE(Form->PanelMondai->isVisible());
+  EXPECT_FALSE(Form->PanelPuzzle->isVisible());
+
+  ClickItem(Form->RadioGroupMenu, 1);
+  EXPECT_EQ(Board().Mode, ModeIdle);
+  EXPECT_EQ(EnabledMask(), 392);
+  EXPECT_FALSE(Form->PanelMondai->isVisible());
+  EXPECT_TRUE(Form->PanelPuzzle->isVisible());
+
+  ClickItem(Form->RadioGroupMenu, 0);
+  EXPECT_EQ(Board().Mode, ModeEditing);
+  EXPECT_EQ(EnabledMask(), 7);
+}
+
+TEST_F(FormMainTest, OnlyAUsersClickThatChangesTheModeCounts) {
+  Form->RadioGroupMenu->SetItemIndex(0);
+  EXPECT_EQ(Board().Mode, ModeIdle);
+  EXPECT_EQ(EnabledMask(), 267);
+  EXPECT_FALSE(Form->PanelMondai->isVisible());
+
+  ClickItem(Form->RadioGroupMenu, 1);
+  // A running clock: clicking the chosen mode again must not stop play.
+  Board().Mode = ModeSolving;
+  Form->SetCommandButtons(32);
+  ClickItem(Form->RadioGroupMenu, 1);
+  EXPECT_EQ(Board().Mode, ModeSolving);
+  EXPECT_EQ(EnabledMask(), 32);
+}
+
+TEST_F(FormMainTest, ModeSwitchLeavesTheClockAndTheSizeListAlone) {
+  ClickItem(Form->RadioGroupMenu, 0);
+  QTest::mouseClick(Form->ButtonNew, Qt::LeftButton);
+  ASSERT_TRUE(Form->RadioGroupSize->isVisible());
+  Form->SetTimerEnabled(true);
+
+  ClickItem(Form->RadioGroupMenu, 1);
+  EXPECT_TRUE(Form->Timer->isActive());
+  EXPECT_TRUE(Form->RadioGroupSize->isVisible());
+  // Hidden members take no room: the size list sits under the shown panel.
+  Form->PanelMain->layout()->activate();
+  EXPECT_EQ(Form->RadioGroupSize->geometry().top(), Form->PanelPuzzle->geometry().bottom() + 1);
+  ClickItem(Form->RadioGroupMenu, 0);
+  Form->PanelMain->layout()->activate();
+  EXPECT_EQ(Form->RadioGroupSize->geometry().top(), Form->PanelMondai->geometry().bottom() + 1);
+  EXPECT_EQ(Form->PanelMondai->geometry().top(), Form->RadioGroupMenu->geometry().bottom() + 1);
+}
+
+TEST_F(FormMainTest, NewProblemClearsTheBoardAndOffersTheSizes) {
+  ClickItem(Form->RadioGroupMenu, 0);
+  ASSERT_GT(ThickInteriorEdges(Board()), 0);
+  Game().Modified = true;
+  Dialogs->Answers = {true};
+  QTest::mouseClick(Form->ButtonNew, Qt::LeftButton);
+
+  ASSERT_EQ(Dialogs->Warnings.size(), 1u);
+  EXPECT_EQ(Dialogs->Warnings[0], QStringLiteral("保存してませんが，新しい問題を作りますか ? "));
+  EXPECT_EQ(Board().RowCount, 17);
+  EXPECT_EQ(Board().ColCount, 17);
+  EXPECT_EQ(ThickInteriorEdges(Board()), 0);
+  EXPECT_TRUE(Form->RadioGroupSize->isVisible());
+  EXPECT_EQ(Form->RadioGroupSize->ItemIndex(), -1);
+  EXPECT_TRUE(Game().Modified);
+  EXPECT_EQ(Board().Mode, ModeEditing);
+  EXPECT_EQ(EnabledMask(), 7);
+  // Only the frame is drawn: a wall of the sample is gone from the picture.
+  EXPECT_EQ(PixelAt(ScreenOf(-16, -15) + QPoint(0, 2)), 0xFFFFFFu);
+
+  // Still unsaved, so the next new problem asks again.
+  QTest::mouseClick(Form->ButtonNew, Qt::LeftButton);
+  EXPECT_EQ(Dialogs->Warnings.size(), 2u);
+}
+
+TEST_F(FormMainTest, CancelledNewProblemChangesNothing) {
+  ClickItem(Form->RadioGroupMenu, 0);
+  Game().Modified = true;
+  auto before = std::make_unique<TBoard>(Board());
+  const QImage picture = Picture().copy();
+
+  QTest::mouseClick(Form->ButtonNew, Qt::LeftButton);
+
+  EXPECT_EQ(Dialogs->Warnings.size(), 1u);
+  EXPECT_TRUE(SameLattice(Board(), *before));
+  EXPECT_EQ(Picture(), picture);
+  EXPECT_FALSE(Form->RadioGroupSize->isVisible());
+  EXPECT_TRUE(Game().Modified);
+  EXPECT_EQ(EnabledMask(), 7);
+}
+
+TEST_F(FormMainTest, NewProblemWithoutChangesAsksNothing) {
+  QTest::mouseClick(Form->ButtonNew, Qt::LeftButton);  // disabled at start-up
+  EXPECT_FALSE(Form->RadioGroupSize->isVisible());
+  ClickItem(Form->RadioGroupMenu, 0);
+  QTest::mouseClick(Form->ButtonNew, Qt::LeftButton);
+  EXPECT_TRUE(Dialogs->Warnings.empty());
+  EXPECT_TRUE(Form->RadioGroupSize->isVisible());
+}
+
+TEST_F(FormMainTest, ChoosingASizeMakesAFreshFittedBoard) {
+  struct TCase {
+    int Item;
+    int Rows;
+    int Columns;
+    const char* Name;
+  };
+  const TCase cases[] = {{2, 31, 45, "PerolanthH"}, {0, 10, 10, "Perolanth"},
+                         {3, 50, 64, "PerolanthS"}, {1, 17, 17, "PerolanthG"}};
+  ClickItem(Form->RadioGroupMenu, 0);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Form->ScrollTo(3, -2);
+    QTest::mouseClick(Form->ButtonNew, Qt::LeftButton);
+    ASSERT_EQ(Form->RadioGroupSize->ItemIndex(), -1);
+    ClickItem(Form->RadioGroupSize, c.Item);
+
+    EXPECT_EQ(Board().RowCount, c.Rows);
+    EXPECT_EQ(Board().ColCount, c.Columns);
+    EXPECT_EQ(ThickInteriorEdges(Board()), 0);
+    EXPECT_EQ(Game().ProblemName, c.Name);
+    EXPECT_EQ(Form->SaveDialog.FilterIndex, c.Item + 1);
+    EXPECT_FALSE(Form->RadioGroupSize->isVisible());
+    EXPECT_FALSE(Game().Modified);
+    EXPECT_EQ(Board().Mode, ModeEditing);
+
+    const int unit = std::clamp(std::min(Form->Image->height() / (2 * c.Rows + 2),
+                                         Form->Image->width() / (2 * c.Columns + 2)), 3, 40);
+    EXPECT_EQ(Form->Image->Unit, unit);
+    EXPECT_EQ(Form->ViewCentre, QPointF(0, 0));
+    EXPECT_EQ(ScreenOf(0, 0), Form->ScreenCentre);
+    EXPECT_EQ(Form->ScrollBarYoko->maximum(), c.Columns);
+    EXPECT_EQ(Form->ScrollBarTate->minimum(), -c.Rows);
+    EXPECT_EQ(PixelAt(ScreenOf(-c.Columns, -c.Rows)), 0u);
+    EXPECT_EQ(PixelAt(ScreenOf(1 - c.Columns, 1 - c.Rows)), 0xFFFFFFu);
+  }
+}
+
+TEST_F(FormMainTest, CloseAsksOnlyWhenWorkIsUnsaved) {
+  struct TCase {
+    const char* Name;
+    bool UseButton;
+    bool Modified;
+    std::deque<bool> Answers;
+    bool StaysOpen;
+  };
+  const TCase cases[] = {
+      {"button, saved", true, false, {}, false},
+      {"button, unsaved, Cancel", true, true, {false}, true},
+      {"button, unsaved, Yes", true, true, {true}, false},
+      {"title bar, saved", false, false, {}, false},
+      {"title bar, unsaved, Cancel", false, true, {false}, true},
+      {"title bar, unsaved, Yes", false, true, {true}, false},
+  };
+  // Closing the last window would otherwise end the event loops of later tests.
+  const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    Dialogs->Warnings.clear();
+    Dialogs->Answers = c.Answers;
+    Game().Modified = c.Modified;
+    if (c.UseButton)
+      QTest::mouseClick(Form->ButtonClose, Qt::LeftButton);
+    else
+      Form->close();
+    EXPECT_EQ(Form->isVisible(), c.StaysOpen);
+    EXPECT_EQ(Game().Modified, c.Modified);
+    if (c.Modified) {
+      ASSERT_EQ(Dialogs->Warnings.size(), 1u);
+      EXPECT_EQ(Dialogs->Warnings[0], QStringLiteral("保存してませんが，終了しますか"));
+    } else {
+      EXPECT_TRUE(Dialogs->Warnings.empty());
+    }
+  }
+  QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
+}
+
+TEST_F(FormMainTest, GameViewReachesTheWindow) {
+  Form->SetCaption("Perolanth　最高記録 1分 5秒");
+  EXPECT_EQ(Form->windowTitle(), QStringLiteral("Perolanth　最高記録 1分 5秒"));
+  Form->ShowTime("   1分 5秒");
+  EXPECT_EQ(Form->PanelTime->text(), QStringLiteral("   1分 5秒"));
+  Form->SetUndoEnabled(true);
+  EXPECT_TRUE(Form->ButtonUndo->isEnabled());
+  Form->SetTimerEnabled(true);
+  EXPECT_TRUE(Form->Timer->isActive());
+  Form->SetTimerEnabled(false);
+  EXPECT_FALSE(Form->Timer->isActive());
+  Form->ShowMessage("解けました");
+  ASSERT_EQ(Dialogs->Messages.size(), 1u);
+  EXPECT_EQ(Dialogs->Messages[0], QStringLiteral("解けました"));
+  Dialogs->Answers = {true};
+  EXPECT_TRUE(Form->ConfirmWarning("最初からやり直しますか ? "));
+  EXPECT_FALSE(Form->ConfirmWarning("最初からやり直しますか ? "));
+}
