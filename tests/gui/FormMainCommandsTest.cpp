@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cstring>
 
@@ -10,6 +11,7 @@
 #include "board/Board.h"
 #include "window/Panel.h"
 #include "window/RadioGroup.h"
+#include "window/ScrollBar.h"
 
 namespace {
 
@@ -121,7 +123,7 @@ TEST_F(FormMainTest, NewProblemClearsTheBoardAndOffersTheSizes) {
   EXPECT_TRUE(Game().Modified);
   EXPECT_EQ(Board().Mode, ModeEditing);
   EXPECT_EQ(EnabledMask(), 7);
-  // Only the frame is drawn: a wall of the sample is gone from the picture.
+  // Only the frame is drawn: the sample's walls are gone from the picture.
   EXPECT_EQ(PixelAt(ScreenOf(-16, -15) + QPoint(0, 2)), 0xFFFFFFu);
 
   // Still unsaved, so the next new problem asks again.
@@ -146,8 +148,6 @@ TEST_F(FormMainTest, CancelledNewProblemChangesNothing) {
 }
 
 TEST_F(FormMainTest, NewProblemWithoutChangesAsksNothing) {
-  QTest::mouseClick(Form->ButtonNew, Qt::LeftButton);  // disabled at start-up
-  EXPECT_FALSE(Form->RadioGroupSize->isVisible());
   ClickItem(Form->RadioGroupMenu, 0);
   QTest::mouseClick(Form->ButtonNew, Qt::LeftButton);
   EXPECT_TRUE(Dialogs->Warnings.empty());

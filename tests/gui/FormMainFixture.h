@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -50,6 +52,9 @@ class FormMainTest : public ::testing::Test {
     auto dialogs = std::make_unique<TScriptedDialogs>();
     Dialogs = dialogs.get();
     Form = std::make_unique<TFormMain>(std::move(dialogs));
+    // The offscreen platform maximises into a frame a few pixels smaller than the
+    // geometry set before showing, which would move the view after the first fit.
+    Form->setWindowState(Qt::WindowNoState);
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     ASSERT_NE(Form->Image, nullptr);
@@ -64,6 +69,29 @@ class FormMainTest : public ::testing::Test {
     return static_cast<TColor>(qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16);
   }
   QPoint ScreenOf(double x, double y) { return Form->Image->WorldToScreen(x, y); }
+  // Probe pixels two rows under every thick horizontal wall whose probe is in
+  // the picture: black on the full board, white when only the frame is drawn.
+  // Walls over a symbol are left out: at small zooms its text box reaches them.
+  std::vector<QPoint> WallProbes() {
+    std::vector<QPoint> probes;
+    const TBoard& board = Form->Game->Board;
+    for (int i = 2; i < 2 * board.RowCount; i += 2)
+      for (int j = 1; j < 2 * board.ColCount; j += 2) {
+        if (board.Lattice(i, j).Kind != 2 || board.Lattice(i + 1, j).Mark != 0) continue;
+        const QPoint probe = ScreenOf(j - board.ColCount, i - board.RowCount) + QPoint(0, 2);
+        if (Picture().rect().contains(probe)) probes.push_back(probe);
+      }
+    return probes;
+  }
+  // How many wall probes show the colour; fails the test when none is visible.
+  std::size_t WallProbesIn(TColor colour) {
+    const std::vector<QPoint> probes = WallProbes();
+    EXPECT_FALSE(probes.empty());
+    return static_cast<std::size_t>(
+        std::count_if(probes.begin(), probes.end(), [&](QPoint p) { return PixelAt(p) == colour; }));
+  }
+  bool FullBoardShown() { return WallProbesIn(0x000000) == WallProbes().size(); }
+  bool OnlyFrameShown() { return WallProbesIn(0xFFFFFF) == WallProbes().size(); }
   uint16_t EnabledMask() {
     uint16_t mask = 0;
     for (std::size_t i = 0; i < Form->CommandButtons.size(); ++i)

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -39,7 +40,13 @@ TEST_F(FormMainTest, StartsWithNoModeAndTheStartUpCommands) {
   EXPECT_EQ(Form->windowTitle(), QStringLiteral("Quorbelパズル　Perolanth"));
   EXPECT_FALSE(Form->Timer->isActive());
   EXPECT_EQ(Form->Timer->interval(), 1000);
-  EXPECT_TRUE(Form->windowState() & Qt::WindowMaximized);
+}
+
+TEST(FormMainCreation, MaximisesOverTheWholeAvailableScreen) {
+  TFormMain form(std::make_unique<TScriptedDialogs>());
+  EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(form.geometry(), form.screen()->availableGeometry());
+  EXPECT_EQ(form.Image, nullptr) << "the drawing surface comes with the first showing";
 }
 
 TEST_F(FormMainTest, ShowsTheSampleFittedAndCentred) {

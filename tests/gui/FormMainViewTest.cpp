@@ -10,19 +10,8 @@
 #include "window/RadioGroup.h"
 #include "window/ScrollBar.h"
 
-namespace {
-
-constexpr TColor Black = 0x000000;
-constexpr TColor White = 0xFFFFFF;
-
-}  // namespace
-
 class FormMainViewTest : public FormMainTest {
  protected:
-  // A pixel inside the sample's thick wall at lattice (2, 1), two rows off the
-  // grid line: black on the full board, white when only the frame is drawn.
-  TColor WallPixel() { return PixelAt(ScreenOf(-16, -15) + QPoint(0, 2)); }
-
   void ChooseTenByTen() {
     QTest::mouseClick(Form->RadioGroupMenu->Item(0), Qt::LeftButton);
     QTest::mouseClick(Form->ButtonNew, Qt::LeftButton);
@@ -48,7 +37,7 @@ TEST_F(FormMainViewTest, ZoomKeepsTheViewCentreAndSizesTheSymbols) {
     EXPECT_EQ(ScreenOf(centre.x(), centre.y()), Form->ScreenCentre);
     EXPECT_NEAR(Form->ViewCentre.x(), centre.x(), 0.5 / unit + 1e-9);
     EXPECT_NEAR(Form->ViewCentre.y(), centre.y(), 0.5 / unit + 1e-9);
-    EXPECT_EQ(WallPixel(), Black);
+    EXPECT_TRUE(FullBoardShown()) << "zoom " << unit;
   }
   Form->TrackBarUnit->setValue(60);
   EXPECT_EQ(Form->Image->Unit, 40);
@@ -62,7 +51,7 @@ TEST_F(FormMainViewTest, FittingAtTheSameZoomStillCentresTheBoard) {
   EXPECT_EQ(Form->Image->Unit, unit);
   EXPECT_EQ(Form->ViewCentre, QPointF(0, 0));
   EXPECT_EQ(ScreenOf(0, 0), Form->ScreenCentre);
-  EXPECT_EQ(WallPixel(), Black);
+  EXPECT_TRUE(FullBoardShown());
 }
 
 TEST_F(FormMainViewTest, ScrollBarsMoveTheViewOnlyWhenLetGo) {
@@ -80,13 +69,13 @@ TEST_F(FormMainViewTest, ScrollBarsMoveTheViewOnlyWhenLetGo) {
   EXPECT_EQ(Form->ScrollBarTate->value(), 1);
   EXPECT_EQ(Form->ViewCentre, QPointF(6, 1));
   EXPECT_EQ(ScreenOf(6, 1), Form->ScreenCentre);
-  EXPECT_EQ(WallPixel(), Black);
+  EXPECT_TRUE(FullBoardShown());
 
   // The thumb at its upper end: the top outline runs through the centre.
   Form->ScrollBarTate->setValue(Form->ScrollBarTate->minimum());
   QTest::mouseRelease(Form->ScrollBarTate, Qt::LeftButton, {}, bar.center());
   EXPECT_EQ(Form->ViewCentre, QPointF(6, -17));
-  EXPECT_EQ(PixelAt(Form->ScreenCentre), Black);
+  EXPECT_EQ(PixelAt(Form->ScreenCentre), 0u) << "on the outline";
 }
 
 TEST_F(FormMainViewTest, ShiftArrowStopsAtTheBoardEdge) {
@@ -101,7 +90,7 @@ TEST_F(FormMainViewTest, ShiftArrowStopsAtTheBoardEdge) {
   EXPECT_EQ(Form->ViewCentre, QPointF(10, 0));
   EXPECT_EQ(Form->ScrollBarYoko->value(), 10);
   EXPECT_EQ(ScreenOf(10, 0), Form->ScreenCentre);
-  EXPECT_EQ(PixelAt(Form->ScreenCentre), Black);
+  EXPECT_EQ(PixelAt(Form->ScreenCentre), 0u) << "on the outline";
 }
 
 TEST_F(FormMainViewTest, ArrowKeysScrollByCellsFrameOnlyUntilRelease) {
@@ -118,10 +107,10 @@ TEST_F(FormMainViewTest, ArrowKeysScrollByCellsFrameOnlyUntilRelease) {
     QTest::keyPress(focus, c.Key);
     EXPECT_EQ(Form->ViewCentre, c.Centre);
     EXPECT_TRUE(Form->KeyScrolled);
-    EXPECT_EQ(WallPixel(), White) << "only the frame while the key is down";
+    EXPECT_TRUE(OnlyFrameShown()) << "only the frame while the key is down";
     QTest::keyRelease(focus, c.Key);
     EXPECT_FALSE(Form->KeyScrolled);
-    EXPECT_EQ(WallPixel(), Black);
+    EXPECT_TRUE(FullBoardShown());
   }
   // The focused track bar never saw the keys.
   EXPECT_EQ(Form->TrackBarUnit->value(), zoom);
@@ -151,14 +140,14 @@ TEST_F(FormMainViewTest, CtrlDragMovesTheBoardWithThePointer) {
   QTest::mouseEvent(QTest::MouseMove, Form->Image, Qt::NoButton, Qt::ControlModifier, step);
   EXPECT_NEAR(Form->ViewCentre.x(), -3, 1e-9);
   EXPECT_NEAR(Form->ViewCentre.y(), 2, 1e-9);
-  EXPECT_EQ(WallPixel(), White) << "only the frame while dragging";
+  EXPECT_TRUE(OnlyFrameShown()) << "only the frame while dragging";
 
   // Ctrl let go: the drag goes on until the button is released.
   QTest::mouseEvent(QTest::MouseMove, Form->Image, Qt::NoButton, Qt::NoModifier, step + QPoint(unit, 0));
   EXPECT_NEAR(Form->ViewCentre.x(), -4, 1e-9);
   QTest::mouseRelease(Form->Image, Qt::LeftButton, Qt::NoModifier, step + QPoint(unit, 0));
   EXPECT_FALSE(Form->Dragging);
-  EXPECT_EQ(WallPixel(), Black);
+  EXPECT_TRUE(FullBoardShown());
   EXPECT_EQ(Form->ScrollBarYoko->value(), -4);
   EXPECT_EQ(Form->ScrollBarTate->value(), 2);
 
@@ -175,7 +164,7 @@ TEST_F(FormMainViewTest, CtrlClickWithoutMovingRedrawsAndChangesNothing) {
   Form->DrawFrame();
   QTest::mouseClick(Form->Image, Qt::LeftButton, Qt::ControlModifier, ScreenOf(-16, -15));
   EXPECT_FALSE(Form->Dragging);
-  EXPECT_EQ(WallPixel(), Black);
+  EXPECT_TRUE(FullBoardShown());
   EXPECT_EQ(std::memcmp(&Board().Lattice, &before->Lattice, sizeof before->Lattice), 0);
   EXPECT_FALSE(Game().Modified);
 }
@@ -189,6 +178,6 @@ TEST_F(FormMainViewTest, ResizeKeepsTheCentralWorldPointAtTheCentre) {
     ASSERT_EQ(Form->size(), size);
     EXPECT_EQ(Form->ScreenCentre, QPoint(Form->Image->width() / 2, Form->Image->height() / 2));
     EXPECT_EQ(ScreenOf(centre.x(), centre.y()), Form->ScreenCentre);
-    EXPECT_EQ(WallPixel(), Black);
+    EXPECT_TRUE(FullBoardShown());
   }
 }

@@ -1,0 +1,47 @@
+// A failure escaping an event handler is shown and ends that handler only.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <new>
+#include <stdexcept>
+#include <vector>
+
+#include "board/RangeError.h"
+#include "game/UserError.h"
+#include "window/Application.h"
+
+TEST(FormMainFailure, FailuresOfEveryKindAreReportedAndSwallowed) {
+  const std::vector<std::function<void()>> failures = {
+      [] { ThrowRangeError("Row", 300); },
+      [] { throw TUserError("問題ファイルの 3 行目：盤の大きさが 126 を超えています"); },
+      [] { throw std::runtime_error("書き込みに失敗しました"); },
+      [] { throw std::bad_alloc(); },
+  };
+  for (const auto& fail : failures) {
+    std::vector<QString> reports;
+    const bool handled = DeliverReportingFailures(
+        [&] {
+          fail();
+          return true;
+        },
+        [&](const QString& message) { reports.push_back(message); });
+    EXPECT_FALSE(handled);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_FALSE(reports[0].isEmpty());
+  }
+}
+
+TEST(FormMainFailure, MessagesArriveWholeInJapanese) {
+  QString report;
+  DeliverReportingFailures([]() -> bool { throw TUserError("保存できません：ディスクが一杯です"); },
+                           [&](const QString& message) { report = message; });
+  EXPECT_EQ(report, QStringLiteral("保存できません：ディスクが一杯です"));
+}
+
+TEST(FormMainFailure, ADeliveryThatSucceedsIsPassedThrough) {
+  int reports = 0;
+  EXPECT_TRUE(DeliverReportingFailures([] { return true; }, [&](const QString&) { ++reports; }));
+  EXPECT_FALSE(DeliverReportingFailures([] { return false; }, [&](const QString&) { ++reports; }));
+  EXPECT_EQ(reports, 0);
+}
