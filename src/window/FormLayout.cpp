@@ -106,7 +106,7 @@ void TFormMain::BuildComponents() {
 void TFormMain::BuildImagePanel() {
   PanelImage = new TPanel(this);
   ImageGrid = new QGridLayout(PanelImage);
-  ImageGrid->setContentsMargins(1, 1, 1, 1);
+  ImageGrid->setContentsMargins(0, 0, 0, 0);  // the bevel is the frame's
   ImageGrid->setSpacing(0);
   ImageGrid->setColumnStretch(1, 1);
   ImageGrid->setRowStretch(0, 1);
@@ -163,7 +163,7 @@ void TFormMain::BuildControlColumn() {
   PanelMain->setFixedWidth(ControlColumnWidth);
   SetFontOf(PanelMain, 16, true, FaceGothic, clBlack);
   auto* column = new QVBoxLayout(PanelMain);
-  column->setContentsMargins(1, 1, 1, 1);
+  column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
 
   RadioGroupMenu = new TRadioGroup(PanelMain, QStringLiteral("選んでください"),
