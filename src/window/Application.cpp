@@ -1,10 +1,15 @@
 #include "window/Application.h"
 
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QWidget>
 #include <exception>
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // The whole interface is Japanese, Qt's own boxes and dialogs included.
+  if (QtJapanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(&QtJapanese);
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
   return DeliverReportingFailures([&] { return QApplication::notify(receiver, event); },

@@ -5,12 +5,16 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 #include <functional>
 
 class TApplication : public QApplication {
  public:
   TApplication(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  QTranslator QtJapanese;
 };
 
 // Runs one delivery of an event; a failure escaping it goes to report, and the

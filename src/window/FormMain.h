@@ -153,5 +153,4 @@ class TFormMain : public QWidget, public TGameView {
   void ConnectHandlers();
   void PlaceMemoSetsumei();
   void CreateSurface();
-  void ShowBoard();
 };
