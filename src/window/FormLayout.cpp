@@ -13,8 +13,8 @@
 
 #include "board/Board.h"
 #include "display/FontSetup.h"
-#include "window/FormMain.h"
 #include "window/Appearance.h"
+#include "window/FormMain.h"
 #include "window/HelpText.h"
 #include "window/Panel.h"
 #include "window/RadioGroup.h"

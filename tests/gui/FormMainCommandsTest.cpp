@@ -175,6 +175,7 @@ TEST_F(FormMainTest, ChoosingASizeMakesAFreshFittedBoard) {
     EXPECT_EQ(Board().ColCount, c.Columns);
     EXPECT_EQ(ThickInteriorEdges(Board()), 0);
     EXPECT_EQ(Game().ProblemName, c.Name);
+    EXPECT_TRUE(Form->windowTitle().contains(QString::fromUtf8(c.Name))) << Form->windowTitle().toStdString();
     EXPECT_EQ(Form->SaveDialog.FilterIndex, c.Item + 1);
     EXPECT_FALSE(Form->RadioGroupSize->isVisible());
     EXPECT_FALSE(Game().Modified);
