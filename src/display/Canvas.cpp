@@ -1,6 +1,5 @@
 #include "display/Canvas.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
@@ -16,9 +15,95 @@ constexpr QRgb OpaqueAlpha = 0xFF000000u;
 
 QColor QColorOf(TColor color) { return QColor::fromRgb(RgbOf(color)); }
 
+// Direct access to the rows of an RGB32 image.
+struct TPixelRows {
+  explicit TPixelRows(QImage& image)
+      : Bits(image.bits()), Stride(image.bytesPerLine()), Width(image.width()), Height(image.height()) {}
+  QRgb* operator[](int y) const { return reinterpret_cast<QRgb*>(Bits + y * Stride); }
+
+  uchar* Bits;
+  qsizetype Stride;
+  int Width;
+  int Height;
+};
+
+// Most areas a fill meets are rectangles: a cell between its lines, the board inside
+// its outline. The rectangle spanned by the seed's row and column runs is the whole
+// area when all of it is inside and nothing next to it is; it is then painted at once.
+template <typename Inside>
+bool FillIfRectangle(const TPixelRows& rows, int x, int y, Inside inside, QRgb brush) {
+  int left = x, right = x, top = y, bottom = y;
+  const QRgb* seedRow = rows[y];
+  while (left > 0 && inside(seedRow[left - 1])) --left;
+  while (right < rows.Width - 1 && inside(seedRow[right + 1])) ++right;
+  while (top > 0 && inside(rows[top - 1][x])) --top;
+  while (bottom < rows.Height - 1 && inside(rows[bottom + 1][x])) ++bottom;
+  const auto anyInside = [&inside](const QRgb* from, const QRgb* to) {
+    return std::any_of(from, to, [&inside](QRgb p) { return inside(p); });
+  };
+  for (int r = top; r <= bottom; ++r) {
+    const QRgb* line = rows[r];
+    if (!std::all_of(line + left, line + right + 1, [&inside](QRgb p) { return inside(p); })) return false;
+    if (left > 0 && inside(line[left - 1])) return false;
+    if (right < rows.Width - 1 && inside(line[right + 1])) return false;
+  }
+  if (top > 0 && anyInside(rows[top - 1] + left, rows[top - 1] + right + 1)) return false;
+  if (bottom < rows.Height - 1 && anyInside(rows[bottom + 1] + left, rows[bottom + 1] + right + 1)) {
+    return false;
+  }
+  for (int r = top; r <= bottom; ++r) std::fill(rows[r] + left, rows[r] + right + 1, brush);
+  return true;
+}
+
+// Scanline fill: each seed taken from the stack grows into the longest run of inside
+// pixels on its row; the runs of inside pixels above and below that run become new
+// seeds. Painted pixels are marked by alpha 0 so that the fill never revisits them,
+// whatever the brush colour, and get their alpha back when the fill is done.
+template <typename Inside>
+void FillBySpans(const TPixelRows& rows, int x, int y, Inside inside, QRgb brush,
+                 std::vector<QPoint>& seeds) {
+  const QRgb painted = brush & ~OpaqueAlpha;
+  const auto markedInside = [&inside](QRgb p) { return (p & OpaqueAlpha) != 0 && inside(p); };
+  const auto pushRuns = [&](int r, int left, int right) {
+    const QRgb* line = rows[r];
+    bool inRun = false;
+    for (int k = left; k <= right; ++k) {
+      const bool in = markedInside(line[k]);
+      if (in && !inRun) seeds.push_back(QPoint(k, r));
+      inRun = in;
+    }
+  };
+
+  int top = y, bottom = y, leftmost = x, rightmost = x;
+  seeds.clear();
+  seeds.push_back(QPoint(x, y));
+  while (!seeds.empty()) {
+    const QPoint seed = seeds.back();
+    seeds.pop_back();
+    QRgb* line = rows[seed.y()];
+    if (!markedInside(line[seed.x()])) continue;
+    int left = seed.x();
+    int right = seed.x();
+    while (left > 0 && markedInside(line[left - 1])) --left;
+    while (right < rows.Width - 1 && markedInside(line[right + 1])) ++right;
+    std::fill(line + left, line + right + 1, painted);
+    top = std::min(top, seed.y());
+    bottom = std::max(bottom, seed.y());
+    leftmost = std::min(leftmost, left);
+    rightmost = std::max(rightmost, right);
+    if (seed.y() > 0) pushRuns(seed.y() - 1, left, right);
+    if (seed.y() < rows.Height - 1) pushRuns(seed.y() + 1, left, right);
+  }
+  for (int r = top; r <= bottom; ++r) {
+    QRgb* line = rows[r];
+    for (int k = leftmost; k <= rightmost; ++k) line[k] |= OpaqueAlpha;
+  }
+}
+
 }  // namespace
 
-TCanvas::TCanvas(QImage& image) : Image(image), Font(QString::fromLatin1(SymbolFontFamily)) {
+TCanvas::TCanvas(QImage& image)
+    : Image(image), Font(QString::fromLatin1(SymbolFontFamily)), Metrics(Font, &image) {
   RegisterFontSubstitutes();
   SetFontSize(8);
   PendingSeeds.reserve(4096);
@@ -27,6 +112,7 @@ TCanvas::TCanvas(QImage& image) : Image(image), Font(QString::fromLatin1(SymbolF
 void TCanvas::SetFontSize(int points) {
   FontSizeValue = points;
   Font.setPointSize(std::max(1, points));
+  Metrics = QFontMetrics(Font, &Image);
 }
 
 void TCanvas::FillPixels(int left, int top, int right, int bottom, QRgb value) {
@@ -80,61 +166,18 @@ void TCanvas::FillClipRect() {
   NotifyChanged();
 }
 
-// Scanline fill: each seed taken from the stack grows into the longest run of inside
-// pixels on its row; the runs of inside pixels above and below that run become new
-// seeds. Painted pixels are marked by alpha 0 so that the fill never revisits them,
-// whatever the brush colour, and get their alpha back when the fill is done.
 template <typename Inside>
 void TCanvas::FillConnected(int x, int y, Inside inside) {
-  const int width = Image.width();
-  const int height = Image.height();
-  if (x < 0 || y < 0 || x >= width || y >= height) return;
-  uchar* bits = Image.bits();
-  const qsizetype stride = Image.bytesPerLine();
-  const auto row = [bits, stride](int r) { return reinterpret_cast<QRgb*>(bits + r * stride); };
-  if (!inside(row(y)[x])) return;
-
-  const QRgb painted = RgbOf(BrushColorValue) & ~OpaqueAlpha;
-  const auto pushRuns = [&](int r, int left, int right) {
-    const QRgb* line = row(r);
-    bool inRun = false;
-    for (int k = left; k <= right; ++k) {
-      const bool in = inside(line[k]);
-      if (in && !inRun) PendingSeeds.push_back(QPoint(k, r));
-      inRun = in;
-    }
-  };
-
-  int top = y, bottom = y, leftmost = x, rightmost = x;
-  PendingSeeds.clear();
-  PendingSeeds.push_back(QPoint(x, y));
-  while (!PendingSeeds.empty()) {
-    const QPoint seed = PendingSeeds.back();
-    PendingSeeds.pop_back();
-    QRgb* line = row(seed.y());
-    if (!inside(line[seed.x()])) continue;
-    int left = seed.x();
-    int right = seed.x();
-    while (left > 0 && inside(line[left - 1])) --left;
-    while (right < width - 1 && inside(line[right + 1])) ++right;
-    std::fill(line + left, line + right + 1, painted);
-    top = std::min(top, seed.y());
-    bottom = std::max(bottom, seed.y());
-    leftmost = std::min(leftmost, left);
-    rightmost = std::max(rightmost, right);
-    if (seed.y() > 0) pushRuns(seed.y() - 1, left, right);
-    if (seed.y() < height - 1) pushRuns(seed.y() + 1, left, right);
-  }
-  for (int r = top; r <= bottom; ++r) {
-    QRgb* line = row(r);
-    for (int k = leftmost; k <= rightmost; ++k) line[k] |= OpaqueAlpha;
-  }
+  TPixelRows rows(Image);
+  if (x < 0 || y < 0 || x >= rows.Width || y >= rows.Height || !inside(rows[y][x])) return;
+  const QRgb brush = RgbOf(BrushColorValue);
+  if (!FillIfRectangle(rows, x, y, inside, brush)) FillBySpans(rows, x, y, inside, brush, PendingSeeds);
   NotifyChanged();
 }
 
 void TCanvas::FloodFillBorder(int x, int y, TColor border) {
   const QRgb borderRgb = RgbOf(border);
-  FillConnected(x, y, [borderRgb](QRgb p) { return p != borderRgb && (p & OpaqueAlpha) != 0; });
+  FillConnected(x, y, [borderRgb](QRgb p) { return p != borderRgb; });
 }
 
 void TCanvas::FloodFillSurface(int x, int y) {
@@ -144,18 +187,17 @@ void TCanvas::FloodFillSurface(int x, int y) {
 }
 
 QSize TCanvas::TextExtent(const QString& text) const {
-  const QFontMetrics metrics(Font, &Image);
-  return QSize(metrics.horizontalAdvance(text), metrics.height());
+  return QSize(Metrics.horizontalAdvance(text), Metrics.height());
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
-  const QFontMetrics metrics(Font, &Image);
+  const QRect box(QPoint(x, y), TextExtent(text));
+  if (!box.intersects(Image.rect())) return;  // nothing of it would show
   QPainter painter(&Image);
-  painter.fillRect(x, y, metrics.horizontalAdvance(text), metrics.height(),
-                   QColorOf(BrushColorValue));
+  painter.fillRect(box, QColorOf(BrushColorValue));
   painter.setFont(Font);
   painter.setPen(QColorOf(FontColorValue));
-  painter.drawText(x, y + metrics.ascent(), text);
+  painter.drawText(x, y + Metrics.ascent(), text);
   painter.end();
   NotifyChanged();
 }

@@ -5,6 +5,7 @@
 // square around each end, so that thick lines meeting at a point leave no gap.
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPoint>
 #include <QSize>
@@ -26,8 +27,10 @@ class TCanvas {
  public:
   explicit TCanvas(QImage& image);
 
-  // Runs after every operation that may have changed pixels.
+  // Runs after an operation that may have changed pixels, once until the changes are
+  // acknowledged (when the image has been shown).
   void SetChangeHandler(std::function<void()> handler) { Changed = std::move(handler); }
+  void AcknowledgeChanges() { ChangePending = false; }
 
   TColor PenColor() const { return PenColorValue; }
   void SetPenColor(TColor color) { PenColorValue = color; }
@@ -63,17 +66,21 @@ class TCanvas {
   template <typename Inside>
   void FillConnected(int x, int y, Inside inside);
   void NotifyChanged() {
-    if (Changed) Changed();
+    if (ChangePending || !Changed) return;
+    ChangePending = true;
+    Changed();
   }
 
   QImage& Image;
   std::function<void()> Changed;
+  bool ChangePending = false;
   TColor PenColorValue = clBlack;
   int PenWidthValue = 1;
   TColor BrushColorValue = clWhite;
   int FontSizeValue = 0;
   TColor FontColorValue = clBlack;
   QFont Font;
+  QFontMetrics Metrics;  // of Font on this image
   QPoint PenPosition;
   std::vector<QPoint> PendingSeeds;  // reused by every flood fill
 };

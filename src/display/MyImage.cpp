@@ -175,6 +175,7 @@ void TMyImage2::FillBox(bool outlineInBrush, double x1, double x2, double y1, do
 }
 
 void TMyImage2::paintEvent(QPaintEvent* event) {
+  TheCanvas.AcknowledgeChanges();
   QPainter painter(this);
   const QRect area = event->rect();
   painter.drawImage(area, Image, area);

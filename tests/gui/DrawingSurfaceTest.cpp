@@ -7,7 +7,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "board/RangeError.h"
@@ -16,6 +18,16 @@
 namespace {
 
 constexpr TColor clRed = 0x0000FF;
+
+// Fills mark what they painted in the alpha byte while they run; it must be 255 again
+// afterwards. pixel() hides it for this format, so the rows are read directly.
+bool AllOpaque(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (!std::all_of(line, line + image.width(), [](QRgb p) { return qAlpha(p) == 255; })) return false;
+  }
+  return true;
+}
 
 class DrawingSurfaceTest : public ::testing::Test {
  protected:
@@ -287,11 +299,7 @@ TEST_F(FloodFillTest, BorderFillCrossesOtherColoursUpToThePenColour) {
   EXPECT_EQ(At(239, 220), clWhite);
   EXPECT_EQ(At(10, 10), clWhite);
   EXPECT_EQ(BoundsOfAllBut(clWhite), QRect(QPoint(240, 180), QPoint(360, 260)));
-  // Every pixel is opaque again once the fill is done.
-  const QImage& picture = Image->Picture();
-  for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) ASSERT_EQ(qAlpha(picture.pixel(x, y)), 255);
-  }
+  EXPECT_TRUE(AllOpaque(Image->Picture()));
 }
 
 TEST_F(FloodFillTest, BorderFillRepaintsAnAreaAlreadyInTheBrushColour) {
@@ -339,6 +347,61 @@ TEST_F(FloodFillTest, AFillWithoutBorderCoversTheWholeImage) {
   Image->SetPenColor(clGreen);
   Image->FloodFill(1, 0, 0);
   EXPECT_EQ(BoundsOfAllBut(clYellow), QRect());
+}
+
+// The fills against a plain breadth-first fill, on scenes of outlined rectangles
+// (areas that are rectangles, rectangles with notches, rectangles inside others) and
+// of scattered pixels, with brushes that already occur in the picture.
+TEST(CanvasTest, FloodFillsMatchAPlainBreadthFirstFill) {
+  const QRgb palette[] = {RgbOf(clWhite), RgbOf(clBlack), RgbOf(clYellow), RgbOf(clRed)};
+  std::mt19937 random(7);
+  const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  for (int scene = 0; scene < 300; ++scene) {
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(palette[pick(4)]);
+    if (scene % 2 == 0) {
+      QPainter painter(&image);
+      for (int k = pick(5); k >= 0; --k) {
+        painter.setPen(QColor::fromRgb(palette[pick(4)]));
+        painter.drawRect(pick(40) - 5, pick(30) - 5, pick(30) + 1, pick(25) + 1);
+      }
+    } else {
+      for (int k = pick(500); k >= 0; --k) image.setPixel(pick(40), pick(30), palette[pick(4)]);
+    }
+    const QPoint seed(pick(40), pick(30));
+    const TColor brush = ColorOf(palette[pick(4)]);
+    const TColor border = ColorOf(palette[pick(4)]);
+    const bool borderFill = pick(2) == 0;
+
+    QImage expected = image.copy();
+    const QRgb surface = image.pixel(seed);
+    const auto inside = [&](QRgb p) { return borderFill ? p != RgbOf(border) : p == surface; };
+    if (inside(surface)) {
+      std::vector<bool> seen(40 * 30);
+      std::vector<QPoint> queue{seed};
+      seen[seed.y() * 40 + seed.x()] = true;
+      for (size_t k = 0; k < queue.size(); ++k) {
+        const QPoint p = queue[k];
+        expected.setPixel(p, RgbOf(brush));
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+          const QPoint n = p + step;
+          if (!image.rect().contains(n) || seen[n.y() * 40 + n.x()] || !inside(image.pixel(n))) continue;
+          seen[n.y() * 40 + n.x()] = true;
+          queue.push_back(n);
+        }
+      }
+    }
+
+    TCanvas canvas(image);
+    canvas.SetBrushColor(brush);
+    if (borderFill) {
+      canvas.FloodFillBorder(seed.x(), seed.y(), border);
+    } else {
+      canvas.FloodFillSurface(seed.x(), seed.y());
+    }
+    ASSERT_EQ(image, expected) << "scene " << scene;
+    ASSERT_TRUE(AllOpaque(image)) << "scene " << scene;
+  }
 }
 
 // Horizontal and vertical lines take a quicker road than the painter; the pixels
