@@ -39,11 +39,11 @@ bool FillIfRectangle(const TPixelRows& rows, int x, int y, Inside inside, QRgb b
   while (top > 0 && inside(rows[top - 1][x])) --top;
   while (bottom < rows.Height - 1 && inside(rows[bottom + 1][x])) ++bottom;
   const auto anyInside = [&inside](const QRgb* from, const QRgb* to) {
-    return std::any_of(from, to, [&inside](QRgb p) { return inside(p); });
+    return std::any_of(from, to, inside);
   };
   for (int r = top; r <= bottom; ++r) {
     const QRgb* line = rows[r];
-    if (!std::all_of(line + left, line + right + 1, [&inside](QRgb p) { return inside(p); })) return false;
+    if (!std::all_of(line + left, line + right + 1, inside)) return false;
     if (left > 0 && inside(line[left - 1])) return false;
     if (right < rows.Width - 1 && inside(line[right + 1])) return false;
   }
