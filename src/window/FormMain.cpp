@@ -35,6 +35,7 @@ void TFormMain::FormCreate() {
 void TFormMain::ConnectHandlers() {
   connect(RadioGroupMenu, &TRadioGroup::Click, this, &TFormMain::RadioGroupMenuClick);
   connect(RadioGroupSize, &TRadioGroup::Click, this, &TFormMain::RadioGroupSizeClick);
+  connect(RadioGroupMark, &TRadioGroup::Click, this, &TFormMain::RadioGroupMarkClick);
   connect(ButtonNew, &QPushButton::clicked, this, &TFormMain::ButtonNewClick);
   connect(ButtonClose, &QPushButton::clicked, this, &TFormMain::ButtonCloseClick);
   connect(PanelSetsumei, &TPanel::MouseDown, this, &TFormMain::PanelSetsumeiMouseDown);

@@ -3,7 +3,7 @@
 // It owns the game and everything Qt, and shows the game through TGameView. Its
 // methods live in several files, one per concern: FormMain.cpp (life and the game
 // view), FormLayout.cpp (components), CommandButtons.cpp, BoardCommands.cpp,
-// HelpText.cpp, BoardMouse.cpp and display/ViewNavigation.cpp.
+// HelpText.cpp, BoardMouse.cpp, display/ViewNavigation.cpp and editing/*.cpp.
 
 #include <QPoint>
 #include <QPointF>
@@ -118,6 +118,11 @@ class TFormMain : public QWidget, public TGameView {
   void ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void ImageMouseMove(Qt::KeyboardModifiers shift, int x, int y);
   void ImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+
+  // Problem editing: the end of a wall run and the symbol list.
+  void EditingMouseUp(Qt::MouseButton button, int x, int y, QPointF world);
+  void ShowMarkMenu(int x, int y, int row, int col);
+  void RadioGroupMarkClick();
 
   void DrawFrame();
 

@@ -1,0 +1,172 @@
+// Symbols put into cells through the pop-up list that a right release opens: its
+// place, its target cell, the symbol drawn and the pointer put back on the board.
+
+#include <QCursor>
+#include <QSlider>
+
+#include "EditingFixture.h"
+#include "window/Panel.h"
+
+namespace {
+
+class EditingSymbolsTest : public EditingTest {
+ protected:
+  // Where the list should stand for a release at the surface pixel p.
+  QRect ListPlaceFor(QPoint p) {
+    const int width = Form->RadioGroupMark->width();
+    const int height = Form->RadioGroupMark->height();
+    const int trackBar = Form->TrackBarUnit->width();
+    const int left = std::min(std::max(p.x() - width / 2 + trackBar, trackBar),
+                              trackBar + Form->Image->width() - width);
+    const int top = std::min(std::max(p.y() - height / 2, 0), Form->Image->height() - height);
+    return QRect(left, top, width, height);
+  }
+  // The screen position of a world point on the board.
+  QPoint ScreenPosition(double x, double y) { return Form->Image->mapToGlobal(ScreenOf(x, y)); }
+};
+
+TEST_F(EditingSymbolsTest, RightReleaseOverACellOpensTheListCentredOnThePointer) {
+  const QPoint p = CellCentre(5, 4) + QPoint(3, -5);
+  Click(p, Qt::RightButton);
+  ASSERT_TRUE(Form->RadioGroupMark->isVisible());
+  EXPECT_EQ(Form->RadioGroupMark->size(), QSize(49, 137));
+  EXPECT_EQ(Form->RadioGroupMark->geometry(),
+            QRect(p.x() - 24 + Form->TrackBarUnit->width(), p.y() - 68, 49, 137));
+  EXPECT_EQ(Game().RunEndRow, 5);
+  EXPECT_EQ(Game().RunEndCol, 4);
+  EXPECT_EQ(Form->RadioGroupMark->ItemIndex(), -1);
+  // Shown over the board, not under it.
+  QWidget* top = Form->PanelImage->childAt(Form->RadioGroupMark->geometry().center());
+  EXPECT_TRUE(top == Form->RadioGroupMark || Form->RadioGroupMark->isAncestorOf(top));
+  EXPECT_FALSE(Game().Modified);
+}
+
+TEST_F(EditingSymbolsTest, ListNearEachBorderStaysInsideTheDrawingArea) {
+  // At the largest zoom the board covers the whole drawing area, so every border
+  // pixel lies over a cell.
+  Form->TrackBarUnit->setValue(40);
+  const QRect surface = Form->Image->rect();
+  ASSERT_GT(20 * Form->Image->Unit, surface.width());
+  ASSERT_GT(20 * Form->Image->Unit, surface.height());
+  const int trackBar = Form->TrackBarUnit->width();
+  struct Case {
+    const char* what;
+    QPoint pointer;
+    int left;  // -1: no clamp expected on this side
+    int top;
+  };
+  const Case cases[] = {
+      {"left border", QPoint(2, surface.center().y()), trackBar, -1},
+      {"right border", QPoint(surface.right() - 2, surface.center().y()),
+       trackBar + surface.width() - 49, -1},
+      {"top border", QPoint(surface.center().x(), 3), -1, 0},
+      {"bottom border", QPoint(surface.center().x(), surface.bottom() - 1), -1, surface.height() - 137},
+      {"top left corner", QPoint(1, 1), trackBar, 0},  // (0, 0) would mean the centre to QTest
+      {"bottom right corner", surface.bottomRight(), trackBar + surface.width() - 49, surface.height() - 137},
+  };
+  for (const Case& c : cases) {
+    Click(c.pointer, Qt::RightButton);
+    ASSERT_TRUE(Form->RadioGroupMark->isVisible()) << c.what;
+    const QRect list = Form->RadioGroupMark->geometry();
+    EXPECT_EQ(list, ListPlaceFor(c.pointer)) << c.what;
+    if (c.left >= 0) {
+      EXPECT_EQ(list.left(), c.left) << c.what;
+    }
+    if (c.top >= 0) {
+      EXPECT_EQ(list.top(), c.top) << c.what;
+    }
+    EXPECT_TRUE(Form->PanelImage->rect().contains(list)) << c.what;
+  }
+}
+
+TEST_F(EditingSymbolsTest, ChoosingASymbolWritesAndDrawsItAndPutsThePointerRightOfTheCell) {
+  ASSERT_EQ(GlyphPixels(3, 6), 0);
+  const std::pair<int, uint8_t> choices[] = {{1, MarkStart}, {2, MarkGoal}, {3, MarkCircle}, {4, MarkTriangle}};
+  for (const auto& [item, mark] : choices) {
+    Game().Modified = false;
+    PlaceMark(3, 6, item);
+    EXPECT_EQ(Board().Cell(3, 6).Mark, mark) << item;
+    EXPECT_GT(GlyphPixels(3, 6), 20) << item;
+    EXPECT_TRUE(Game().Modified) << item;
+    EXPECT_FALSE(Form->RadioGroupMark->isVisible()) << item;
+    // The centre of cell (3, 7): world x = 2 * 7 - 1 - 10, y = 2 * 3 - 1 - 10.
+    EXPECT_EQ(QCursor::pos(), ScreenPosition(3, -5)) << item;
+  }
+}
+
+TEST_F(EditingSymbolsTest, TheBlankItemRemovesTheSymbol) {
+  PlaceMark(8, 2, 3);
+  ASSERT_EQ(Board().Cell(8, 2).Mark, MarkCircle);
+  Game().Modified = false;
+  PlaceMark(8, 2, 0);
+  EXPECT_EQ(Board().Cell(8, 2).Mark, MarkNone);
+  EXPECT_EQ(GlyphPixels(8, 2), 0);
+  EXPECT_TRUE(Game().Modified);
+}
+
+TEST_F(EditingSymbolsTest, TheSameSymbolGoesIntoManyCellsAndTheSameChoiceCountsAgain) {
+  PlaceMark(2, 2, 1);
+  Game().Modified = false;
+  PlaceMark(2, 2, 1);  // the symbol the cell already holds
+  EXPECT_TRUE(Game().Modified);
+  PlaceMark(9, 9, 1);
+  EXPECT_EQ(Board().Cell(2, 2).Mark, MarkStart);
+  EXPECT_EQ(Board().Cell(9, 9).Mark, MarkStart);
+  EXPECT_GT(GlyphPixels(2, 2), 20);
+  EXPECT_GT(GlyphPixels(9, 9), 20);
+}
+
+TEST_F(EditingSymbolsTest, ASecondRightReleaseMovesAndRetargetsTheList) {
+  Click(CellCentre(5, 5), Qt::RightButton);
+  const QPoint second = CellCentre(7, 2);
+  Click(second, Qt::RightButton);
+  EXPECT_EQ(Form->RadioGroupMark->geometry(), ListPlaceFor(second));
+  EXPECT_EQ(Game().RunEndRow, 7);
+  EXPECT_EQ(Game().RunEndCol, 2);
+  ClickMarkItem(2);
+  EXPECT_EQ(Board().Cell(7, 2).Mark, MarkGoal);
+  EXPECT_EQ(Board().Cell(5, 5).Mark, MarkNone);
+}
+
+TEST_F(EditingSymbolsTest, WallsCanBeDrawnWhileTheListIsShown) {
+  Click(CellCentre(5, 5), Qt::RightButton);
+  Click(SitePixel(12, 13));
+  EXPECT_EQ(Board().Lattice(12, 13).Kind, KindThick);
+  EXPECT_TRUE(Form->RadioGroupMark->isVisible());
+  // The wall run used the target's fields; the next right release sets them again.
+  Click(CellCentre(4, 6), Qt::RightButton);
+  ClickMarkItem(4);
+  EXPECT_EQ(Board().Cell(4, 6).Mark, MarkTriangle);
+}
+
+TEST_F(EditingSymbolsTest, ForATargetInTheLastColumnThePointerGoesRightOfTheFrame) {
+  PlaceMark(3, 10, 3);
+  EXPECT_EQ(Board().Cell(3, 10).Mark, MarkCircle);
+  EXPECT_EQ(QCursor::pos(), ScreenPosition(11, -5));
+}
+
+TEST_F(EditingSymbolsTest, AChoiceAfterSwitchingToSolvingStillWritesTheSymbol) {
+  Click(CellCentre(6, 6), Qt::RightButton);
+  QTest::mouseClick(Form->RadioGroupMenu->Item(1), Qt::LeftButton);  // "パズルを解く"
+  ASSERT_EQ(Board().Mode, ModeIdle);
+  ASSERT_TRUE(Form->RadioGroupMark->isVisible());
+  ClickMarkItem(2);
+  EXPECT_EQ(Board().Cell(6, 6).Mark, MarkGoal);
+  EXPECT_TRUE(Game().Modified);
+  EXPECT_FALSE(Form->RadioGroupMark->isVisible());
+}
+
+TEST_F(EditingSymbolsTest, RightReleasesOffTheBoardOpenNothing) {
+  for (const QPoint& p : {SitePixel(-0.5, 7), SitePixel(9, 20.4), SitePixel(20.6, 20.6)}) {
+    ASSERT_TRUE(Form->Image->rect().contains(p));
+    Click(p, Qt::RightButton);
+    EXPECT_FALSE(Form->RadioGroupMark->isVisible()) << p.x() << ", " << p.y();
+  }
+  // On the bottom frame line the row rounds to the even 10: still a cell.
+  Click(SitePixel(20, 7), Qt::RightButton);
+  EXPECT_TRUE(Form->RadioGroupMark->isVisible());
+  EXPECT_EQ(Game().RunEndRow, 10);
+  EXPECT_EQ(Game().RunEndCol, 4);
+}
+
+}  // namespace
