@@ -31,5 +31,8 @@ void TFormMain::ImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, int 
     return;
   }
   const QPointF world = Image->ScreenToWorld(x, y);
-  if (Game->Board.Mode == ModeEditing) EditingMouseUp(button, x, y, world);
+  if (Game->Board.Mode == ModeEditing)
+    EditingMouseUp(button, x, y, world);
+  else if (Game->Board.Mode == ModeSolving)
+    SolvingMouseUp(button, world);
 }

@@ -43,6 +43,7 @@ void TFormMain::ConnectHandlers() {
   connect(TrackBarUnit, &QSlider::valueChanged, this, &TFormMain::TrackBarUnitChange);
   connect(ScrollBarTate, &TScrollBar::ScrollEnded, this, &TFormMain::ScrollBarTateScroll);
   connect(ScrollBarYoko, &TScrollBar::ScrollEnded, this, &TFormMain::ScrollBarTateScroll);
+  ConnectPlayingHandlers();
   qApp->installEventFilter(this);
 }
 

@@ -3,13 +3,15 @@
 // It owns the game and everything Qt, and shows the game through TGameView. Its
 // methods live in several files, one per concern: FormMain.cpp (life and the game
 // view), FormLayout.cpp (components), CommandButtons.cpp, BoardCommands.cpp,
-// HelpText.cpp, BoardMouse.cpp, display/ViewNavigation.cpp and editing/*.cpp.
+// HelpText.cpp, BoardMouse.cpp, display/ViewNavigation.cpp, editing/*.cpp, and for
+// playing SolvingClicks.cpp, PlayCommands.cpp and FileCommands.cpp.
 
 #include <QPoint>
 #include <QPointF>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "game/Clock.h"
@@ -124,6 +126,17 @@ class TFormMain : public QWidget, public TGameView {
   void ShowMarkMenu(int x, int y, int row, int col);
   void RadioGroupMarkClick();
 
+  // Playing: the solving click, undo, the clock, and the file commands, whose
+  // sender's Tag tells the problem panel (1) from the puzzle panel (2).
+  void SolvingMouseUp(Qt::MouseButton button, QPointF world);
+  void ButtonUndoClick();
+  void ButtonStartClick();
+  void ButtonPauseClick();
+  void ButtonContinueClick();
+  void TimerTimer();
+  void ButtonOpenClick(QObject* sender);
+  void ButtonSaveClick(QObject* sender);
+
   void DrawFrame();
 
   // TGameView
@@ -156,6 +169,12 @@ class TFormMain : public QWidget, public TGameView {
   void BuildPuzzlePanel();
   void BuildClosePanel();
   void ConnectHandlers();
+  void ConnectPlayingHandlers();
+  void OpenProblemFile(const QString& fileName, bool withGame);
+  void SaveProblemFile(const QString& fileName, bool withGame);
+  // Runs a command; an ordinary failure (a refused file, a failed write) ends it
+  // with its message instead of unwinding through the toolkit's event code.
+  void RunReportingFailures(const std::function<void()>& command);
   void PlaceMemoSetsumei();
   void CreateSurface();
 };

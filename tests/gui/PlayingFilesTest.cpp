@@ -1,0 +1,246 @@
+// Open and Save on both panels: the dialogs as offered, the names and records they
+// lead to, and files refused or failing to be written with nothing lost.
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstring>
+
+#include "PlayingFixture.h"
+#include "window/Dialogs.h"
+
+namespace {
+
+void WriteBytes(const QString& path, const std::string& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+// Everything that a refused Open must leave as it was.
+struct TWindowState {
+  explicit TWindowState(TFormMain& form) {
+    const TGame& game = *form.Game;
+    Picture = form.Image->Picture().copy();
+    Caption = form.windowTitle();
+    Time = form.PanelTime->text();
+    for (std::size_t i = 0; i < form.CommandButtons.size(); ++i)
+      if (form.CommandButtons[i]->isEnabled()) Mask |= static_cast<uint16_t>(1u << i);
+    TimerRunning = form.Timer->isActive();
+    Board = std::make_unique<TBoard>(game.Board);
+    MoveCount = game.MoveCount;
+    Modified = game.Modified;
+    Elapsed = game.ElapsedSeconds;
+    Base = game.BaseSeconds;
+    Best = game.BestSeconds;
+    ProblemName = game.ProblemName;
+    Folder = game.Folder;
+    Book = game.Records.Lines.Lines;
+    BookName = game.Records.FileName;
+    BookFolder = game.Records.Folder;
+    RecordIndex = game.Records.RecordIndex;
+    Mondai = game.MondaiLines.Lines;
+  }
+  void ExpectSame(const TWindowState& was) const {
+    EXPECT_TRUE(Picture == was.Picture) << "the board on screen changed";
+    EXPECT_EQ(Caption, was.Caption);
+    EXPECT_EQ(Time, was.Time);
+    EXPECT_EQ(Mask, was.Mask);
+    EXPECT_EQ(TimerRunning, was.TimerRunning);
+    EXPECT_EQ(Board->RowCount, was.Board->RowCount);
+    EXPECT_EQ(Board->ColCount, was.Board->ColCount);
+    EXPECT_EQ(Board->Mode, was.Board->Mode);
+    EXPECT_EQ(std::memcmp(&Board->Lattice, &was.Board->Lattice, sizeof Board->Lattice), 0);
+    EXPECT_EQ(std::memcmp(&Board->Rooms, &was.Board->Rooms, sizeof Board->Rooms), 0);
+    EXPECT_EQ(MoveCount, was.MoveCount);
+    EXPECT_EQ(Modified, was.Modified);
+    EXPECT_EQ(Elapsed, was.Elapsed);
+    EXPECT_EQ(Base, was.Base);
+    EXPECT_EQ(Best, was.Best);
+    EXPECT_EQ(ProblemName, was.ProblemName);
+    EXPECT_EQ(Folder, was.Folder);
+    EXPECT_EQ(Book, was.Book);
+    EXPECT_EQ(BookName, was.BookName);
+    EXPECT_EQ(BookFolder, was.BookFolder);
+    EXPECT_EQ(RecordIndex, was.RecordIndex);
+    EXPECT_EQ(Mondai, was.Mondai);
+  }
+
+  QImage Picture;
+  QString Caption, Time;
+  uint16_t Mask = 0;
+  bool TimerRunning = false;
+  std::unique_ptr<TBoard> Board;
+  uint16_t MoveCount = 0;
+  bool Modified = false;
+  int32_t Elapsed = 0, Base = 0, Best = 0;
+  std::string ProblemName;
+  std::filesystem::path Folder, BookFolder;
+  std::vector<std::string> Book, Mondai;
+  std::string BookName;
+  std::size_t RecordIndex = 0;
+};
+
+}  // namespace
+
+TEST_F(PlayingTest, TheProblemPanelOpensForEditingAndSavesUnderANewName) {
+  const QString problem = CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt"));
+  ChooseMenu(0);
+  Dialogs->ChosenFiles.push_back(problem);
+  Press(Form->ButtonOpen);
+  ASSERT_EQ(Dialogs->FileDialogs.size(), 1u);
+  const TFileDialog& open = Dialogs->FileDialogs[0];
+  EXPECT_EQ(open.Kind, TFileDialog::Open);
+  EXPECT_EQ(open.DefaultExtension, QStringLiteral("txt"));
+  EXPECT_EQ(open.FileName, QStringLiteral("Perolanth"));
+  EXPECT_EQ(open.FilterIndex, 1);
+  EXPECT_EQ(open.Filter, ConvertFilter(QStringLiteral(
+                             "Perolanth問題|Perolanth*.txt|Perolanth問題(中)|PerolanthG*.txt|Perolanth問題(大)|"
+                             "PerolanthH*.txt|Perolanth問題(特大)|PerolanthS*.txt|すべて|*.*")));
+  EXPECT_EQ(Game().Board.Mode, ModeEditing);
+  EXPECT_EQ(EnabledMask(), 7);
+  EXPECT_FALSE(Game().Modified);
+  EXPECT_EQ(Game().Board.RowCount, 4);
+  EXPECT_EQ(Game().ProblemName, "Kobito");
+  EXPECT_EQ(Game().Folder, std::filesystem::path(QFile::encodeName(Folder.path()).toStdString()));
+  EXPECT_EQ(ReadBytes(PathIn(QStringLiteral("RecPerolanth.txt"))), "");  // created empty
+
+  Game().Modified = true;
+  Dialogs->ChosenFiles.push_back(PathIn(QStringLiteral("Riese.txt")));
+  Press(Form->ButtonSave);
+  ASSERT_EQ(Dialogs->FileDialogs.size(), 2u);
+  const TFileDialog& save = Dialogs->FileDialogs[1];
+  EXPECT_EQ(save.Kind, TFileDialog::Save);
+  EXPECT_EQ(save.FileName, QStringLiteral("Kobito"));
+  EXPECT_EQ(save.InitialFolder, Folder.path());
+  EXPECT_TRUE(save.PromptOverwrite);
+  EXPECT_EQ(ReadBytes(PathIn(QStringLiteral("Riese.txt"))), FixtureBytes("playing-small.txt"));
+  EXPECT_EQ(Game().ProblemName, "Riese");
+  EXPECT_EQ(Form->windowTitle(), QStringLiteral("Quorbelパズル　Perolanth　　　Riese     60000分 0秒"));
+  EXPECT_FALSE(Game().Modified);
+  EXPECT_EQ(EnabledMask(), 7);
+  EXPECT_EQ(Game().Board.Mode, ModeEditing);
+}
+
+TEST_F(PlayingTest, OpeningForSolvingReadsAGameOnlyWhenTheFileHasOne) {
+  const std::string problem = FixtureBytes("playing-small.txt");
+  struct TCase {
+    const char* What;
+    std::string Bytes;
+    uint16_t Mask;
+    QString Time;
+  };
+  const std::vector<TCase> cases = {
+      {"a problem alone", problem, 267, QStringLiteral("   0分 0秒")},
+      {"a blank line after the drawing: a game of no moves", problem + "\r\n", 331, QStringLiteral("   0分 0秒")},
+      {"a game of one move", problem + "   1  3601\r\n   3   3   1\r\n", 331, QStringLiteral("  60分 1秒")},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    WriteBytes(PathIn(QStringLiteral("Kobito_.txt")), c.Bytes);
+    OpenForSolving(PathIn(QStringLiteral("Kobito_.txt")));
+    EXPECT_TRUE(Dialogs->Messages.empty());
+    EXPECT_EQ(EnabledMask(), c.Mask);
+    EXPECT_EQ(TimeShown(), c.Time);
+    EXPECT_EQ(Game().ProblemName, "Kobito");
+    EXPECT_EQ(CellColour(2, 3), clRoadYellow);  // the ○ room, analysed
+    EXPECT_EQ(Game().Board.Mode, ModeIdle);
+    EXPECT_FALSE(Game().Modified);
+  }
+  EXPECT_EQ(CellColour(3, 1), clGreen);
+}
+
+TEST_F(PlayingTest, OpenAsksBeforeDroppingUnsavedWork) {
+  const QString problem = CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt"));
+  OpenForSolving(problem);
+  Press(Form->ButtonStart);
+  ClickAt(1, 2);
+  Press(Form->ButtonPause);
+  const TWindowState before(*Form);
+
+  Dialogs->Answers = {false};
+  Dialogs->ChosenFiles.push_back(problem);
+  Press(Form->ButtonOpenAll);
+  EXPECT_EQ(Dialogs->Warnings.back(), QStringLiteral("保存してませんが，新しい問題を開きますか ? "));
+  EXPECT_EQ(Dialogs->FileDialogs.size(), 1u);  // only the first open's
+  TWindowState(*Form).ExpectSame(before);
+
+  Dialogs->Answers = {true};
+  Dialogs->ChosenFiles = {std::nullopt};
+  Press(Form->ButtonOpenAll);
+  EXPECT_EQ(Dialogs->FileDialogs.size(), 2u);
+  TWindowState(*Form).ExpectSame(before);
+
+  Dialogs->Answers = {true};
+  Dialogs->ChosenFiles.push_back(problem);
+  Press(Form->ButtonOpenAll);
+  EXPECT_EQ(Game().MoveCount, 0);
+  EXPECT_EQ(CellColour(1, 2), clWhite);
+  EXPECT_EQ(Dialogs->Warnings.size(), 3u);
+}
+
+TEST_F(PlayingTest, AFileThatCannotBeUsedIsRefusedAndNothingChanges) {
+  OpenForSolving(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")));
+  Press(Form->ButtonStart);
+  ClickAt(1, 2);
+  Clock->Now += 30;
+  Form->TimerTimer();
+  Press(Form->ButtonPause);
+
+  ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("other")));
+  const QString other = PathIn(QStringLiteral("other/"));
+  WriteBytes(other + "Kaputt.txt", FixtureBytes("playing-malformed.txt"));
+  WriteBytes(other + "Ausser_.txt", FixtureBytes("playing-small.txt") + "   1  10\r\n   5   1   0\r\n");
+  struct TCase {
+    QString File;
+    QPushButton* Button;
+    std::string Message;
+  };
+  const std::vector<TCase> cases = {
+      {other + "Kaputt.txt", Form->ButtonOpenAll,
+       " の 5 行目：4 文字目のマスの文字「x」は使えません：空白か 1 から 4 の数字を書きます"},
+      {other + "Kaputt.txt", Form->ButtonOpen, " の 5 行目：4 文字目のマスの文字「x」は使えません：空白か 1 から 4 の数字を書きます"},
+      {other + "Ausser_.txt", Form->ButtonOpenAll, " の 12 行目：手のマス（行 5，列 1）が盤の中にありません"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.File.toStdString());
+    ChooseMenu(c.Button == Form->ButtonOpen ? 0 : 1);
+    const TWindowState before(*Form);
+    Dialogs->Answers = {true};
+    Dialogs->ChosenFiles.push_back(c.File);
+    Press(c.Button);
+    EXPECT_EQ(LastMessage(), c.File.toStdString() + c.Message);
+    TWindowState(*Form).ExpectSame(before);
+  }
+
+  const TWindowState before(*Form);
+  const QString missing = other + "Fehlt.txt";
+  Dialogs->Answers = {true};
+  Dialogs->ChosenFiles.push_back(missing);
+  Press(Form->ButtonOpenAll);
+  EXPECT_EQ(LastMessage(), "ファイル「" + missing.toStdString() + "」を開けません");
+  TWindowState(*Form).ExpectSame(before);
+}
+
+TEST_F(PlayingTest, AFailedSaveIsReportedAndKeepsTheChangeUnsaved) {
+  OpenForSolving(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")));
+  Press(Form->ButtonStart);
+  ClickAt(1, 2);
+  Press(Form->ButtonPause);
+  ASSERT_TRUE(Game().Modified);
+  ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("Kobito_.txt")));  // a folder in the way
+
+  Dialogs->ChosenFiles.push_back(PathIn(QStringLiteral("Kobito_.txt")));
+  Press(Form->ButtonSaveAll);
+  ASSERT_EQ(Dialogs->Messages.size(), 1u);
+  EXPECT_NE(LastMessage().find("Kobito_.txt"), std::string::npos) << LastMessage();
+  EXPECT_TRUE(Game().Modified);
+  EXPECT_EQ(EnabledMask(), 459);
+  EXPECT_TRUE(QFileInfo(PathIn(QStringLiteral("Kobito_.txt"))).isDir());
+
+  // The same game saved elsewhere afterwards is whole.
+  Dialogs->ChosenFiles.push_back(PathIn(QStringLiteral("Kobito_2.txt")));
+  Press(Form->ButtonSaveAll);
+  EXPECT_EQ(ReadBytes(PathIn(QStringLiteral("Kobito_2.txt"))),
+            FixtureBytes("playing-small.txt") + "   1  0\r\n   1   2   0\r\n");
+  EXPECT_FALSE(Game().Modified);
+}

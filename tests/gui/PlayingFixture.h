@@ -1,0 +1,113 @@
+#pragma once
+// The main window playing real games: a clock the test moves by hand, problem
+// files copied into a folder of their own (the record book and the answer file
+// land there), and clicks at the pixel of a cell's centre.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "FormMainFixture.h"
+#include "game/Clock.h"
+#include "window/Panel.h"
+#include "window/RadioGroup.h"
+
+class TTestClock : public TClock {
+ public:
+  double NowSeconds() const override { return Now; }
+  std::string TodayText() const override { return "2026/12/17"; }
+  double Now = 1000;
+};
+
+class PlayingTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MakeForm(std::make_unique<TScriptedDialogs>()); }
+
+  // The window with the given boxes; Dialogs points at them when they are scripted.
+  void MakeForm(std::unique_ptr<TDialogs> dialogs) {
+    Form.reset();
+    Dialogs = dynamic_cast<TScriptedDialogs*>(dialogs.get());
+    auto clock = std::make_unique<TTestClock>();
+    Clock = clock.get();
+    Form = std::make_unique<TFormMain>(std::move(dialogs), std::move(clock));
+    // See FormMainTest: keep the offscreen frame from moving the view.
+    Form->setWindowState(Qt::WindowNoState);
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    ASSERT_NE(Form->Image, nullptr);
+  }
+
+  // Copies a fixture into the test's folder under the given name; returns its path.
+  QString CopyFixture(const char* fixture, const QString& name) {
+    const QString target = Folder.filePath(name);
+    QFile::remove(target);
+    EXPECT_TRUE(QFile::copy(QStringLiteral(PEROLANTH_FIXTURES "/") + fixture, target));
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    return target;
+  }
+  QString PathIn(const QString& name) { return Folder.filePath(name); }
+  static std::string ReadBytes(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll().toStdString();
+  }
+  static std::string FixtureBytes(const char* fixture) {
+    return ReadBytes(QStringLiteral(PEROLANTH_FIXTURES "/") + fixture);
+  }
+
+  void ChooseMenu(int item) { QTest::mouseClick(Form->RadioGroupMenu->Item(item), Qt::LeftButton); }
+  void Press(QPushButton* button) {
+    ASSERT_TRUE(button->isEnabled()) << button->text().toStdString();
+    ASSERT_TRUE(button->isVisible()) << button->text().toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  // Opens a file on the puzzle panel through the scripted dialog.
+  void OpenForSolving(const QString& file) {
+    ChooseMenu(1);
+    Dialogs->ChosenFiles.push_back(file);
+    Press(Form->ButtonOpenAll);
+  }
+
+  TGame& Game() { return *Form->Game; }
+  QPoint CellCentre(int row, int col) {
+    const TBoard& board = Form->Game->Board;
+    return Form->Image->WorldToScreen(2 * col - 1 - board.ColCount, 2 * row - 1 - board.RowCount);
+  }
+  // The left or right button pressed and released at the pixel of a cell's centre.
+  void ClickAt(int row, int col, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(Form->Image, button, {}, CellCentre(row, col));
+  }
+  // The fill of a cell, read near its upper left corner, clear of lines and symbols.
+  TColor CellColour(int row, int col) {
+    const TBoard& board = Form->Game->Board;
+    const QPoint p = Form->Image->WorldToScreen(2 * col - 1.75 - board.ColCount, 2 * row - 1.75 - board.RowCount);
+    const QRgb rgb = Form->Image->Picture().pixel(p);
+    return static_cast<TColor>(qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16);
+  }
+  uint16_t EnabledMask() {
+    uint16_t mask = 0;
+    for (std::size_t i = 0; i < Form->CommandButtons.size(); ++i)
+      if (Form->CommandButtons[i]->isEnabled()) mask |= static_cast<uint16_t>(1u << i);
+    return mask;
+  }
+  QString TimeShown() { return Form->PanelTime->text(); }
+  std::string LastMessage() {
+    return Dialogs->Messages.empty() ? std::string() : Dialogs->Messages.back().toStdString();
+  }
+
+  QTemporaryDir Folder;
+  std::unique_ptr<TFormMain> Form;
+  TScriptedDialogs* Dialogs = nullptr;
+  TTestClock* Clock = nullptr;
+};
+
+// The small problem of playing-small.txt, 4 x 4:
+//   Ｓ A A C      Ｓ (1,1), ○ (2,3) and Ｇ (4,1) are rooms of one cell each;
+//   E E ○ C      its solution paints A and B road, C, D and E bush.
+//   B B B C
+//   Ｇ D D C

@@ -1,0 +1,243 @@
+// Whole games played through the window: opened with the puzzle panel's dialog,
+// solved by clicks on the board against the clock, saved, reopened and continued.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "PlayingFixture.h"
+#include "window/Dialogs.h"
+
+namespace {
+
+const QString Congratulation = QStringLiteral("　　お　め　で　と　う　　");
+
+// Moves of the solution, each on a cell of its own room: A and B road, C, D, E bush.
+struct TMove {
+  int Row;
+  int Col;
+  Qt::MouseButton Button;
+};
+const std::vector<TMove> Solution = {
+    {1, 3, Qt::LeftButton}, {3, 2, Qt::LeftButton}, {2, 4, Qt::RightButton},
+    {4, 3, Qt::RightButton}, {2, 2, Qt::RightButton},
+};
+// The same moves as lines of a saved game.
+const std::string SolutionLines = "   1   3   0\r\n   3   2   0\r\n   2   4   1\r\n   4   3   1\r\n   2   2   1\r\n";
+
+std::string Caption(const char* nameAndTime) {
+  return std::string("Quorbelパズル　Perolanth　　　") + nameAndTime;
+}
+
+}  // namespace
+
+TEST_F(PlayingTest, APuzzleSolvedFromStartRecordsItsBestTimeAndAnswer) {
+  const QString problem = CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt"));
+  OpenForSolving(problem);
+  EXPECT_EQ(EnabledMask(), 267);
+  EXPECT_EQ(Form->windowTitle().toStdString(), Caption("Kobito     60000分 0秒"));
+  // The rooms with symbols are road from the start, every other room empty.
+  EXPECT_EQ(CellColour(1, 1), clRoadYellow);
+  EXPECT_EQ(CellColour(1, 2), clWhite);
+
+  Press(Form->ButtonStart);
+  EXPECT_EQ(EnabledMask(), 32);
+  EXPECT_TRUE(Form->Timer->isActive());
+  for (std::size_t k = 0; k < Solution.size(); ++k) {
+    if (k == Solution.size() - 1) {
+      Clock->Now += 42;
+      Form->TimerTimer();
+      EXPECT_EQ(TimeShown(), QStringLiteral("   0分42秒"));
+    }
+    ClickAt(Solution[k].Row, Solution[k].Col, Solution[k].Button);
+    EXPECT_EQ(Game().MoveCount, static_cast<uint16_t>(k + 1));
+  }
+
+  ASSERT_EQ(Dialogs->Messages.size(), 1u);
+  EXPECT_EQ(Dialogs->Messages[0], Congratulation);
+  EXPECT_EQ(EnabledMask(), 395);
+  EXPECT_EQ(Game().Board.Mode, ModeIdle);
+  EXPECT_FALSE(Form->Timer->isActive());
+  EXPECT_FALSE(Game().Modified);  // the answer file is a file written
+  const std::vector<std::pair<QPoint, TColor>> colours = {
+      {{1, 2}, clRoadYellow}, {{1, 3}, clRoadYellow}, {{3, 1}, clRoadYellow}, {{3, 3}, clRoadYellow},
+      {{1, 4}, clGreen},      {{4, 4}, clGreen},      {{4, 2}, clGreen},      {{2, 1}, clGreen},
+  };
+  for (const auto& [cell, colour] : colours)
+    EXPECT_EQ(CellColour(cell.x(), cell.y()), colour) << cell.x() << "," << cell.y();
+
+  EXPECT_EQ(ReadBytes(PathIn(QStringLiteral("RecPerolanth.txt"))),
+            "Kobito                      42          2026/12/17\r\n");
+  EXPECT_EQ(ReadBytes(PathIn(QStringLiteral("Kobito_Kotae.txt"))),
+            FixtureBytes("playing-small.txt") + "   5  42\r\n" + SolutionLines);
+
+  // Clicks after the solution do nothing.
+  ClickAt(4, 3, Qt::LeftButton);
+  EXPECT_EQ(Game().MoveCount, static_cast<uint16_t>(Solution.size()));
+  EXPECT_EQ(Dialogs->Messages.size(), 1u);
+
+  OpenForSolving(problem);
+  EXPECT_EQ(Form->windowTitle().toStdString(), Caption("Kobito         0分42秒"));
+  EXPECT_EQ(Game().BestSeconds, 42);
+}
+
+TEST_F(PlayingTest, TheAnswerFileReplaysTheSolutionWithoutANewRecord) {
+  OpenForSolving(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")));
+  Press(Form->ButtonStart);
+  Clock->Now += 61;
+  Form->TimerTimer();
+  for (const TMove& move : Solution) ClickAt(move.Row, move.Col, move.Button);
+  const std::string book = ReadBytes(PathIn(QStringLiteral("RecPerolanth.txt")));
+
+  OpenForSolving(PathIn(QStringLiteral("Kobito_Kotae.txt")));
+  ASSERT_EQ(Dialogs->Messages.size(), 2u);
+  EXPECT_EQ(Dialogs->Messages[1], Congratulation);
+  EXPECT_EQ(EnabledMask(), 395);
+  EXPECT_EQ(TimeShown(), QStringLiteral("   1分 1秒"));
+  EXPECT_EQ(CellColour(3, 2), clRoadYellow);
+  EXPECT_EQ(ReadBytes(PathIn(QStringLiteral("RecPerolanth.txt"))), book);
+  EXPECT_EQ(Form->windowTitle().toStdString(), Caption("Kobito         1分 1秒"));
+}
+
+TEST_F(PlayingTest, ASavedGameReopensPausedAndContinuesFromItsTime) {
+  OpenForSolving(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")));
+  Press(Form->ButtonStart);
+  for (std::size_t k = 0; k < 3; ++k) ClickAt(Solution[k].Row, Solution[k].Col, Solution[k].Button);
+  Clock->Now += 75;
+  Form->TimerTimer();
+  Press(Form->ButtonPause);
+  EXPECT_TRUE(Game().Modified);
+
+  Dialogs->ChosenFiles.push_back(PathIn(QStringLiteral("Kobito_.txt")));
+  Press(Form->ButtonSaveAll);
+  ASSERT_FALSE(Dialogs->FileDialogs.empty());
+  const TFileDialog& offered = Dialogs->FileDialogs.back();
+  EXPECT_EQ(offered.Kind, TFileDialog::Save);
+  EXPECT_EQ(offered.FileName, QStringLiteral("Kobito_"));
+  EXPECT_EQ(offered.DefaultExtension, QStringLiteral("txt"));
+  EXPECT_TRUE(offered.PromptOverwrite);
+  EXPECT_FALSE(Game().Modified);
+  EXPECT_EQ(EnabledMask(), 459);  // saving changes no command
+  const std::string firstThree = SolutionLines.substr(0, 3 * 14);
+  EXPECT_EQ(ReadBytes(PathIn(QStringLiteral("Kobito_.txt"))),
+            FixtureBytes("playing-small.txt") + "   3  75\r\n" + firstThree);
+
+  // A fresh window, as after a restart of the program.
+  MakeForm(std::make_unique<TScriptedDialogs>());
+  OpenForSolving(PathIn(QStringLiteral("Kobito_.txt")));
+  EXPECT_EQ(EnabledMask(), 331);
+  EXPECT_FALSE(Form->ButtonUndo->isEnabled());
+  EXPECT_TRUE(Form->ButtonContinue->isEnabled());
+  EXPECT_EQ(TimeShown(), QStringLiteral("   1分15秒"));
+  EXPECT_EQ(Form->windowTitle().toStdString(), Caption("Kobito     60000分 0秒"));
+  EXPECT_EQ(Game().MoveCount, 3);
+  EXPECT_EQ(CellColour(1, 2), clRoadYellow);
+  EXPECT_EQ(CellColour(3, 3), clRoadYellow);
+  EXPECT_EQ(CellColour(4, 4), clGreen);
+  EXPECT_EQ(CellColour(4, 2), clWhite);
+  EXPECT_EQ(Game().Board.Mode, ModeIdle);
+  ClickAt(4, 2, Qt::RightButton);  // not running yet
+  EXPECT_EQ(CellColour(4, 2), clWhite);
+
+  // A game just opened is no unsaved change: Start would ask nothing.
+  Press(Form->ButtonContinue);
+  EXPECT_EQ(EnabledMask(), 32 | 16);
+  Clock->Now += 5;
+  Form->TimerTimer();
+  EXPECT_EQ(TimeShown(), QStringLiteral("   1分20秒"));
+  ClickAt(4, 2, Qt::RightButton);
+  EXPECT_EQ(CellColour(4, 2), clGreen);
+  EXPECT_TRUE(Game().Modified);
+
+  for (int undo = 0; undo < 4; ++undo) Press(Form->ButtonUndo);
+  EXPECT_EQ(Game().MoveCount, 0);
+  EXPECT_FALSE(Form->ButtonUndo->isEnabled());
+  for (const QPoint cell : {QPoint(4, 2), QPoint(1, 4), QPoint(3, 1), QPoint(1, 3)})
+    EXPECT_EQ(CellColour(cell.x(), cell.y()), clWhite) << cell.x() << "," << cell.y();
+  EXPECT_EQ(CellColour(2, 3), clRoadYellow);  // the ○ room stays road
+  EXPECT_EQ(Dialogs->Messages.size(), 0u);
+}
+
+TEST_F(PlayingTest, PauseStopsTheClockAndTheBoardAndContinueGoesOnFromTheTimeShown) {
+  OpenForSolving(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")));
+  Press(Form->ButtonStart);
+  EXPECT_FALSE(Form->ButtonUndo->isEnabled());
+  ClickAt(1, 2);
+  EXPECT_TRUE(Form->ButtonUndo->isEnabled());
+  Clock->Now += 10.4;
+  Form->TimerTimer();
+  EXPECT_EQ(TimeShown(), QStringLiteral("   0分10秒"));
+
+  Press(Form->ButtonPause);
+  EXPECT_EQ(EnabledMask(), 459);
+  EXPECT_FALSE(Form->Timer->isActive());
+  Game().Modified = false;
+  ClickAt(3, 1);
+  EXPECT_EQ(Game().MoveCount, 1);
+  EXPECT_FALSE(Game().Modified);  // a click while paused is no click at all
+  Clock->Now += 100;
+
+  Press(Form->ButtonContinue);
+  EXPECT_EQ(EnabledMask(), 32 | 16);
+  EXPECT_TRUE(Form->Timer->isActive());
+  Clock->Now += 3;
+  Form->TimerTimer();
+  EXPECT_EQ(TimeShown(), QStringLiteral("   0分13秒"));
+
+  // Start in the middle of a changed game asks first; Cancel leaves it running.
+  ClickAt(3, 1);
+  Press(Form->ButtonPause);
+  Dialogs->Answers = {false};
+  Press(Form->ButtonStart);
+  EXPECT_EQ(Dialogs->Warnings.back(), QStringLiteral("最初からやり直しますか ? "));
+  EXPECT_EQ(Game().MoveCount, 2);
+  EXPECT_EQ(EnabledMask(), 459);
+  Dialogs->Answers = {true};
+  Press(Form->ButtonStart);
+  EXPECT_EQ(Game().MoveCount, 0);
+  EXPECT_EQ(CellColour(3, 1), clWhite);
+  EXPECT_EQ(EnabledMask(), 32);
+}
+
+// The real message box runs a loop of its own; the clock's ticks must reach the
+// window inside it, so the time keeps counting while a verdict is read.
+TEST_F(PlayingTest, TicksArriveWhileAMessageBoxIsOpen) {
+  class TRealBoxesScriptedFiles : public TQtDialogs {
+   public:
+    TRealBoxesScriptedFiles() : TQtDialogs(nullptr) {}
+    bool ExecuteFileDialog(TFileDialog& dialog) override {
+      dialog.FileName = Chosen;
+      return true;
+    }
+    QString Chosen;
+  };
+  auto boxes = std::make_unique<TRealBoxesScriptedFiles>();
+  boxes->Chosen = CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt"));
+  MakeForm(std::move(boxes));
+  ChooseMenu(1);
+  Press(Form->ButtonOpenAll);
+  Press(Form->ButtonStart);
+
+  QString shownInBox;
+  QString boxText;
+  QObject::connect(Form->Timer, &QTimer::timeout, Form.get(), [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shownInBox = TimeShown();
+      boxText = box->text();
+      box->accept();
+    }
+  });
+  // Should ticks never arrive, the box is closed so that the test ends and fails.
+  QTimer::singleShot(20000, Form.get(), [] {
+    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+  });
+  // A, E, C and D bush, B road: a full board whose Ｓ is cut off from the road.
+  for (const QPoint cell : {QPoint(1, 2), QPoint(2, 1), QPoint(1, 4), QPoint(4, 2)})
+    ClickAt(cell.x(), cell.y(), Qt::RightButton);
+  Clock->Now += 7;
+  ClickAt(3, 1, Qt::LeftButton);
+
+  EXPECT_EQ(boxText, QStringLiteral("すべての道はつながっていないといけません"));
+  EXPECT_EQ(shownInBox, QStringLiteral("   0分 7秒"));
+  EXPECT_TRUE(Form->Timer->isActive());
+}
