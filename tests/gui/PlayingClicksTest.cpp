@@ -62,6 +62,16 @@ TEST_F(PlayingClicksTest, AReleasePicksTheCellUnderItAndLinesGoToTheEvenSide) {
     }
   }
   EXPECT_TRUE(Dialogs->Messages.empty());
+
+  // With Ctrl held the click is a view drag, never a move.
+  Press(Form->ButtonPause);
+  Dialogs->Answers = {true};
+  Press(Form->ButtonStart);
+  ASSERT_EQ(Game().Board.Mode, ModeSolving);
+  Game().Modified = false;
+  QTest::mouseClick(Form->Image, Qt::LeftButton, Qt::ControlModifier, CellCentre(1, 2));
+  EXPECT_EQ(Game().MoveCount, 0);
+  EXPECT_FALSE(Game().Modified);
 }
 
 TEST_F(PlayingClicksTest, APaintingThatClosesABlockIsRefusedSilently) {
