@@ -1,5 +1,6 @@
-// A whole problem drawn with the pointer on a new small board, written out and
-// compared with the file it must give, byte for byte.
+// A whole problem drawn with the pointer on a new small board, saved through the
+// window's Save command and compared with the file it must give, byte for byte,
+// then solved in the same window.
 
 #include <QTemporaryDir>
 #include <fstream>
@@ -44,17 +45,51 @@ class EditingEndToEndTest : public EditingTest {
   }
 };
 
-TEST_F(EditingEndToEndTest, ProblemDrawnWithThePointerIsWrittenAsExpected) {
+TEST_F(EditingEndToEndTest, ProblemDrawnWithThePointerIsSavedAndThenSolvedInTheSameWindow) {
   DrawRooms();
   PlaceSymbols();
   EXPECT_TRUE(Game().Modified);
 
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  const std::string written = folder.filePath("Perolanth.txt").toStdString();
-  Game().WriteProblem(written, false);
+  const QString saved = folder.filePath(QStringLiteral("Perolanth.txt"));
+  Dialogs->ChosenFiles.push_back(saved);
+  ASSERT_TRUE(Form->ButtonSave->isEnabled());
+  QTest::mouseClick(Form->ButtonSave, Qt::LeftButton);
+  ASSERT_EQ(Dialogs->FileDialogs.size(), 1u);
+  EXPECT_EQ(Dialogs->FileDialogs[0].Kind, TFileDialog::Save);
+  EXPECT_TRUE(Dialogs->Messages.empty());
   EXPECT_FALSE(Game().Modified);
-  EXPECT_EQ(FileBytes(written), FileBytes(PEROLANTH_FIXTURES "/editing-drawn-problem.txt"));
+  const std::string problem = FileBytes(saved.toStdString());
+  EXPECT_EQ(problem, FileBytes(PEROLANTH_FIXTURES "/editing-drawn-problem.txt"));
+
+  // Solved: the free corridors and joints road, the strips between them bush.
+  QTest::mouseClick(Form->RadioGroupMenu->Item(1), Qt::LeftButton);  // "パズルを解く"
+  QTest::mouseClick(Form->ButtonStart, Qt::LeftButton);
+  ASSERT_EQ(Board().Mode, ModeSolving);
+  const struct {
+    int row;
+    int col;
+    Qt::MouseButton button;
+  } moves[] = {
+      {3, 4, Qt::LeftButton},   {7, 8, Qt::LeftButton},   {2, 10, Qt::LeftButton},  {4, 1, Qt::LeftButton},
+      {6, 10, Qt::LeftButton},  {8, 1, Qt::LeftButton},   {2, 1, Qt::RightButton},  {4, 2, Qt::RightButton},
+      {6, 5, Qt::RightButton},  {8, 10, Qt::RightButton}, {10, 1, Qt::RightButton}, {10, 9, Qt::RightButton},
+  };
+  std::string moveLines;
+  for (const auto& move : moves) {
+    ASSERT_TRUE(Dialogs->Messages.empty()) << "no verdict before the last room is painted";
+    Click(CellCentre(move.row, move.col), move.button);
+    moveLines += QString::asprintf("%4d%4d%4d\r\n", move.row, move.col, move.button == Qt::LeftButton ? 0 : 1)
+                     .toStdString();
+  }
+  ASSERT_EQ(Dialogs->Messages.size(), 1u);
+  EXPECT_EQ(Dialogs->Messages[0], QStringLiteral("　　お　め　で　と　う　　"));
+  EXPECT_EQ(Board().Mode, ModeIdle);
+  EXPECT_EQ(Game().MoveCount, 12);
+  const std::string gameLine = QString::asprintf("%4d  %d\r\n", 12, Game().ElapsedSeconds).toStdString();
+  EXPECT_EQ(FileBytes(folder.filePath(QStringLiteral("Perolanth_Kotae.txt")).toStdString()),
+            problem + gameLine + moveLines);
 }
 
 }  // namespace
