@@ -20,8 +20,8 @@ void TFormMain::ShowMarkMenu(int x, int y, int row, int col) {
   if (left > trackBar + Image->width() - width) left = trackBar + Image->width() - width;
   if (top < 0) top = 0;
   if (top > Image->height() - height) top = Image->height() - height;
-  Game->RunEndRow = row;
-  Game->RunEndCol = col;
+  Game->MarkRow = row;
+  Game->MarkCol = col;
   // With no item chosen, a click on the item chosen last time counts as a choice too.
   RadioGroupMark->SetItemIndex(-1);
   RadioGroupMark->move(left, top);
@@ -31,13 +31,13 @@ void TFormMain::ShowMarkMenu(int x, int y, int row, int col) {
 
 void TFormMain::RadioGroupMarkClick() {
   const int mark = RadioGroupMark->ItemIndex();
-  Game->SetMark(static_cast<uint8_t>(Game->RunEndRow), static_cast<uint8_t>(Game->RunEndCol),
+  Game->SetMark(static_cast<uint8_t>(Game->MarkRow), static_cast<uint8_t>(Game->MarkCol),
                 static_cast<uint8_t>(mark));
   // The pointer goes to the centre of the cell right of the target, which leaves the
   // symbol just placed uncovered.
   const TBoard& board = Game->Board;
-  const QPoint onSurface = Image->WorldToScreen(2 * Game->RunEndCol + 1 - board.ColCount,
-                                                2 * Game->RunEndRow - 1 - board.RowCount);
+  const QPoint onSurface = Image->WorldToScreen(2 * Game->MarkCol + 1 - board.ColCount,
+                                                2 * Game->MarkRow - 1 - board.RowCount);
   QCursor::setPos(Image->mapToGlobal(onSurface));
   Game->Modified = true;
   RadioGroupMark->hide();

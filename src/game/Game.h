@@ -50,13 +50,17 @@ class TGame {
   std::filesystem::path Folder{"."};
 
   // Wall editing. A run starts at the edge picked by a left press and follows the
-  // pointer along that edge's grid line. RunEndRow and RunEndCol also hold the target
-  // cell of the symbol list.
+  // pointer along that edge's grid line.
   bool EdgeDragging = false;
   int32_t RunStartRow = 0;
   int32_t RunStartCol = 0;
   int32_t RunEndRow = 0;
   int32_t RunEndCol = 0;
+  // The cell the symbol list was opened for. It has fields of its own: walls may be
+  // drawn while the list is shown, and the list may be opened during a run, without
+  // either moving the other's end.
+  int32_t MarkRow = 0;
+  int32_t MarkCol = 0;
 
   // Flips thin and thick along the run from the edge towards the end, in increasing
   // order, redrawing each flipped edge.

@@ -32,8 +32,8 @@ TEST_F(EditingSymbolsTest, RightReleaseOverACellOpensTheListCentredOnThePointer)
   EXPECT_EQ(Form->RadioGroupMark->size(), QSize(49, 137));
   EXPECT_EQ(Form->RadioGroupMark->geometry(),
             QRect(p.x() - 24 + Form->TrackBarUnit->width(), p.y() - 68, 49, 137));
-  EXPECT_EQ(Game().RunEndRow, 5);
-  EXPECT_EQ(Game().RunEndCol, 4);
+  EXPECT_EQ(Game().MarkRow, 5);
+  EXPECT_EQ(Game().MarkCol, 4);
   EXPECT_EQ(Form->RadioGroupMark->ItemIndex(), -1);
   // Shown over the board, not under it.
   QWidget* top = Form->PanelImage->childAt(Form->RadioGroupMark->geometry().center());
@@ -121,22 +121,23 @@ TEST_F(EditingSymbolsTest, ASecondRightReleaseMovesAndRetargetsTheList) {
   const QPoint second = CellCentre(7, 2);
   Click(second, Qt::RightButton);
   EXPECT_EQ(Form->RadioGroupMark->geometry(), ListPlaceFor(second));
-  EXPECT_EQ(Game().RunEndRow, 7);
-  EXPECT_EQ(Game().RunEndCol, 2);
+  EXPECT_EQ(Game().MarkRow, 7);
+  EXPECT_EQ(Game().MarkCol, 2);
   ClickMarkItem(2);
   EXPECT_EQ(Board().Cell(7, 2).Mark, MarkGoal);
   EXPECT_EQ(Board().Cell(5, 5).Mark, MarkNone);
 }
 
-TEST_F(EditingSymbolsTest, WallsCanBeDrawnWhileTheListIsShown) {
-  Click(CellCentre(5, 5), Qt::RightButton);
-  Click(SitePixel(12, 13));
-  EXPECT_EQ(Board().Lattice(12, 13).Kind, KindThick);
-  EXPECT_TRUE(Form->RadioGroupMark->isVisible());
-  // The wall run used the target's fields; the next right release sets them again.
-  Click(CellCentre(4, 6), Qt::RightButton);
-  ClickMarkItem(4);
-  EXPECT_EQ(Board().Cell(4, 6).Mark, MarkTriangle);
+TEST_F(EditingSymbolsTest, WallsDrawnWhileTheListIsShownLeaveItsTarget) {
+  Click(CellCentre(2, 2), Qt::RightButton);
+  DragAlong({SitePixel(18, 13), SitePixel(18, 19)});  // ends far from the target, at lattice (18, 19)
+  EXPECT_EQ(Board().Lattice(18, 19).Kind, KindThick);
+  ASSERT_TRUE(Form->RadioGroupMark->isVisible());
+  ClickMarkItem(1);
+  EXPECT_EQ(Board().Cell(2, 2).Mark, MarkStart);
+  EXPECT_GT(GlyphPixels(2, 2), 20);
+  EXPECT_EQ(Board().Cell(18, 19).Mark, MarkNone) << "nothing written beyond the board";
+  EXPECT_EQ(QCursor::pos(), ScreenPosition(-5, -7));
 }
 
 TEST_F(EditingSymbolsTest, ForATargetInTheLastColumnThePointerGoesRightOfTheFrame) {
@@ -165,8 +166,8 @@ TEST_F(EditingSymbolsTest, RightReleasesOffTheBoardOpenNothing) {
   // On the bottom frame line the row rounds to the even 10: still a cell.
   Click(SitePixel(20, 7), Qt::RightButton);
   EXPECT_TRUE(Form->RadioGroupMark->isVisible());
-  EXPECT_EQ(Game().RunEndRow, 10);
-  EXPECT_EQ(Game().RunEndCol, 4);
+  EXPECT_EQ(Game().MarkRow, 10);
+  EXPECT_EQ(Game().MarkCol, 4);
 }
 
 }  // namespace

@@ -103,6 +103,18 @@ TEST_F(EditingWallsTest, MovesOffTheBoardAndOffTheSurfaceKeepTheRun) {
   EXPECT_TRUE(Game().Modified);
 }
 
+TEST_F(EditingWallsTest, ARightClickDuringAWallRunLeavesTheRunIntact) {
+  const std::vector<uint8_t> before = Kinds();
+  Press(SitePixel(4, 3));
+  Move(SitePixel(4, 11));
+  Click(CellCentre(7, 7), Qt::RightButton);  // the symbol list opens meanwhile
+  ASSERT_TRUE(Form->RadioGroupMark->isVisible());
+  Move(SitePixel(4, 5));
+  Release(SitePixel(4, 5));
+  EXPECT_EQ(Kinds(), KindsWithFlipped(before, {{4, 3}, {4, 5}}));
+  for (int j : {7, 9, 11}) EXPECT_FALSE(WallShown(4, j)) << j;
+}
+
 TEST_F(EditingWallsTest, DoubleClickLeavesTheLineAsItWas) {
   const QImage picture = Picture();
   const std::vector<uint8_t> before = Kinds();
