@@ -12,8 +12,11 @@ void SetFontOf(QWidget* control, int pixelHeight, bool bold, const QString& face
   font.setBold(bold);
   control->setFont(font);
   QPalette palette = control->palette();
-  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    palette.setColor(role, ToQColor(colour));
+  // The disabled group keeps the style's greyed text, so a disabled command looks disabled.
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      palette.setColor(group, role, ToQColor(colour));
+  }
   control->setPalette(palette);
 }
 

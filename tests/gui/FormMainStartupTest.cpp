@@ -152,3 +152,13 @@ TEST_F(FormMainTest, HelpTextShowsWhileThePanelIsHeldWithAnyButton) {
     EXPECT_FALSE(Form->MemoSetsumei->isVisible());
   }
 }
+
+TEST_F(FormMainTest, DisabledCommandsLookDisabled) {
+  // The caption is drawn in the palette's button text of the button's state.
+  for (QPushButton* button : Form->CommandButtons) {
+    const QPalette& palette = button->palette();
+    EXPECT_NE(palette.color(QPalette::Disabled, QPalette::ButtonText),
+              palette.color(QPalette::Active, QPalette::ButtonText))
+        << button->text().toStdString();
+  }
+}
