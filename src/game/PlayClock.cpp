@@ -36,6 +36,8 @@ void TGame::StartGame() {
   MoveCount = 0;
   Board.Mode = ModeSolving;
   BaseSeconds = 0;
+  // The display keeps the old time until the first tick, but nothing may count it.
+  ElapsedSeconds = 0;
   StartTime = Clock.NowSeconds();
   View.SetTimerEnabled(true);
   View.SetCommandButtons(RunningButtons);

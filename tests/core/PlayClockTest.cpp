@@ -70,6 +70,23 @@ TEST(PlayClock, PauseKeepsTheShownTimeAndContinueCountsOn) {
   EXPECT_EQ(game.View.TimeCaption, "   0分15秒");
 }
 
+// The previous game's time must not leak into the new one before its first tick:
+// a pause, a save or a solution in that second would take it over.
+TEST(PlayClock, NewGameCarriesNoTimeOfThePreviousOne) {
+  TTestGame game;
+  game.Start(ClockRooms, ClockMarks);
+  TGame& g = *game.Game;
+  game.Clock.Now += 600;
+  g.TimerTick();
+  g.PauseGame();
+
+  g.StartGame();
+  EXPECT_EQ(g.ElapsedSeconds, 0);
+  EXPECT_EQ(game.View.TimeCaption, FormatTime(600));  // the display changes at the first tick
+  g.PauseGame();
+  EXPECT_EQ(g.BaseSeconds, 0);
+}
+
 TEST(PlayClock, ContinueEnablesUndoWhenMovesWereLogged) {
   TTestGame game;
   game.Start(ClockRooms, ClockMarks);
