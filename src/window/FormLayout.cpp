@@ -2,9 +2,11 @@
 // the right. Fixed sizes and places are those of the window's design; docked
 // components follow the window.
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -211,6 +213,10 @@ void TFormMain::BuildPuzzlePanel() {
   PanelTime = new TPanel(PanelPuzzle);
   PanelTime->setGeometry(1, height - 1 - timeHeight, PanelInnerWidth - 2, timeHeight);
   PanelTime->setText(QStringLiteral("  00分00秒"));
+  // The clock is a panel of its own: it keeps a plain panel's face, untinted.
+  QPalette face = PanelTime->palette();
+  face.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+  PanelTime->setPalette(face);
   SetFontOf(PanelTime, 16, true, FaceGothic, clFuchsia);
 }
 

@@ -1,6 +1,7 @@
 // The window as the user first sees it: the sample problem fitted and drawn, no
 // mode chosen, the control column laid out.
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -101,6 +102,16 @@ TEST_F(FormMainTest, LaysOutTheBoardDisplayAndTheControlColumn) {
   EXPECT_EQ(Form->ButtonClose->geometry(), QRect(30, 46, 81, 31));
   EXPECT_EQ(Form->ButtonSaveAll->geometry(), QRect(16, 205, 100, 28));
   EXPECT_EQ(Form->PanelTime->geometry().bottom(), Form->PanelPuzzle->height() - 2);
+}
+
+TEST_F(FormMainTest, OnlyTheButtonPanelsAreTinted) {
+  Form->PanelPuzzle->show();
+  const QImage puzzle = Form->PanelPuzzle->grab().toImage();
+  const QColor inactiveCaption(0xBF, 0xCD, 0xDB);
+  EXPECT_EQ(puzzle.pixelColor(8, 60), inactiveCaption) << "left of the buttons";
+  // The clock is a panel of its own, with a plain panel's face.
+  const QPoint clock = Form->PanelTime->geometry().topLeft() + QPoint(4, 4);
+  EXPECT_EQ(puzzle.pixelColor(clock), QApplication::palette().color(QPalette::Window));
 }
 
 TEST_F(FormMainTest, ButtonsTakeNoKeyboardFocusAndCarryTheirTags) {
