@@ -16,7 +16,9 @@ QString ConvertFilter(const QString& barSeparated) {
 }
 
 void TQtDialogs::ShowMessage(const QString& text) {
-  QMessageBox::information(Owner, QGuiApplication::applicationDisplayName(), text);
+  // A plain box, without an icon: only the questions carry one.
+  QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, Owner);
+  box.exec();
 }
 
 bool TQtDialogs::ConfirmWarning(const QString& text) {
