@@ -42,6 +42,9 @@ void TGame::ContinueSavedGame(const TParsedGame& game) {
   Board.ResetPlay();
   View.DrawBoard();
   if (!game.Present) return;
+  // The saved game is a paused one: a clock still running from an earlier game would
+  // add that game's time to the saved time at its next tick.
+  View.SetTimerEnabled(false);
   View.SetUndoEnabled(false);
   BaseSeconds = game.Seconds;
   ElapsedSeconds = game.Seconds;

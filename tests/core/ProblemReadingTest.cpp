@@ -134,6 +134,31 @@ TEST_F(SavedGameTest, WrittenGameReadsBackToTheSameBoardLogAndTime) {
   EXPECT_EQ(second.ColorAt(1, 3), ColorEmpty);
 }
 
+TEST_F(SavedGameTest, OpeningASavedGameStopsAClockStillRunning) {
+  TTestGame first;
+  first.Start(GameRooms, GameMarks);
+  Play(first, UnfinishedMoves);
+  first.Clock.Now += 42;
+  first.Game->TimerTick();
+  const std::string saved = SavedText(*first.Game);
+
+  // The mode list lets Open be pressed while a game's clock runs on.
+  TTestGame second;
+  second.Start(GameRooms, GameMarks);
+  ASSERT_TRUE(second.View.TimerEnabled);
+  second.Clock.Now += 600;
+  LoadText(*second.Game, saved);
+  second.Game->ReadProblem(true, "Perolanth_.txt");
+  EXPECT_FALSE(second.View.TimerEnabled);
+  EXPECT_EQ(second.Game->ElapsedSeconds, 42);
+  EXPECT_EQ(second.View.TimeCaption, "   0分42秒");
+
+  second.Game->ContinueGame();
+  second.Clock.Now += 3;
+  second.Game->TimerTick();
+  EXPECT_EQ(second.Game->ElapsedSeconds, 45);
+}
+
 TEST_F(SavedGameTest, ReplayThatCompletesThePuzzleIsNoNewBestTime) {
   TTestGame first;
   first.Start(GameRooms, GameMarks);
