@@ -10,12 +10,9 @@
 #include <string>
 
 #include "board/RangeError.h"
+#include "board/Rounding.h"
 
 namespace {
-
-[[noreturn]] void ThrowOutOfRange(const char* what, double value) {
-  throw TRangeError(std::string("範囲外の値です (") + what + " = " + std::to_string(value) + ")");
-}
 
 [[noreturn]] void ThrowOverflow(const char* what) {
   throw TRangeError(std::string("整数の桁あふれです (") + what + ")");
@@ -23,13 +20,6 @@ namespace {
 
 [[noreturn]] void ThrowDivisionByZero(const char* what) {
   throw TRangeError(std::string("0 で割ることはできません (") + what + ")");
-}
-
-// To the nearest integer, a tie to the even one (the default rounding mode).
-int32_t RoundToPixel(double value, const char* what) {
-  const double rounded = std::nearbyint(value);
-  if (!(rounded >= INT32_MIN && rounded <= INT32_MAX)) ThrowOutOfRange(what, value);
-  return static_cast<int32_t>(rounded);
 }
 
 int32_t CheckedInt32(int64_t value, const char* what) {
@@ -98,8 +88,8 @@ void TMyImage2::ScaleAxes(double sx, double sy) {
 QPoint TMyImage2::WorldToScreen(double x, double y) const {
   const double sx = Matrix[0][0] * x + Matrix[0][1] * y + Matrix[0][2];
   const double sy = Matrix[1][0] * x + Matrix[1][1] * y + Matrix[1][2];
-  return QPoint(RoundToPixel(OriginX + Unit * sx, "screen x"),
-                RoundToPixel(OriginY - Unit * sy, "screen y"));
+  return QPoint(RoundToInt32(OriginX + Unit * sx, "screen x"),
+                RoundToInt32(OriginY - Unit * sy, "screen y"));
 }
 
 QPointF TMyImage2::ScreenToWorld(int32_t x, int32_t y) const {

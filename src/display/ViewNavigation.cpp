@@ -5,27 +5,12 @@
 #include <QGridLayout>
 #include <QSlider>
 #include <algorithm>
-#include <cmath>
-#include <limits>
-#include <string>
 
-#include "board/RangeError.h"
+#include "board/Rounding.h"
 #include "display/MyImage.h"
 #include "window/FormMain.h"
 #include "window/Panel.h"
 #include "window/ScrollBar.h"
-
-namespace {
-
-// To the nearest integer, a tie to the even neighbour.
-int32_t RoundToInt(double value) {
-  const double rounded = std::nearbyint(value);
-  if (!(rounded >= std::numeric_limits<int32_t>::min() && rounded <= std::numeric_limits<int32_t>::max()))
-    throw TRangeError("範囲外の値です (表示位置 = " + std::to_string(value) + ")");
-  return static_cast<int32_t>(rounded);
-}
-
-}  // namespace
 
 void TFormMain::FormResize() {
   if (!Image) {
@@ -57,8 +42,8 @@ void TFormMain::CreateSurface() {
 
 void TFormMain::UpdateScrollBars() {
   ViewCentre = Image->ScreenToWorld(ScreenCentre.x(), ScreenCentre.y());
-  ScrollBarTate->setValue(RoundToInt(ViewCentre.y()));
-  ScrollBarYoko->setValue(RoundToInt(ViewCentre.x()));
+  ScrollBarTate->setValue(RoundToInt32(ViewCentre.y(), "縦の位置"));
+  ScrollBarYoko->setValue(RoundToInt32(ViewCentre.x(), "横の位置"));
 }
 
 void TFormMain::ScrollTo(double x, double y) {
@@ -66,7 +51,8 @@ void TFormMain::ScrollTo(double x, double y) {
   const double rows = Game->Board.RowCount;
   x = std::clamp(x, -columns, columns);
   y = std::clamp(y, -rows, rows);
-  Image->SetOrigin(RoundToInt(ScreenCentre.x() - Image->Unit * x), RoundToInt(ScreenCentre.y() - Image->Unit * y));
+  Image->SetOrigin(RoundToInt32(ScreenCentre.x() - Image->Unit * x, "原点の横位置"),
+                   RoundToInt32(ScreenCentre.y() - Image->Unit * y, "原点の縦位置"));
   UpdateScrollBars();
   // The gesture's end draws the full board.
   DrawFrame();

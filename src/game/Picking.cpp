@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/Rounding.h"
+
 namespace {
 
 // Pointer positions far off the surface map to world points far off the board; they
@@ -32,10 +34,3 @@ bool IsOnBoard(const TLatticePos& cell, int rowCount, int colCount) {
   return cell.Row >= 1 && cell.Row <= rowCount && cell.Col >= 1 && cell.Col <= colCount;
 }
 
-double RoundHalfEven(double value) {
-  const double below = std::floor(value);
-  const double fraction = value - below;
-  if (fraction < 0.5) return below;
-  if (fraction > 0.5) return below + 1;
-  return std::fmod(below, 2) == 0 ? below : below + 1;
-}

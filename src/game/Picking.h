@@ -26,6 +26,3 @@ bool IsInteriorEdge(int32_t row, int32_t col, int rowCount, int colCount);
 TLatticePos PickCell(double wx, double wy, int rowCount, int colCount);
 
 bool IsOnBoard(const TLatticePos& cell, int rowCount, int colCount);
-
-// Nearest integer, an exact half going to the even one.
-double RoundHalfEven(double value);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "board/Rounding.h"
 #include "game/Game.h"
 #include "game/RoomLimit.h"
 
@@ -59,9 +60,9 @@ void TGame::ContinueGame() {
 }
 
 // The time is computed from the clock at every tick, so a late or missed tick loses
-// nothing. The default rounding mode takes an exact half to the even neighbour.
+// nothing.
 void TGame::TimerTick() {
-  const double total = BaseSeconds + std::nearbyint(Clock.NowSeconds() - StartTime);
+  const double total = BaseSeconds + RoundHalfEven(Clock.NowSeconds() - StartTime);
   constexpr double Largest = std::numeric_limits<int32_t>::max();
   ElapsedSeconds = static_cast<int32_t>(std::clamp(total, -Largest, Largest));
   View.ShowTime(FormatTime(ElapsedSeconds));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/Rounding.h"
 #include "game/Picking.h"
 
 namespace {
