@@ -11,15 +11,8 @@ platform=${2:-xvfb}
 out=build/startup
 
 if [ "$platform" != inside ]; then
-  cmake --build build --target perolanth_ui >/dev/null
+  cmake --build build --target startup_floor startup_perolanth >/dev/null
   mkdir -p "$out"
-  flags="-std=c++20 -O2 -fPIC -Isrc -Iscripts $(pkg-config --cflags Qt6Widgets)"
-  libs="$(pkg-config --libs Qt6Widgets)"
-  # shellcheck disable=SC2086
-  g++ $flags scripts/startup-floor.cpp -o "$out/startup-floor" $libs
-  # shellcheck disable=SC2086
-  g++ $flags scripts/startup-perolanth.cpp build/libperolanth_ui.a build/libperolanth_core.a \
-    -o "$out/startup-perolanth" $libs
   case "$platform" in
     xvfb) exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$runs" inside ;;
     offscreen) QT_QPA_PLATFORM=offscreen exec "$0" "$runs" inside ;;
@@ -31,8 +24,8 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 : >"$out/floor.txt"
 : >"$out/perolanth.txt"
 for ((k = 0; k < runs; k++)); do
-  "$out/startup-floor" "$(date +%s%N)" >>"$out/floor.txt"
-  "$out/startup-perolanth" "$(date +%s%N)" >>"$out/perolanth.txt"
+  build/startup_floor "$(date +%s%N)" >>"$out/floor.txt"
+  build/startup_perolanth "$(date +%s%N)" >>"$out/perolanth.txt"
 done
 floor=$(median <"$out/floor.txt")
 app=$(median <"$out/perolanth.txt")

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "board/RangeError.h"
+#include "base/RangeError.h"
 
 // What a lattice site is.
 enum TSiteKind : uint8_t { KindCell = 0, KindThin = 1, KindThick = 2, KindRing = 3 };

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "board/RangeError.h"
-#include "board/Rounding.h"
+#include "base/RangeError.h"
+#include "base/Rounding.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "game/UserError.h"
+#include "base/UserError.h"
 
 namespace {
 

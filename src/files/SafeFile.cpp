@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/UserError.h"
+#include "base/UserError.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "files/TextLines.h"
 
-#include "board/RangeError.h"
+#include "base/RangeError.h"
 
 TTextLines TTextLines::FromText(std::string_view text) {
   TTextLines result;

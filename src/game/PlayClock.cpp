@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "board/Rounding.h"
+#include "base/Rounding.h"
 #include "game/Game.h"
 #include "game/RoomLimit.h"
 

@@ -1,7 +1,7 @@
 #include "files/ProblemText.h"
 #include "game/Game.h"
 #include "game/RoomLimit.h"
-#include "game/UserError.h"
+#include "base/UserError.h"
 
 namespace {
 constexpr uint16_t ReadButtons = 267;

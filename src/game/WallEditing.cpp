@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "game/Game.h"
-#include "game/Picking.h"
+#include "board/Picking.h"
 
 namespace {
 

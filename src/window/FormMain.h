@@ -3,7 +3,7 @@
 // It owns the game and everything Qt, and shows the game through TGameView. Its
 // methods live in several files, one per concern: FormMain.cpp (life and the game
 // view), FormLayout.cpp (components), CommandButtons.cpp, BoardCommands.cpp,
-// HelpText.cpp, BoardMouse.cpp, display/ViewNavigation.cpp, editing/*.cpp, and for
+// HelpText.cpp, BoardMouse.cpp, ViewNavigation.cpp, EditingMouse.cpp, SymbolList.cpp, and for
 // playing SolvingClicks.cpp, PlayCommands.cpp and FileCommands.cpp.
 
 #include <QPoint>

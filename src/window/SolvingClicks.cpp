@@ -1,7 +1,7 @@
 // A solving move: the release of the left or right button over a cell while the
 // clock runs. The press does nothing, so a click acts where the button comes up.
 
-#include "game/Picking.h"
+#include "board/Picking.h"
 #include "window/FormMain.h"
 
 void TFormMain::SolvingMouseUp(Qt::MouseButton button, QPointF world) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "board/Rounding.h"
-#include "game/Picking.h"
+#include "base/Rounding.h"
+#include "board/Picking.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "RecordBookTempFolder.h"
 #include "files/ProblemText.h"
 #include "files/SafeFile.h"
-#include "game/UserError.h"
+#include "base/UserError.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "files/SafeFile.h"
 #include "files/SampleProblem.h"
 #include "game/Game.h"
-#include "game/UserError.h"
+#include "base/UserError.h"
 #include "RecordingView.h"
 
 namespace {

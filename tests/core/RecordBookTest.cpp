@@ -6,7 +6,7 @@
 
 #include "RecordBookTempFolder.h"
 #include "files/RecordBook.h"
-#include "game/UserError.h"
+#include "base/UserError.h"
 
 namespace {
 

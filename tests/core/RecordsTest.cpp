@@ -7,7 +7,7 @@
 #include "RecordingView.h"
 #include "files/RecordBook.h"
 #include "game/Game.h"
-#include "game/UserError.h"
+#include "base/UserError.h"
 
 namespace {
 

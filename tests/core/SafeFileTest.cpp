@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "files/SafeFile.h"
-#include "game/UserError.h"
+#include "base/UserError.h"
 
 namespace fs = std::filesystem;
 

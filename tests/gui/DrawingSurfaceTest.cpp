@@ -12,7 +12,7 @@
 #include <random>
 #include <vector>
 
-#include "board/RangeError.h"
+#include "base/RangeError.h"
 #include "display/MyImage.h"
 
 namespace {

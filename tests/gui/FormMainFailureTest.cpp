@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "board/RangeError.h"
-#include "game/UserError.h"
+#include "base/RangeError.h"
+#include "base/UserError.h"
 #include "window/Application.h"
 
 TEST(FormMainFailure, FailuresOfEveryKindAreReportedAndSwallowed) {

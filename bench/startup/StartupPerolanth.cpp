@@ -2,7 +2,7 @@
 // the drawn board. Prints the milliseconds from its launch to that paint.
 
 #include "display/MyImage.h"
-#include "startup-timing.h"
+#include "FirstPaintReporter.h"
 #include "window/Application.h"
 #include "window/FormMain.h"
 

@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "startup-timing.h"
+#include "FirstPaintReporter.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;

@@ -1,9 +1,9 @@
-#include "game/Picking.h"
+#include "board/Picking.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "board/Rounding.h"
+#include "base/Rounding.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QSlider>
 #include <algorithm>
 
-#include "board/Rounding.h"
+#include "base/Rounding.h"
 #include "display/MyImage.h"
 #include "window/FormMain.h"
 #include "window/Panel.h"

@@ -1,7 +1,7 @@
 // Releases on the board in editing mode: the left button ends a wall run, the right
 // one opens the symbol list over the cell under the pointer.
 
-#include "game/Picking.h"
+#include "board/Picking.h"
 #include "window/FormMain.h"
 
 void TFormMain::EditingMouseUp(Qt::MouseButton button, int x, int y, QPointF world) {

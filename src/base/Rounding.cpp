@@ -1,10 +1,10 @@
-#include "board/Rounding.h"
+#include "base/Rounding.h"
 
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "board/RangeError.h"
+#include "base/RangeError.h"
 
 double RoundHalfEven(double value) {
   const double below = std::floor(value);
