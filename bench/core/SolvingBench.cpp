@@ -1,7 +1,11 @@
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
 
 #include "SnakeGame.h"
 #include "files/ProblemText.h"
+#include "files/SafeFile.h"
 
 namespace {
 
@@ -17,8 +21,8 @@ void BM_ClickJoiningTheWholeRoad126(benchmark::State& state) {
     snake.Game->CheckSolved();
     snake.Game->UndoLastMove();
   }
-  if (snake.Game->Board.ReachedRoad < 63 * SnakeSize) state.SkipWithError("the walk did not cover the road");
-  state.counters["walked"] = snake.Game->Board.ReachedRoad;
+  if (snake.Game->Board().ReachedRoad < 63 * SnakeSize) state.SkipWithError("the walk did not cover the road");
+  state.counters["walked"] = snake.Game->Board().ReachedRoad;
 }
 BENCHMARK(BM_ClickJoiningTheWholeRoad126)->Unit(benchmark::kMicrosecond);
 
@@ -28,12 +32,12 @@ void BM_CheckSolvedFullBoard126(benchmark::State& state) {
   TSnakeGame snake;
   snake.PaintRoad();
   snake.PaintBush();
-  if (snake.Game->Board.EmptyRooms != 0) state.SkipWithError("the board is not full");
+  if (snake.Game->Board().EmptyRooms != 0) state.SkipWithError("the board is not full");
   for (auto _ : state) {
-    snake.Game->Board.Mode = ModeSolving;
+    TGameTestAccess::Board(*snake.Game).Mode = ModeSolving;
     snake.Game->CheckSolved();
   }
-  if (snake.Game->Board.Mode != ModeIdle) state.SkipWithError("the board was not judged solved");
+  if (snake.Game->Board().Mode != ModeIdle) state.SkipWithError("the board was not judged solved");
 }
 BENCHMARK(BM_CheckSolvedFullBoard126)->Unit(benchmark::kMicrosecond);
 
@@ -44,23 +48,28 @@ void BM_ReplaySavedGame65535Moves(benchmark::State& state) {
   snake.PaintBush();
   snake.PaintRoad(SnakeSize);
   int k = 0;
-  while (snake.Game->MoveCount < MoveLogSlots - 1) {
+  while (snake.Game->Moves().Count < MoveLogSlots - 1) {
     const int row = 2 * ((k / 2) % 63) + 1;
     snake.Paint(row, 2 + (k / 126) % 124, k % 2);
     ++k;
   }
-  snake.Paint(1, 2, snake.Game->Board.Cell(1, 2).Mark == MarkDot ? 1 : 0);
-  const std::string text = FormatProblemText(snake.Game->Board, true, snake.Game->MoveLog.data(),
-                                             snake.Game->MoveCount, 600);
-  if (snake.Game->MoveCount != MoveLogSlots) state.SkipWithError("the log is not full");
+  snake.Paint(1, 2, snake.Game->Board().Cell(1, 2).Mark == MarkDot ? 1 : 0);
+  const std::string text = FormatProblemText(snake.Game->Board(), true, snake.Game->Moves().Moves.data(),
+                                             snake.Game->Moves().Count, 600);
+  if (snake.Game->Moves().Count != MoveLogSlots) state.SkipWithError("the log is not full");
 
+  // Opened through the game's own command, from a file in a folder of its own.
+  std::string folder = (std::filesystem::temp_directory_path() / "perolanth-bench-XXXXXX").string();
+  if (::mkdtemp(folder.data()) == nullptr) state.SkipWithError("no temporary folder");
+  const std::filesystem::path file = std::filesystem::path(folder) / "Perolanth_.txt";
+  WriteFileSafely(file, text);
   TSnakeGame reader;
-  reader.Game->MondaiLines = TTextLines::FromText(text);
   for (auto _ : state) {
-    reader.Game->ReadProblem(true, "Perolanth_.txt");
-    benchmark::DoNotOptimize(reader.Game->MoveCount);
+    reader.Game->OpenProblem(file, true);
+    benchmark::DoNotOptimize(reader.Game->Moves().Count);
   }
-  if (reader.Game->MoveCount != MoveLogSlots) state.SkipWithError("the replay lost moves");
+  if (reader.Game->Moves().Count != MoveLogSlots) state.SkipWithError("the replay lost moves");
+  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_ReplaySavedGame65535Moves)->Unit(benchmark::kMillisecond);
 

@@ -5,12 +5,12 @@
 // that meets two or more already-queued cells of its colour closes a ring; in a
 // ring-free group every cell after the first meets exactly one, its parent.
 bool TGame::CheckCycles(uint16_t room) {
-  const TRoomRec& start = Board.Rooms[room];
+  const TRoomRec& start = TheBoard.Rooms[room];
   const uint8_t color = start.Color;
   auto putCell = [this](int row, int col) {
     ++QueueTail;
     CellQueue[QueueTail] = TCellPos{static_cast<uint8_t>(row), static_cast<uint8_t>(col)};
-    Board.Cell(row, col).Visited = 1;
+    TheBoard.Cell(row, col).Visited = 1;
   };
 
   QueueTail = 0;
@@ -24,8 +24,8 @@ bool TGame::CheckCycles(uint16_t room) {
     for (int d = 1; d <= 4; ++d) {
       const int row = cell.Row + DirectionSteps[d].Rows;
       const int col = cell.Col + DirectionSteps[d].Cols;
-      const TLatticeSite& neighbour = Board.Cell(row, col);
-      if (Board.Rooms[neighbour.Room].Color != color) continue;
+      const TLatticeSite& neighbour = TheBoard.Cell(row, col);
+      if (TheBoard.Rooms[neighbour.Room].Color != color) continue;
       if (neighbour.Visited) {
         ++visitedNeighbours;
       } else {
@@ -34,8 +34,8 @@ bool TGame::CheckCycles(uint16_t room) {
     }
   } while (QueueHead <= QueueTail && visitedNeighbours <= 1);
 
-  (color == ColorRoad ? Board.ReachedRoad : Board.ReachedBush) = QueueTail;
+  (color == ColorRoad ? TheBoard.ReachedRoad : TheBoard.ReachedBush) = QueueTail;
   // Only the queued cells were marked, so only they need clearing.
-  for (int k = 1; k <= QueueTail; ++k) Board.Cell(CellQueue[k].Row, CellQueue[k].Col).Visited = 0;
+  for (int k = 1; k <= QueueTail; ++k) TheBoard.Cell(CellQueue[k].Row, CellQueue[k].Col).Visited = 0;
   return visitedNeighbours <= 1;
 }

@@ -3,9 +3,10 @@
 #include "files/SampleProblem.h"
 
 TGame::TGame(TGameView& view, const TClock& clock)
-    : MondaiLines(SampleProblem()), View(view), Clock(clock), Scratch(std::make_unique<TBoard>()) {
-  Board.RowCount = 10;
-  Board.ColCount = 10;
+    : View(view), Clock(clock), Scratch(std::make_unique<TBoard>()) {
+  TheBoard.RowCount = 10;
+  TheBoard.ColCount = 10;
+  TheProblem.Lines = SampleProblem();
 }
 
 TGame::~TGame() = default;

@@ -1,9 +1,12 @@
 #pragma once
 // The whole game without a window: the board, the move log, the checks, the clock,
-// the problem text buffer and the record book. One object, allocated once; the
-// rule code talks to the screen only through TGameView.
+// the problem file and its record book. One object, allocated once. Every user
+// action is one call here holding its whole sequence and its rules; the game talks
+// to the screen only through TGameView, and its state is read through the const
+// accessors.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -12,10 +15,11 @@
 
 #include "board/Board.h"
 #include "board/MoveRec.h"
-#include "files/RecordBook.h"
-#include "files/TextLines.h"
 #include "game/Clock.h"
 #include "game/GameView.h"
+#include "game/MoveLog.h"
+#include "game/PlayTimes.h"
+#include "game/ProblemFile.h"
 
 struct TParsedGame;
 
@@ -26,90 +30,74 @@ class TGame {
   TGame(const TGame&) = delete;
   TGame& operator=(const TGame&) = delete;
 
-  TBoard Board;
-
-  // Solving moves, slots 1 ... MoveCount.
-  std::array<TMoveRec, MoveLogSlots + 1> MoveLog{};
-  uint16_t MoveCount = 0;
-
+  const TBoard& Board() const { return TheBoard; }
+  const TMoveLog& Moves() const { return TheMoves; }
+  const TPlayTimes& Times() const { return TheTimes; }
+  const TProblemFile& Problem() const { return TheProblem; }
   // True while the board holds changes not written to a file.
-  bool Modified = false;
+  bool Modified() const { return TheModified; }
+  // The cell the symbol list was last opened for.
+  TCellPos SymbolTarget() const { return TheSymbolTarget; }
+  bool WallRunUnderWay() const { return WallRun.UnderWay; }
 
-  // The play clock, in whole seconds; StartTime on the monotonic clock.
-  double StartTime = 0;
-  int32_t BaseSeconds = 0;
-  int32_t ElapsedSeconds = 0;
-  int32_t BestSeconds = 0;
+  // Start-up: the built-in sample problem, shown as an opened one.
+  void OpenSample();
 
-  // The problem text buffer; at start it holds the built-in sample.
-  TTextLines MondaiLines;
-  TRecordBook Records;
-  std::string ProblemName;
-  // Relative names (record book, answer file) resolve here: the folder of the file
-  // last chosen in a dialog.
-  std::filesystem::path Folder{"."};
+  // The mode list: problem editing, or puzzle solving (which starts with Start).
+  void ChooseEditing();
+  void ChooseSolving();
 
-  // Wall editing. A run starts at the edge picked by a left press and follows the
-  // pointer along that edge's grid line.
-  bool EdgeDragging = false;
-  int32_t RunStartRow = 0;
-  int32_t RunStartCol = 0;
-  int32_t RunEndRow = 0;
-  int32_t RunEndCol = 0;
-  // The cell the symbol list was opened for. It has fields of its own: walls may be
-  // drawn while the list is shown, and the list may be opened during a run, without
-  // either moving the other's end.
-  int32_t MarkRow = 0;
-  int32_t MarkCol = 0;
+  // An empty board at the current size; false when the user keeps unsaved work.
+  bool NewBoard();
+  // An empty board of size preset k, fitted and named after the preset.
+  void NewBoardOfSize(std::size_t preset);
 
-  // Flips thin and thick along the run from the edge towards the end, in increasing
-  // order, redrawing each flipped edge.
-  void ToggleEdgeRun(int16_t edgeRow, int16_t edgeCol, int16_t endRow, int16_t endCol);
-  // The left press, move and release of a wall drag, given the pointer's world point.
-  void StartWallRun(double wx, double wy);
-  void ExtendWallRun(double wx, double wy);
-  void EndWallRun();
+  // Asked before a file is chosen to open, and before closing: false when the user
+  // keeps unsaved work.
+  bool MayOpen();
+  bool MayClose();
+  // Opens a problem (for editing) or a problem with its saved game (for solving).
+  // A file that cannot be used is refused with TUserError and changes nothing: not
+  // the board, the names, the record book, the folder, the text, the clock or the
+  // buttons.
+  void OpenProblem(const std::filesystem::path& file, bool withGame);
+  // Writes the problem, with the saved game when asked; the folder of relative
+  // names moves there only once the file is written.
+  void SaveProblem(const std::filesystem::path& file, bool withGame);
 
-  // Painting and the move log.
-  bool CheckCycles(uint16_t room);
-  void ClickCell(uint8_t row, uint8_t col, uint8_t button);
-  void SetRoomColor(uint16_t room, uint8_t color);
-  void SetMark(uint8_t row, uint8_t col, uint8_t mark);
-  void UndoLastMove();
+  // The mouse on the board, at a world point. What a press, a move and a release
+  // do depends on the mode: wall runs and the symbol list while editing, solving
+  // moves followed by the verdict while the clock runs.
+  void PressOnBoard(double wx, double wy, TButton button);
+  void MoveOnBoard(double wx, double wy);
+  void ReleaseOnBoard(double wx, double wy, TButton button);
+  // The symbol chosen from the list, for the list's cell.
+  void ChooseSymbol(TMark mark);
 
-  // The verdict after a solving click.
-  void CheckSolved();
-  bool FindPath();
-  void MarkPath();
-  void ClearPathDots();
-
-  // The play clock.
+  // The play clock and undo.
   void StartGame();
   void PauseGame();
   void ContinueGame();
   void TimerTick();
+  void UndoLastMove();
 
-  // Problem files. ReadProblem parses MondaiLines; sourceName names the text in
-  // error messages. A malformed text is refused with TUserError and changes nothing.
-  void ReadProblem(bool withGame, const std::string& sourceName);
-  void WriteProblem(const std::filesystem::path& file, bool withGame);
-
-  // The record book.
-  void SetProblemName(const std::string& fileName);
-  void LoadRecords();
-  void RecordBestTime();
-
-  std::filesystem::path Resolve(const std::string& relativeName) const { return Folder / relativeName; }
+  // The rules, by name.
+  bool CheckCycles(uint16_t room);
+  void ClickCell(uint8_t row, uint8_t col, uint8_t button);
+  void SetRoomColor(uint16_t room, TRoomColor color);
+  void SetMark(uint8_t row, uint8_t col, TMark mark);
+  void CheckSolved();
+  bool FindPath();
+  // Flips thin and thick along the run from the edge towards the end, in increasing
+  // order, redrawing each flipped edge.
+  void ToggleEdgeRun(int16_t edgeRow, int16_t edgeCol, int16_t endRow, int16_t endCol);
 
  private:
+  friend class TGameTestAccess;
+
   // What a logged move did, so that undo can take exactly that back even when the
   // verdict has since removed the dot the move put down.
   enum class TMoveEffect : uint8_t { PaintRoad, PaintBush, EmptyRoad, EmptyBush, PutDot, TakeDot };
-
-  static std::optional<TMoveEffect> EffectOfClick(uint8_t button, const TRoomRec& room, uint8_t mark);
-  bool ApplyEffect(TMoveEffect effect, uint16_t room, uint8_t row, uint8_t col);
-  bool PaintEmptyRoom(uint16_t room, uint8_t color);
-  bool StartCellIsRoad() const;
 
   struct TPathRec {
     uint8_t Row = 0;
@@ -117,10 +105,52 @@ class TGame {
     uint8_t Dir = 0;
   };
 
+  // A wall run starts at the edge picked by a left press and follows the pointer
+  // along that edge's grid line.
+  struct TWallRun {
+    bool UnderWay = false;
+    int32_t StartRow = 0;
+    int32_t StartCol = 0;
+    int32_t EndRow = 0;
+    int32_t EndCol = 0;
+  };
+
+  void StartWallRun(double wx, double wy);
+  void ExtendWallRun(double wx, double wy);
+  void EndWallRun();
+  void OpenSymbolList(double wx, double wy);
+  void SolvingClick(double wx, double wy, TButton button);
+
+  static std::optional<TMoveEffect> EffectOfClick(uint8_t button, const TRoomRec& room, uint8_t mark);
+  bool ApplyEffect(TMoveEffect effect, uint16_t room, uint8_t row, uint8_t col);
+  bool PaintEmptyRoom(uint16_t room, TRoomColor color);
+  bool StartCellIsRoad() const;
+  void MarkPath();
+  void ClearPathDots();
+
+  // Parses the problem text onto the scratch board; refuses it with TUserError
+  // naming sourceName, line and reason. Changes nothing of the game.
+  TParsedGame ParseProblem(const TTextLines& lines, bool withGame, const std::string& sourceName);
+  // Puts the parsed problem on the board and shows it; with a saved game, replays it.
+  void ShowParsedProblem(const TParsedGame& game, bool withGame);
   void ContinueSavedGame(const TParsedGame& game);
+  void WriteProblem(const std::filesystem::path& file, bool withGame);
+  void SetProblemName(const std::string& fileName);
+  void RecordBestTime();
 
   TGameView& View;
   const TClock& Clock;
+
+  TBoard TheBoard;
+  TMoveLog TheMoves;
+  TPlayTimes TheTimes;
+  TProblemFile TheProblem;
+  bool TheModified = false;
+  TWallRun WallRun;
+  // The symbol list's cell has fields of its own: walls may be drawn while the
+  // list is shown, and the list may be opened during a run, without either moving
+  // the other's end.
+  TCellPos TheSymbolTarget;
 
   // Breadth-first queue of the same-colour walk, slots 1 ... 65535.
   std::array<TCellPos, 65536> CellQueue{};
@@ -131,12 +161,9 @@ class TGame {
   std::array<TPathRec, 65536> PathStack{};
   uint16_t PathDepth = 0;
 
-  // Parallel to MoveLog.
+  // Parallel to the move log.
   std::array<TMoveEffect, MoveLogSlots + 1> MoveEffects{};
 
   // Scratch board that problem text is parsed into before it replaces the board.
   std::unique_ptr<TBoard> Scratch;
 };
-
-// "%4d分%2d秒" of whole seconds.
-std::string FormatTime(int32_t seconds);

@@ -14,12 +14,18 @@ class TGameView {
   virtual void DrawCell(int i, int j) = 0;
   virtual void DrawEdge(int i, int j) = 0;
   virtual void DrawBoard() = 0;
+  // The background, the board area and its grid, without walls, cells or symbols.
+  virtual void DrawFrame() = 0;
   // Fits the zoom to the current board size and centres it.
   virtual void FitToWindow() = 0;
   // Lets pending window events run so that what was drawn is shown.
   virtual void ProcessPendingEvents() = 0;
   // Repaints the board surface at once after a solving click.
   virtual void RepaintBoard() = 0;
+
+  // Shows the symbol list over the board where the pointer was released; the
+  // game's SymbolTarget names the cell it is for.
+  virtual void ShowSymbolList() = 0;
 
   // A plain message box with one OK button; returns when it is closed.
   virtual void ShowMessage(const std::string& text) = 0;

@@ -1,18 +1,48 @@
+#include "base/UserError.h"
 #include "files/ProblemText.h"
+#include "files/SafeFile.h"
+#include "game/Captions.h"
+#include "game/CommandMasks.h"
 #include "game/Game.h"
 #include "game/RoomLimit.h"
-#include "base/UserError.h"
 
 namespace {
-constexpr uint16_t ReadButtons = 267;
-constexpr uint16_t SavedGameButtons = 331;
+constexpr const char* SampleSourceName = "組み込みの例題";
+constexpr const char* OpenQuestion = "保存してませんが，新しい問題を開きますか ? ";
 }  // namespace
 
-// Everything is parsed and checked on the scratch board first, so a text that cannot
-// be used leaves the board, the names, the clock and the log as they were.
-void TGame::ReadProblem(bool withGame, const std::string& sourceName) {
+void TGame::OpenSample() {
+  View.SetCommandButtons(MaskProblemShown);
+  ShowParsedProblem(ParseProblem(TheProblem.Lines, false, SampleSourceName), false);
+}
+
+bool TGame::MayOpen() { return !TheModified || View.ConfirmWarning(OpenQuestion); }
+
+// Everything that can refuse the file runs before anything of the game changes: the
+// text is parsed onto the scratch board and the folder's record book is loaded into
+// a copy. The book comes first, as its own failures name the book.
+void TGame::OpenProblem(const std::filesystem::path& file, bool withGame) {
+  const std::string name = file.string();
+  TTextLines lines = TTextLines::FromText(ReadWholeFile(file));
+  const std::filesystem::path folder = FolderOf(file);
+  TRecordBook records = TheProblem.Records;
+  records.LoadRecords(folder);
+  const TParsedGame game = ParseProblem(lines, withGame, name);
+
+  TheProblem.Folder = folder;
+  TheProblem.Records = std::move(records);
+  TheProblem.Lines = std::move(lines);
+  ShowParsedProblem(game, withGame);
+  SetProblemName(name);
+  if (!withGame) {
+    TheBoard.Mode = ModeEditing;
+    View.SetCommandButtons(MaskEditing);
+  }
+}
+
+TParsedGame TGame::ParseProblem(const TTextLines& lines, bool withGame, const std::string& sourceName) {
   TParsedGame game;
-  if (const std::optional<TParseError> error = ParseProblemText(MondaiLines, withGame, *Scratch, game)) {
+  if (const std::optional<TParseError> error = ParseProblemText(lines, withGame, *Scratch, game)) {
     throw TUserError(sourceName + " の " + std::to_string(error->LineNumber) + " 行目：" + error->Reason);
   }
   if (withGame) {
@@ -20,17 +50,20 @@ void TGame::ReadProblem(bool withGame, const std::string& sourceName) {
       throw TUserError(sourceName + "：" + *refusal);
     }
   }
+  return game;
+}
 
-  Board.RowCount = Scratch->RowCount;
-  Board.ColCount = Scratch->ColCount;
-  Board.Lattice = Scratch->Lattice;
+void TGame::ShowParsedProblem(const TParsedGame& game, bool withGame) {
+  TheBoard.RowCount = Scratch->RowCount;
+  TheBoard.ColCount = Scratch->ColCount;
+  TheBoard.Lattice = Scratch->Lattice;
   View.FitToWindow();
   View.DrawBoard();
   View.ProcessPendingEvents();
-  Modified = false;
-  View.SetCommandButtons(ReadButtons);
+  TheModified = false;
+  View.SetCommandButtons(MaskProblemShown);
   View.ShowTime(FormatTime(0));
-  MoveCount = 0;
+  TheMoves.Count = 0;
   if (withGame) ContinueSavedGame(game);
 }
 
@@ -38,20 +71,20 @@ void TGame::ReadProblem(bool withGame, const std::string& sourceName) {
 // the log come back in the saved order. BestSeconds equals the saved time meanwhile,
 // so a replay that completes the puzzle is never taken for a new best time.
 void TGame::ContinueSavedGame(const TParsedGame& game) {
-  Board.AnalyzeRooms();
-  Board.ResetPlay();
+  TheBoard.AnalyzeRooms();
+  TheBoard.ResetPlay();
   View.DrawBoard();
   if (!game.Present) return;
   // The saved game is a paused one: a clock still running from an earlier game would
   // add that game's time to the saved time at its next tick.
   View.SetTimerEnabled(false);
   View.SetUndoEnabled(false);
-  BaseSeconds = game.Seconds;
-  ElapsedSeconds = game.Seconds;
-  BestSeconds = game.Seconds;
+  TheTimes.BaseSeconds = game.Seconds;
+  TheTimes.ElapsedSeconds = game.Seconds;
+  TheTimes.BestSeconds = game.Seconds;
   for (const TMoveRec& move : game.Moves) ClickCell(move.Row, move.Col, move.Button);
   View.ProcessPendingEvents();
-  View.SetCommandButtons(SavedGameButtons);
-  View.ShowTime(FormatTime(BaseSeconds));
+  View.SetCommandButtons(MaskSavedGame);
+  View.ShowTime(FormatTime(TheTimes.BaseSeconds));
   CheckSolved();
 }

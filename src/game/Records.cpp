@@ -1,20 +1,13 @@
-#include <cstdio>
-
+#include "game/Captions.h"
 #include "game/Game.h"
 
 void TGame::SetProblemName(const std::string& fileName) {
-  ProblemName = DeriveProblemName(fileName);
-  BestSeconds = NoRecordSeconds;
-  BestSeconds = Records.FindRecord(ProblemName);
-  char time[48];
-  std::snprintf(time, sizeof time, "%10d分%2d秒", static_cast<int>(BestSeconds / 60),
-                static_cast<int>(BestSeconds % 60));
-  View.SetCaption("Quorbelパズル　Perolanth　　　" + ProblemName + time);
+  TheProblem.Name = DeriveProblemName(fileName);
+  TheTimes.BestSeconds = TheProblem.Records.FindRecord(TheProblem.Name);
+  View.SetCaption(WindowTitle(TheProblem.Name, TheTimes.BestSeconds));
 }
 
-void TGame::LoadRecords() { Records.LoadRecords(Folder); }
-
 void TGame::RecordBestTime() {
-  BestSeconds = ElapsedSeconds;
-  Records.UpdateRecord(Folder, ProblemName, BestSeconds, Clock.TodayText());
+  TheTimes.BestSeconds = TheTimes.ElapsedSeconds;
+  TheProblem.Records.UpdateRecord(TheProblem.Folder, TheProblem.Name, TheTimes.BestSeconds, Clock.TodayText());
 }

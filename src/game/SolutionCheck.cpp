@@ -1,3 +1,4 @@
+#include "game/CommandMasks.h"
 #include "game/Directions.h"
 #include "game/Game.h"
 
@@ -9,31 +10,30 @@ constexpr const char* SuccessMessage = "　　お　め　で　と　う　　"
 constexpr const char* NoStartMessage = "Ｓのない問題なので，ＳからＧへの道を調べられません";
 constexpr const char* StartRingMessage =
     "記号のある部屋だけで道が輪になっているので，この問題は解けません";
-constexpr uint16_t SolvedButtons = 395;
 }  // namespace
 
 // StartRow and StartCol keep their old values when the analysis met no Ｓ, so they
 // count only when they still name an Ｓ on a road.
 bool TGame::StartCellIsRoad() const {
-  if (Board.StartRow < 1 || Board.StartRow > Board.RowCount) return false;
-  if (Board.StartCol < 1 || Board.StartCol > Board.ColCount) return false;
-  return Board.Cell(Board.StartRow, Board.StartCol).Mark == MarkStart &&
-         Board.RoomOf(Board.StartRow, Board.StartCol).Color == ColorRoad;
+  if (TheBoard.StartRow < 1 || TheBoard.StartRow > TheBoard.RowCount) return false;
+  if (TheBoard.StartCol < 1 || TheBoard.StartCol > TheBoard.ColCount) return false;
+  return TheBoard.Cell(TheBoard.StartRow, TheBoard.StartCol).Mark == MarkStart &&
+         TheBoard.RoomOf(TheBoard.StartRow, TheBoard.StartCol).Color == ColorRoad;
 }
 
 void TGame::CheckSolved() {
-  if (Board.EmptyRooms > 0) return;
+  if (TheBoard.EmptyRooms > 0) return;
   if (!StartCellIsRoad()) {
     View.ShowMessage(NoStartMessage);
     return;
   }
   // Paintings never close a ring, so a ring through Ｓ was there from the start; the
   // path search could go round it for ever.
-  if (!CheckCycles(Board.Cell(Board.StartRow, Board.StartCol).Room)) {
+  if (!CheckCycles(TheBoard.Cell(TheBoard.StartRow, TheBoard.StartCol).Room)) {
     View.ShowMessage(StartRingMessage);
     return;
   }
-  if (Board.ReachedRoad != Board.RoadCells) {
+  if (TheBoard.ReachedRoad != TheBoard.RoadCells) {
     View.ShowMessage(DisconnectedMessage);
     return;
   }
@@ -45,11 +45,11 @@ void TGame::CheckSolved() {
   View.SetTimerEnabled(false);
   View.DrawBoard();
   View.ShowMessage(SuccessMessage);
-  View.SetCommandButtons(SolvedButtons);
-  Board.Mode = ModeIdle;
-  if (ElapsedSeconds < BestSeconds) {
+  View.SetCommandButtons(MaskSolved);
+  TheBoard.Mode = ModeIdle;
+  if (TheTimes.ElapsedSeconds < TheTimes.BestSeconds) {
     RecordBestTime();
-    WriteProblem(Resolve(ProblemName + "_Kotae.txt"), true);
+    WriteProblem(TheProblem.Resolve(TheProblem.Name + "_Kotae.txt"), true);
   }
 }
 
@@ -57,7 +57,7 @@ bool TGame::FindPath() {
   bool found = false;
   PathStack[0].Dir = 0;
   PathDepth = 0;
-  PathStack[++PathDepth] = TPathRec{Board.StartRow, Board.StartCol, 0};
+  PathStack[++PathDepth] = TPathRec{TheBoard.StartRow, TheBoard.StartCol, 0};
   while (!found && PathDepth > 0) {
     TPathRec& top = PathStack[PathDepth];
     if (top.Dir == 4) {
@@ -68,11 +68,11 @@ bool TGame::FindPath() {
     if (top.Dir == 5 - PathStack[PathDepth - 1].Dir) continue;  // never straight back
     const int row = top.Row + DirectionSteps[top.Dir].Rows;
     const int col = top.Col + DirectionSteps[top.Dir].Cols;
-    const TLatticeSite& next = Board.Cell(row, col);
-    if (Board.Rooms[next.Room].Color != ColorRoad) continue;
+    const TLatticeSite& next = TheBoard.Cell(row, col);
+    if (TheBoard.Rooms[next.Room].Color != ColorRoad) continue;
     // A path of distinct cells is never longer than the road; a longer one goes round
     // a ring and would never end.
-    if (PathDepth >= Board.RoadCells) {
+    if (PathDepth >= TheBoard.RoadCells) {
       PathDepth = 0;
       break;
     }
@@ -80,23 +80,23 @@ bool TGame::FindPath() {
     if (next.Mark == MarkGoal) found = true;
   }
   if (found) MarkPath();
-  return found && Board.CirclesOnPath == Board.CircleCount && Board.TrianglesOnPath == 0;
+  return found && TheBoard.CirclesOnPath == TheBoard.CircleCount && TheBoard.TrianglesOnPath == 0;
 }
 
 void TGame::MarkPath() {
-  Board.CirclesOnPath = 0;
-  Board.TrianglesOnPath = 0;
+  TheBoard.CirclesOnPath = 0;
+  TheBoard.TrianglesOnPath = 0;
   for (int k = 1; k <= PathDepth; ++k) {
     const TPathRec& step = PathStack[k];
-    TLatticeSite& cell = Board.Cell(step.Row, step.Col);
+    TLatticeSite& cell = TheBoard.Cell(step.Row, step.Col);
     switch (cell.Mark) {
       case MarkNone:
       case MarkDot:
         cell.Mark = MarkDot;
         View.DrawCell(2 * step.Row - 1, 2 * step.Col - 1);
         break;
-      case MarkCircle: ++Board.CirclesOnPath; break;
-      case MarkTriangle: ++Board.TrianglesOnPath; break;
+      case MarkCircle: ++TheBoard.CirclesOnPath; break;
+      case MarkTriangle: ++TheBoard.TrianglesOnPath; break;
       default: break;
     }
   }
@@ -105,7 +105,7 @@ void TGame::MarkPath() {
 void TGame::ClearPathDots() {
   for (int k = 1; k <= PathDepth; ++k) {
     const TPathRec& step = PathStack[k];
-    TLatticeSite& cell = Board.Cell(step.Row, step.Col);
+    TLatticeSite& cell = TheBoard.Cell(step.Row, step.Col);
     if (cell.Mark != MarkDot) continue;
     cell.Mark = MarkNone;
     View.DrawCell(2 * step.Row - 1, 2 * step.Col - 1);

@@ -22,37 +22,37 @@ void TGame::ToggleEdgeRun(int16_t edgeRow, int16_t edgeCol, int16_t endRow, int1
   for (int k = from; k <= to; k += 2) {
     const int i = vertical ? k : edgeRow;
     const int j = vertical ? edgeCol : k;
-    FlipWall(Board.Lattice(i, j));
+    FlipWall(TheBoard.Lattice(i, j));
     View.DrawEdge(i, j);
   }
 }
 
 void TGame::StartWallRun(double wx, double wy) {
-  const TLatticePos edge = PickEdge(wx, wy, Board.RowCount, Board.ColCount);
-  RunStartRow = edge.Row;
-  RunStartCol = edge.Col;
-  EdgeDragging = IsInteriorEdge(edge.Row, edge.Col, Board.RowCount, Board.ColCount);
-  if (!EdgeDragging) return;
-  RunEndRow = edge.Row;
-  RunEndCol = edge.Col;
-  ToggleEdgeRun(RunStartRow, RunStartCol, RunEndRow, RunEndCol);
+  const TLatticePos edge = PickEdge(wx, wy, TheBoard.RowCount, TheBoard.ColCount);
+  WallRun.StartRow = edge.Row;
+  WallRun.StartCol = edge.Col;
+  WallRun.UnderWay = IsInteriorEdge(edge.Row, edge.Col, TheBoard.RowCount, TheBoard.ColCount);
+  if (!WallRun.UnderWay) return;
+  WallRun.EndRow = edge.Row;
+  WallRun.EndCol = edge.Col;
+  ToggleEdgeRun(WallRun.StartRow, WallRun.StartCol, WallRun.EndRow, WallRun.EndCol);
 }
 
 void TGame::ExtendWallRun(double wx, double wy) {
-  if (!EdgeDragging) return;
-  const TLatticePos edge = PickEdge(wx, wy, Board.RowCount, Board.ColCount);
-  if (!IsInteriorEdge(edge.Row, edge.Col, Board.RowCount, Board.ColCount)) return;
+  if (!WallRun.UnderWay) return;
+  const TLatticePos edge = PickEdge(wx, wy, TheBoard.RowCount, TheBoard.ColCount);
+  if (!IsInteriorEdge(edge.Row, edge.Col, TheBoard.RowCount, TheBoard.ColCount)) return;
   // Only edges of the start edge's orientation steer the run.
   const bool sameOrientation =
-      (RunStartRow % 2 == 0 && edge.Col % 2 != 0) || (RunStartCol % 2 == 0 && edge.Row % 2 != 0);
+      (WallRun.StartRow % 2 == 0 && edge.Col % 2 != 0) || (WallRun.StartCol % 2 == 0 && edge.Row % 2 != 0);
   if (!sameOrientation) return;
-  ToggleEdgeRun(RunStartRow, RunStartCol, RunEndRow, RunEndCol);
-  RunEndRow = edge.Row;
-  RunEndCol = edge.Col;
-  ToggleEdgeRun(RunStartRow, RunStartCol, RunEndRow, RunEndCol);
+  ToggleEdgeRun(WallRun.StartRow, WallRun.StartCol, WallRun.EndRow, WallRun.EndCol);
+  WallRun.EndRow = edge.Row;
+  WallRun.EndCol = edge.Col;
+  ToggleEdgeRun(WallRun.StartRow, WallRun.StartCol, WallRun.EndRow, WallRun.EndCol);
 }
 
 void TGame::EndWallRun() {
-  EdgeDragging = false;
-  Modified = true;
+  WallRun.UnderWay = false;
+  TheModified = true;
 }

@@ -1,9 +1,21 @@
 // The mouse on the board. A press with Ctrl held starts a view drag in every mode
 // and with every button; the drag owns the pointer's moves and the release that
-// ends it. Everything else is the business of the current mode.
+// ends it. Everything else goes to the game at the pointer's world point.
 
 #include "display/MyImage.h"
 #include "window/FormMain.h"
+
+namespace {
+
+TButton ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton: return ButtonLeft;
+    case Qt::RightButton: return ButtonRight;
+    default: return ButtonOther;
+  }
+}
+
+}  // namespace
 
 void TFormMain::ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
   if (shift & Qt::ControlModifier) {
@@ -11,7 +23,7 @@ void TFormMain::ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shi
     return;
   }
   const QPointF world = Image->ScreenToWorld(x, y);
-  if (Game->Board.Mode == ModeEditing && button == Qt::LeftButton) Game->StartWallRun(world.x(), world.y());
+  Game->PressOnBoard(world.x(), world.y(), ButtonOf(button));
 }
 
 void TFormMain::ImageMouseMove(Qt::KeyboardModifiers, int x, int y) {
@@ -20,9 +32,8 @@ void TFormMain::ImageMouseMove(Qt::KeyboardModifiers, int x, int y) {
     DragView(x, y);
     return;
   }
-  // A wall run is under way only in editing mode; without one the move is ignored.
   const QPointF world = Image->ScreenToWorld(x, y);
-  Game->ExtendWallRun(world.x(), world.y());
+  Game->MoveOnBoard(world.x(), world.y());
 }
 
 void TFormMain::ImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
@@ -31,8 +42,6 @@ void TFormMain::ImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, int 
     return;
   }
   const QPointF world = Image->ScreenToWorld(x, y);
-  if (Game->Board.Mode == ModeEditing)
-    EditingMouseUp(button, x, y, world);
-  else if (Game->Board.Mode == ModeSolving)
-    SolvingMouseUp(button, world);
+  ReleasePixel = QPoint(x, y);
+  RunReportingFailures([&] { Game->ReleaseOnBoard(world.x(), world.y(), ButtonOf(button)); });
 }

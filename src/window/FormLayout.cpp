@@ -15,6 +15,7 @@
 
 #include "board/Board.h"
 #include "display/FontSetup.h"
+#include "game/Captions.h"
 #include "window/Appearance.h"
 #include "window/FormMain.h"
 #include "window/HelpText.h"
@@ -37,12 +38,11 @@ constexpr QRect DesignMemoSetsumei{-121, -44, 801, 569};
 // Windows' default "inactive caption" colour, the button panels' background.
 constexpr TColor clInactiveCaption = 0xDBCDBF;
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect place, int tag = 0) {
+QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect place) {
   auto* button = new QPushButton(caption, parent);
   button->setGeometry(place);
   button->setFocusPolicy(Qt::NoFocus);
   button->setEnabled(false);
-  if (tag != 0) button->setProperty("Tag", tag);
   return button;
 }
 
@@ -78,7 +78,7 @@ QString SaveDialogFilter() {
 
 void TFormMain::BuildComponents() {
   RegisterFontSubstitutes();
-  setWindowTitle(QStringLiteral("Quorbelパズル　Perolanth"));
+  setWindowTitle(QString::fromUtf8(ProgramTitle));
   SetFontOf(this, 12, false, FacePGothic, clYellow);
 
   auto* columns = new QHBoxLayout(this);
@@ -194,9 +194,9 @@ void TFormMain::BuildControlColumn() {
 void TFormMain::BuildMondaiPanel() {
   PanelMondai = MakeButtonPanel(PanelMain, 136);
   LabelMondai = MakeHeading(PanelMondai, QStringLiteral("問題"));
-  ButtonOpen = MakeButton(PanelMondai, QStringLiteral("開く"), {16, 26, 100, 28}, 1);
+  ButtonOpen = MakeButton(PanelMondai, QStringLiteral("開く"), {16, 26, 100, 28});
   ButtonNew = MakeButton(PanelMondai, QStringLiteral("新規作成"), {16, 63, 100, 28});
-  ButtonSave = MakeButton(PanelMondai, QStringLiteral("保存"), {16, 99, 100, 28}, 1);
+  ButtonSave = MakeButton(PanelMondai, QStringLiteral("保存"), {16, 99, 100, 28});
 }
 
 void TFormMain::BuildPuzzlePanel() {
@@ -204,12 +204,12 @@ void TFormMain::BuildPuzzlePanel() {
   constexpr int timeHeight = 35;
   PanelPuzzle = MakeButtonPanel(PanelMain, height);
   LabelPuzzle = MakeHeading(PanelPuzzle, QStringLiteral("パズル"));
-  ButtonOpenAll = MakeButton(PanelPuzzle, QStringLiteral("開く"), {16, 25, 100, 28}, 2);
+  ButtonOpenAll = MakeButton(PanelPuzzle, QStringLiteral("開く"), {16, 25, 100, 28});
   ButtonStart = MakeButton(PanelPuzzle, QStringLiteral("開始"), {16, 61, 100, 28});
   ButtonContinue = MakeButton(PanelPuzzle, QStringLiteral("続行"), {16, 97, 100, 28});
   ButtonUndo = MakeButton(PanelPuzzle, QStringLiteral("一手戻る"), {16, 133, 100, 28});
   ButtonPause = MakeButton(PanelPuzzle, QStringLiteral("中断"), {16, 169, 100, 28});
-  ButtonSaveAll = MakeButton(PanelPuzzle, QStringLiteral("保存"), {16, 205, 100, 28}, 2);
+  ButtonSaveAll = MakeButton(PanelPuzzle, QStringLiteral("保存"), {16, 205, 100, 28});
   PanelTime = new TPanel(PanelPuzzle);
   PanelTime->setGeometry(1, height - 1 - timeHeight, PanelInnerWidth - 2, timeHeight);
   PanelTime->setText(QStringLiteral("  00分00秒"));

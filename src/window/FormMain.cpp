@@ -60,7 +60,7 @@ void TFormMain::showEvent(QShowEvent* event) {
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
-  if (Game->Modified && !ConfirmWarning("保存してませんが，終了しますか")) {
+  if (!Game->MayClose()) {
     event->ignore();
     return;
   }
@@ -82,19 +82,19 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFormMain::DrawFrame() {
-  TBoardRenderer(*Image, Game->Board, ViewCentre).DrawFrame();
+  TBoardRenderer(*Image, Game->Board(), ViewCentre).DrawFrame();
 }
 
 void TFormMain::DrawCell(int i, int j) {
-  TBoardRenderer(*Image, Game->Board, ViewCentre).DrawCell(i, j);
+  TBoardRenderer(*Image, Game->Board(), ViewCentre).DrawCell(i, j);
 }
 
 void TFormMain::DrawEdge(int i, int j) {
-  TBoardRenderer(*Image, Game->Board, ViewCentre).DrawEdge(i, j);
+  TBoardRenderer(*Image, Game->Board(), ViewCentre).DrawEdge(i, j);
 }
 
 void TFormMain::DrawBoard() {
-  TBoardRenderer(*Image, Game->Board, ViewCentre).DrawBoard();
+  TBoardRenderer(*Image, Game->Board(), ViewCentre).DrawBoard();
 }
 
 void TFormMain::ProcessPendingEvents() {

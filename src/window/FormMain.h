@@ -3,8 +3,8 @@
 // It owns the game and everything Qt, and shows the game through TGameView. Its
 // methods live in several files, one per concern: FormMain.cpp (life and the game
 // view), FormLayout.cpp (components), CommandButtons.cpp, BoardCommands.cpp,
-// HelpText.cpp, BoardMouse.cpp, ViewNavigation.cpp, EditingMouse.cpp, SymbolList.cpp, and for
-// playing SolvingClicks.cpp, PlayCommands.cpp and FileCommands.cpp.
+// HelpText.cpp, BoardMouse.cpp, ViewNavigation.cpp, SymbolList.cpp, and for
+// playing PlayCommands.cpp and FileCommands.cpp.
 
 #include <QPoint>
 #include <QPointF>
@@ -38,11 +38,6 @@ class TFormMain : public QWidget, public TGameView {
   // runs on clock, the machine's when none is given.
   explicit TFormMain(std::unique_ptr<TDialogs> dialogs = nullptr, std::unique_ptr<TClock> clock = nullptr);
   ~TFormMain() override;
-
-  // Command masks the window sets itself; bit i enables CommandButtons[i].
-  static constexpr uint16_t MaskStartUp = 267;
-  static constexpr uint16_t MaskEditing = 7;
-  static constexpr uint16_t MaskSolving = 392;
 
   // Components.
   TPanel* PanelImage = nullptr;
@@ -91,6 +86,8 @@ class TFormMain : public QWidget, public TGameView {
   int32_t DragX = 0;
   int32_t DragY = 0;
   bool KeyScrolled = false;
+  // Where the last release on the board was: the symbol list opens there.
+  QPoint ReleasePixel{0, 0};
 
   // Start-up and command states.
   void FormCreate();
@@ -121,28 +118,25 @@ class TFormMain : public QWidget, public TGameView {
   void ImageMouseMove(Qt::KeyboardModifiers shift, int x, int y);
   void ImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
-  // Problem editing: the end of a wall run and the symbol list.
-  void EditingMouseUp(Qt::MouseButton button, int x, int y, QPointF world);
-  void ShowMarkMenu(int x, int y, int row, int col);
+  // The symbol chosen from the list.
   void RadioGroupMarkClick();
 
-  // Playing: the solving click, undo, the clock, and the file commands, whose
-  // sender's Tag tells the problem panel (1) from the puzzle panel (2).
-  void SolvingMouseUp(Qt::MouseButton button, QPointF world);
+  // Playing: undo, the clock, and the file commands, with the saved game on the
+  // puzzle panel.
   void ButtonUndoClick();
   void ButtonStartClick();
   void ButtonPauseClick();
   void ButtonContinueClick();
   void TimerTimer();
-  void ButtonOpenClick(QObject* sender);
-  void ButtonSaveClick(QObject* sender);
-
-  void DrawFrame();
+  void OpenFile(bool withGame);
+  void SaveFile(bool withGame);
 
   // TGameView
   void DrawCell(int i, int j) override;
   void DrawEdge(int i, int j) override;
   void DrawBoard() override;
+  void DrawFrame() override;
+  void ShowSymbolList() override;
   void FitToWindow() override;
   void ProcessPendingEvents() override;
   void RepaintBoard() override;
@@ -170,8 +164,6 @@ class TFormMain : public QWidget, public TGameView {
   void BuildClosePanel();
   void ConnectHandlers();
   void ConnectPlayingHandlers();
-  void OpenProblemFile(const QString& fileName, bool withGame);
-  void SaveProblemFile(const QString& fileName, bool withGame);
   // Runs a command; an ordinary failure (a refused file, a failed write) ends it
   // with its message instead of unwinding through the toolkit's event code.
   void RunReportingFailures(const std::function<void()>& command);

@@ -12,10 +12,11 @@ void TFormMain::ConnectPlayingHandlers() {
   connect(ButtonContinue, &QPushButton::clicked, this, &TFormMain::ButtonContinueClick);
   connect(ButtonUndo, &QPushButton::clicked, this, &TFormMain::ButtonUndoClick);
   connect(Timer, &QTimer::timeout, this, &TFormMain::TimerTimer);
-  for (QPushButton* button : {ButtonOpen, ButtonOpenAll})
-    connect(button, &QPushButton::clicked, this, [this, button] { ButtonOpenClick(button); });
-  for (QPushButton* button : {ButtonSave, ButtonSaveAll})
-    connect(button, &QPushButton::clicked, this, [this, button] { ButtonSaveClick(button); });
+  // The problem panel's files hold the problem alone, the puzzle panel's its game too.
+  connect(ButtonOpen, &QPushButton::clicked, this, [this] { OpenFile(false); });
+  connect(ButtonSave, &QPushButton::clicked, this, [this] { SaveFile(false); });
+  connect(ButtonOpenAll, &QPushButton::clicked, this, [this] { OpenFile(true); });
+  connect(ButtonSaveAll, &QPushButton::clicked, this, [this] { SaveFile(true); });
 }
 
 void TFormMain::ButtonStartClick() { Game->StartGame(); }

@@ -36,8 +36,7 @@ void TFormMain::CreateSurface() {
   connect(Image, &TMyImage2::MouseMove, this, &TFormMain::ImageMouseMove);
   connect(Image, &TMyImage2::MouseUp, this, &TFormMain::ImageMouseUp);
   ScreenCentre = QPoint(Image->width() / 2, Image->height() / 2);
-  SetCommandButtons(MaskStartUp);
-  Game->ReadProblem(false, "組み込みの例題");
+  Game->OpenSample();
 }
 
 void TFormMain::UpdateScrollBars() {
@@ -47,8 +46,8 @@ void TFormMain::UpdateScrollBars() {
 }
 
 void TFormMain::ScrollTo(double x, double y) {
-  const double columns = Game->Board.ColCount;
-  const double rows = Game->Board.RowCount;
+  const double columns = Game->Board().ColCount;
+  const double rows = Game->Board().RowCount;
   x = std::clamp(x, -columns, columns);
   y = std::clamp(y, -rows, rows);
   Image->SetOrigin(RoundToInt32(ScreenCentre.x() - Image->Unit * x, "原点の横位置"),
@@ -60,8 +59,8 @@ void TFormMain::ScrollTo(double x, double y) {
 
 void TFormMain::FitToWindow() {
   Image->Clear(clWhite);
-  const int rows = Game->Board.RowCount;
-  const int columns = Game->Board.ColCount;
+  const int rows = Game->Board().RowCount;
+  const int columns = Game->Board().ColCount;
   const int byHeight = Image->height() / (2 * rows + 2);
   const int byWidth = Image->width() / (2 * columns + 2);
   ScrollBarTate->setRange(-rows, rows);

@@ -41,7 +41,7 @@ const std::vector<CycleCase> CycleCases = {
 TEST(CheckCycles, FindsExactlyTheRings) {
   for (const CycleCase& t : CycleCases) {
     TTestGame game;
-    TBoard& board = game.Game->Board;
+    TBoard& board = game.BoardToSetUp();
     DrawRooms(board, t.Rooms);
     board.AnalyzeRooms();
     board.ResetPlay();

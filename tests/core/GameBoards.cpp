@@ -34,14 +34,13 @@ void DrawRooms(TBoard& board, const std::vector<std::string>& rooms,
 }
 
 void TTestGame::Start(const std::vector<std::string>& rooms, const std::vector<std::string>& marks) {
-  DrawRooms(Game->Board, rooms, marks);
+  DrawRooms(BoardToSetUp(), rooms, marks);
   Game->StartGame();
 }
 
 void TTestGame::Click(int row, int col, int button) {
-  Game->ClickCell(static_cast<uint8_t>(row), static_cast<uint8_t>(col), static_cast<uint8_t>(button));
-  Game->Modified = true;
-  Game->CheckSolved();
+  const TBoard& board = Game->Board();
+  Game->ReleaseOnBoard(2 * col - 1 - board.ColCount, 2 * row - 1 - board.RowCount, static_cast<TButton>(button));
 }
 
 TBoardSnapshot TakeSnapshot(const TBoard& board) {

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "ClickStep.h"
+#include "GameTestAccess.h"
+#include "RecordingView.h"
+#include "TestClock.h"
 #include "board/Board.h"
 #include "game/Game.h"
-#include "RecordingView.h"
 
 void DrawRooms(TBoard& board, const std::vector<std::string>& rooms,
                const std::vector<std::string>& marks = {});
@@ -17,14 +20,16 @@ void DrawRooms(TBoard& board, const std::vector<std::string>& rooms,
 // A game with its recording view and hand-moved clock.
 struct TTestGame {
   TRecordingView View;
-  TManualClock Clock;
+  TTestClock Clock;
   std::unique_ptr<TGame> Game = std::make_unique<TGame>(View, Clock);
 
   // Draws the board and starts a game on it.
   void Start(const std::vector<std::string>& rooms, const std::vector<std::string>& marks = {});
-  uint8_t ColorAt(int row, int col) const { return Game->Board.RoomOf(row, col).Color; }
-  uint8_t MarkAt(int row, int col) const { return Game->Board.Cell(row, col).Mark; }
-  // Left (0) or right (1) click followed by the verdict, as a click on the board does.
+  // The board the tests draw on before a game starts.
+  TBoard& BoardToSetUp() { return TGameTestAccess::Board(*Game); }
+  uint8_t ColorAt(int row, int col) const { return Game->Board().RoomOf(row, col).Color; }
+  uint8_t MarkAt(int row, int col) const { return Game->Board().Cell(row, col).Mark; }
+  // Left (0) or right (1) button released over the centre of a cell.
   void Click(int row, int col, int button);
 };
 

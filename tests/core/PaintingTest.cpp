@@ -4,12 +4,6 @@
 
 namespace {
 
-struct TClickStep {
-  int Row;
-  int Col;
-  int Button;
-};
-
 // Rooms: a = (1,1)-(1,2) holding S, b, c, d single, e = (2,2)-(2,3), f single.
 const std::vector<std::string> PaintRooms = {"aabc", "deef"};
 const std::vector<std::string> PaintMarks = {"S...", "...."};
@@ -17,7 +11,7 @@ const std::vector<std::string> PaintMarks = {"S...", "...."};
 // Colours per cell (R road, B bush, '.' empty) and marks (S, '*' dot, '.').
 std::vector<std::string> ColorPicture(const TTestGame& game) {
   std::vector<std::string> rows;
-  const TBoard& board = game.Game->Board;
+  const TBoard& board = game.Game->Board();
   for (int r = 1; r <= board.RowCount; ++r) {
     std::string row;
     for (int c = 1; c <= board.ColCount; ++c) row += ".RB"[game.ColorAt(r, c)];
@@ -28,7 +22,7 @@ std::vector<std::string> ColorPicture(const TTestGame& game) {
 
 std::vector<std::string> MarkPicture(const TTestGame& game) {
   std::vector<std::string> rows;
-  const TBoard& board = game.Game->Board;
+  const TBoard& board = game.Game->Board();
   for (int r = 1; r <= board.RowCount; ++r) {
     std::string row;
     for (int c = 1; c <= board.ColCount; ++c) row += ".SGox*"[game.MarkAt(r, c)];
@@ -74,20 +68,20 @@ TEST(ClickCell, FollowsTheTransitionTable) {
     TTestGame game;
     game.Start(PaintRooms, PaintMarks);
     Play(game, t.Setup);
-    const uint16_t before = game.Game->MoveCount;
+    const uint16_t before = game.Game->Moves().Count;
     game.View.UndoEnabled = false;
     game.Click(t.Move.Row, t.Move.Col, t.Move.Button);
     EXPECT_EQ(ColorPicture(game), t.Colors) << t.Name;
     EXPECT_EQ(MarkPicture(game), t.Marks) << t.Name;
-    EXPECT_EQ(game.Game->MoveCount, before + (t.Logged ? 1 : 0)) << t.Name;
+    EXPECT_EQ(game.Game->Moves().Count, before + (t.Logged ? 1 : 0)) << t.Name;
     EXPECT_EQ(game.View.UndoEnabled, t.Logged) << t.Name;
     if (t.Logged) {
-      const TMoveRec& last = game.Game->MoveLog[game.Game->MoveCount];
+      const TMoveRec& last = game.Game->Moves().Moves[game.Game->Moves().Count];
       EXPECT_EQ(last.Row, t.Move.Row) << t.Name;
       EXPECT_EQ(last.Col, t.Move.Col) << t.Name;
       EXPECT_EQ(last.Button, t.Move.Button) << t.Name;
     }
-    const TBoard& board = game.Game->Board;
+    const TBoard& board = game.Game->Board();
     int empty = 0, road = 0, bush = 0;
     for (int n = 1; n <= board.RoomCount; ++n) {
       const TRoomRec& room = board.Rooms[n];
@@ -116,11 +110,11 @@ TEST(ClickCell, RedrawsEveryCellOfAPaintedRoom) {
 TEST(ClickCell, IgnoresCellsAndButtonsThatDoNotExist) {
   TTestGame game;
   game.Start(PaintRooms, PaintMarks);
-  const TBoardSnapshot before = TakeSnapshot(game.Game->Board);
+  const TBoardSnapshot before = TakeSnapshot(game.Game->Board());
   const TClickStep moves[] = {{0, 1, 0}, {3, 1, 0}, {1, 0, 1}, {1, 5, 1}, {1, 3, 2}, {255, 255, 0}};
   for (const TClickStep& m : moves) game.Click(m.Row, m.Col, m.Button);
-  EXPECT_EQ(TakeSnapshot(game.Game->Board), before);
-  EXPECT_EQ(game.Game->MoveCount, 0);
+  EXPECT_EQ(TakeSnapshot(game.Game->Board()), before);
+  EXPECT_EQ(game.Game->Moves().Count, 0);
 }
 
 struct UndoCase {
@@ -143,16 +137,16 @@ TEST(UndoLastMove, RestoresTheBoardOfEachKindOfMove) {
     TTestGame game;
     game.Start(PaintRooms, PaintMarks);
     Play(game, t.Setup);
-    const TBoardSnapshot before = TakeSnapshot(game.Game->Board);
-    const uint16_t count = game.Game->MoveCount;
+    const TBoardSnapshot before = TakeSnapshot(game.Game->Board());
+    const uint16_t count = game.Game->Moves().Count;
     game.Click(t.Move.Row, t.Move.Col, t.Move.Button);
-    ASSERT_EQ(game.Game->MoveCount, count + 1) << t.Name;
+    ASSERT_EQ(game.Game->Moves().Count, count + 1) << t.Name;
     game.Game->UndoLastMove();
-    EXPECT_EQ(TakeSnapshot(game.Game->Board), before) << t.Name;
-    EXPECT_EQ(game.Game->MoveCount, count) << t.Name;
+    EXPECT_EQ(TakeSnapshot(game.Game->Board()), before) << t.Name;
+    EXPECT_EQ(game.Game->Moves().Count, count) << t.Name;
     EXPECT_TRUE(game.View.UndoEnabled) << t.Name;
     game.Game->UndoLastMove();
-    EXPECT_EQ(game.Game->MoveCount, 0) << t.Name;
+    EXPECT_EQ(game.Game->Moves().Count, 0) << t.Name;
     EXPECT_FALSE(game.View.UndoEnabled) << t.Name;
   }
 }
@@ -160,10 +154,10 @@ TEST(UndoLastMove, RestoresTheBoardOfEachKindOfMove) {
 TEST(UndoLastMove, EmptyLogDoesNothing) {
   TTestGame game;
   game.Start(PaintRooms, PaintMarks);
-  const TBoardSnapshot before = TakeSnapshot(game.Game->Board);
+  const TBoardSnapshot before = TakeSnapshot(game.Game->Board());
   game.View.Calls.clear();
   game.Game->UndoLastMove();
-  EXPECT_EQ(TakeSnapshot(game.Game->Board), before);
+  EXPECT_EQ(TakeSnapshot(game.Game->Board()), before);
   EXPECT_TRUE(game.View.Calls.empty());
 }
 
@@ -176,7 +170,7 @@ TEST(UndoLastMove, RoadRoomComesBackWithoutItsDots) {
   game.Game->UndoLastMove();
   EXPECT_EQ(ColorPicture(game), (std::vector<std::string>{"RR..", ".RR."}));
   EXPECT_EQ(MarkPicture(game), (std::vector<std::string>{"S...", "...."}));
-  EXPECT_EQ(game.Game->MoveCount, 2);
+  EXPECT_EQ(game.Game->Moves().Count, 2);
 }
 
 // The failed verdict wipes the path's dots, the player's own included. Undoing the
@@ -195,19 +189,19 @@ TEST(UndoLastMove, DotAlreadyWipedByTheVerdict) {
     TTestGame game;
     game.Start(t.Rooms, {"S..G", "o..."});
     Play(game, t.Moves);
-    const uint16_t count = game.Game->MoveCount;
+    const uint16_t count = game.Game->Moves().Count;
     ASSERT_EQ(count, t.Moves.size()) << t.Name;
     ASSERT_EQ(game.MarkAt(1, 2), MarkNone) << t.Name;
-    const TBoardSnapshot before = TakeSnapshot(game.Game->Board);
+    const TBoardSnapshot before = TakeSnapshot(game.Game->Board());
 
     game.Game->UndoLastMove();
-    EXPECT_EQ(TakeSnapshot(game.Game->Board), before) << t.Name;
-    EXPECT_EQ(game.Game->MoveCount, count - 1) << t.Name;
+    EXPECT_EQ(TakeSnapshot(game.Game->Board()), before) << t.Name;
+    EXPECT_EQ(game.Game->Moves().Count, count - 1) << t.Name;
 
     game.Game->UndoLastMove();
     EXPECT_EQ(game.ColorAt(2, 4), ColorEmpty) << t.Name;
     EXPECT_EQ(game.ColorAt(1, 2), ColorRoad) << t.Name;
-    EXPECT_EQ(game.Game->MoveCount, count - 2) << t.Name;
+    EXPECT_EQ(game.Game->Moves().Count, count - 2) << t.Name;
   }
 }
 
@@ -215,13 +209,13 @@ TEST(ClickCell, FullLogRefusesTheNextMoveAndStaysConsistent) {
   TTestGame game;
   game.Start(PaintRooms, PaintMarks);
   game.Game->ClickCell(1, 3, 0);
-  while (game.Game->MoveCount < MoveLogSlots) game.Game->ClickCell(1, 3, game.Game->MoveCount % 2 == 1 ? 0 : 1);
+  while (game.Game->Moves().Count < MoveLogSlots) game.Game->ClickCell(1, 3, game.Game->Moves().Count % 2 == 1 ? 0 : 1);
   ASSERT_EQ(game.MarkAt(1, 3), MarkNone);
-  const TBoardSnapshot full = TakeSnapshot(game.Game->Board);
+  const TBoardSnapshot full = TakeSnapshot(game.Game->Board());
 
   game.Game->ClickCell(2, 2, 1);
-  EXPECT_EQ(TakeSnapshot(game.Game->Board), full);
-  EXPECT_EQ(game.Game->MoveCount, MoveLogSlots);
+  EXPECT_EQ(TakeSnapshot(game.Game->Board()), full);
+  EXPECT_EQ(game.Game->Moves().Count, MoveLogSlots);
   ASSERT_EQ(game.View.Messages.size(), 1u);
   EXPECT_NE(game.View.Messages[0].find("65535"), std::string::npos);
 
@@ -230,10 +224,10 @@ TEST(ClickCell, FullLogRefusesTheNextMoveAndStaysConsistent) {
 
   game.Game->UndoLastMove();
   EXPECT_EQ(game.MarkAt(1, 3), MarkDot);
-  EXPECT_EQ(game.Game->MoveCount, MoveLogSlots - 1);
+  EXPECT_EQ(game.Game->Moves().Count, MoveLogSlots - 1);
   game.Game->ClickCell(2, 2, 1);
   EXPECT_EQ(game.ColorAt(2, 2), ColorBush);
-  EXPECT_EQ(game.Game->MoveCount, MoveLogSlots);
+  EXPECT_EQ(game.Game->Moves().Count, MoveLogSlots);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "GameBoards.h"
+#include "game/Captions.h"
 
 namespace {
 
@@ -20,13 +21,13 @@ TEST(PlayClock, StartSetsUpAFreshRunningGame) {
   TTestGame game;
   game.Start(ClockRooms, ClockMarks);
   TGame& g = *game.Game;
-  EXPECT_EQ(g.Board.Mode, ModeSolving);
+  EXPECT_EQ(g.Board().Mode, ModeSolving);
   EXPECT_TRUE(game.View.TimerEnabled);
   EXPECT_EQ(game.View.Mask, 32);
-  EXPECT_EQ(g.BaseSeconds, 0);
-  EXPECT_EQ(g.StartTime, game.Clock.Now);
-  EXPECT_EQ(g.Board.RoomCount, 8);
-  EXPECT_EQ(g.Board.EmptyRooms, 6);
+  EXPECT_EQ(g.Times().BaseSeconds, 0);
+  EXPECT_EQ(g.Times().StartTime, game.Clock.Now);
+  EXPECT_EQ(g.Board().RoomCount, 8);
+  EXPECT_EQ(g.Board().EmptyRooms, 6);
   EXPECT_TRUE(game.View.TimeCaption.empty());  // the display changes at the first tick
   EXPECT_TRUE(game.View.Questions.empty());
 }
@@ -40,7 +41,7 @@ TEST(PlayClock, TickRoundsHalfSecondsToEven) {
     game.Start(ClockRooms, ClockMarks);
     game.Clock.Now += after;
     game.Game->TimerTick();
-    EXPECT_EQ(game.Game->ElapsedSeconds, shown) << after;
+    EXPECT_EQ(game.Game->Times().ElapsedSeconds, shown) << after;
     EXPECT_EQ(game.View.TimeCaption, FormatTime(shown)) << after;
   }
 }
@@ -53,20 +54,20 @@ TEST(PlayClock, PauseKeepsTheShownTimeAndContinueCountsOn) {
   g.TimerTick();
   game.Clock.Now += 0.5;  // not counted: the pause keeps the value of the last tick
   g.PauseGame();
-  EXPECT_EQ(g.Board.Mode, ModeIdle);
+  EXPECT_EQ(g.Board().Mode, ModeIdle);
   EXPECT_FALSE(game.View.TimerEnabled);
-  EXPECT_EQ(g.BaseSeconds, 10);
+  EXPECT_EQ(g.Times().BaseSeconds, 10);
   EXPECT_EQ(game.View.Mask, 459);
 
   game.Clock.Now += 500;
   g.ContinueGame();
-  EXPECT_EQ(g.Board.Mode, ModeSolving);
+  EXPECT_EQ(g.Board().Mode, ModeSolving);
   EXPECT_TRUE(game.View.TimerEnabled);
   EXPECT_EQ(game.View.Mask, 32);
   EXPECT_FALSE(game.View.UndoEnabled);
   game.Clock.Now += 5;
   g.TimerTick();
-  EXPECT_EQ(g.ElapsedSeconds, 15);
+  EXPECT_EQ(g.Times().ElapsedSeconds, 15);
   EXPECT_EQ(game.View.TimeCaption, "   0分15秒");
 }
 
@@ -81,10 +82,10 @@ TEST(PlayClock, NewGameCarriesNoTimeOfThePreviousOne) {
   g.PauseGame();
 
   g.StartGame();
-  EXPECT_EQ(g.ElapsedSeconds, 0);
+  EXPECT_EQ(g.Times().ElapsedSeconds, 0);
   EXPECT_EQ(game.View.TimeCaption, FormatTime(600));  // the display changes at the first tick
   g.PauseGame();
-  EXPECT_EQ(g.BaseSeconds, 0);
+  EXPECT_EQ(g.Times().BaseSeconds, 0);
 }
 
 TEST(PlayClock, ContinueEnablesUndoWhenMovesWereLogged) {
@@ -108,16 +109,16 @@ TEST(PlayClock, StartAsksOnlyWhenLoggedMovesAreUnsaved) {
     TTestGame game;
     game.Start(ClockRooms, ClockMarks);
     if (t.Moves) game.Click(1, 2, 0);
-    game.Game->Modified = t.Modified;
+    TGameTestAccess::SetModified(*game.Game, t.Modified);
     game.View.Answers.push_back(true);
     game.Game->StartGame();
     EXPECT_EQ(game.View.Questions.size(), t.Asks ? 1u : 0u) << t.Moves << t.Modified;
     if (t.Asks) {
       EXPECT_EQ(game.View.Questions[0], "最初からやり直しますか ? ");
     }
-    EXPECT_EQ(game.Game->MoveCount, 0);
+    EXPECT_EQ(game.Game->Moves().Count, 0);
     EXPECT_EQ(game.ColorAt(1, 2), ColorEmpty);
-    EXPECT_EQ(game.Game->Modified, t.Modified);  // Start leaves it alone
+    EXPECT_EQ(game.Game->Modified(), t.Modified);  // Start leaves it alone
   }
 }
 
@@ -128,19 +129,19 @@ TEST(PlayClock, CancelledRestartLeavesTheGameAlone) {
   game.Click(1, 2, 0);
   game.Clock.Now += 7;
   game.Game->TimerTick();
-  const TBoardSnapshot before = TakeSnapshot(game.Game->Board);
-  const double startTime = game.Game->StartTime;
+  const TBoardSnapshot before = TakeSnapshot(game.Game->Board());
+  const double startTime = game.Game->Times().StartTime;
   game.View.Calls.clear();
 
   game.Clock.Now += 3;
   game.Game->StartGame();  // no answer scripted: Cancel
   EXPECT_EQ(game.View.Questions.size(), 1u);
   EXPECT_EQ(game.View.Calls.size(), 1u);
-  EXPECT_EQ(TakeSnapshot(game.Game->Board), before);
-  EXPECT_EQ(game.Game->MoveCount, 2);
-  EXPECT_EQ(game.Game->StartTime, startTime);
-  EXPECT_EQ(game.Game->ElapsedSeconds, 7);
-  EXPECT_EQ(game.Game->Board.Mode, ModeSolving);
+  EXPECT_EQ(TakeSnapshot(game.Game->Board()), before);
+  EXPECT_EQ(game.Game->Moves().Count, 2);
+  EXPECT_EQ(game.Game->Times().StartTime, startTime);
+  EXPECT_EQ(game.Game->Times().ElapsedSeconds, 7);
+  EXPECT_EQ(game.Game->Board().Mode, ModeSolving);
 }
 
 // Rooms of 128 and 143 cells; taking the wall between them away makes one of 271,
@@ -154,9 +155,9 @@ TEST(PlayClock, StartRefusesARoomOfMoreThan255Cells) {
   game.Start(rooms, marks);
   game.Click(16, 17, 1);
   game.Game->PauseGame();
-  for (int r = 1; r <= 16; ++r) game.Game->Board.Lattice(2 * r - 1, 16).Kind = KindThin;
-  const TBoardSnapshot before = TakeSnapshot(game.Game->Board);
-  const uint16_t roomOfCorner = game.Game->Board.Cell(16, 17).Room;
+  for (int r = 1; r <= 16; ++r) game.BoardToSetUp().Lattice(2 * r - 1, 16).Kind = KindThin;
+  const TBoardSnapshot before = TakeSnapshot(game.Game->Board());
+  const uint16_t roomOfCorner = game.Game->Board().Cell(16, 17).Room;
   game.View.Calls.clear();
   game.View.Answers.push_back(true);
 
@@ -166,10 +167,10 @@ TEST(PlayClock, StartRefusesARoomOfMoreThan255Cells) {
   EXPECT_NE(text.find("271"), std::string::npos) << text;
   EXPECT_NE(text.find("1 行 1 列"), std::string::npos) << text;
   EXPECT_EQ(game.View.Calls.size(), 2u);  // the question, then the refusal
-  EXPECT_EQ(game.Game->Board.Mode, ModeIdle);
-  EXPECT_EQ(TakeSnapshot(game.Game->Board), before);
-  EXPECT_EQ(game.Game->Board.Cell(16, 17).Room, roomOfCorner);
-  EXPECT_EQ(game.Game->MoveCount, 1);
+  EXPECT_EQ(game.Game->Board().Mode, ModeIdle);
+  EXPECT_EQ(TakeSnapshot(game.Game->Board()), before);
+  EXPECT_EQ(game.Game->Board().Cell(16, 17).Room, roomOfCorner);
+  EXPECT_EQ(game.Game->Moves().Count, 1);
 }
 
 TEST(SystemClock, MonotonicSecondsAndShortDate) {

@@ -3,18 +3,12 @@
 #include <filesystem>
 
 #include "GameBoards.h"
-#include "RecordBookTempFolder.h"
+#include "TempFolder.h"
+#include "base/UserError.h"
 #include "files/ProblemText.h"
 #include "files/SafeFile.h"
-#include "base/UserError.h"
 
 namespace {
-
-struct TClickStep {
-  int Row;
-  int Col;
-  int Button;
-};
 
 const std::vector<std::string> GameRooms = {"abcd", "efgh"};
 const std::vector<std::string> GameMarks = {"S..G", "x..."};
@@ -29,10 +23,9 @@ void Play(TTestGame& game, const std::vector<TClickStep>& steps) {
 
 // The whole file text of the board as it stands, with its game.
 std::string SavedText(const TGame& game) {
-  return FormatProblemText(game.Board, true, game.MoveLog.data(), game.MoveCount, game.ElapsedSeconds);
+  return FormatProblemText(game.Board(), true, game.Moves().Moves.data(), game.Moves().Count,
+                           game.Times().ElapsedSeconds);
 }
-
-void LoadText(TGame& game, const std::string& text) { game.MondaiLines = TTextLines::FromText(text); }
 
 std::vector<std::string> CallNames(const TRecordingView& view) {
   std::vector<std::string> names;
@@ -40,55 +33,57 @@ std::vector<std::string> CallNames(const TRecordingView& view) {
   return names;
 }
 
-TEST(ReadProblem, ReadsTheSampleAndResetsTheWindow) {
+class OpenProblem : public TTempFolder {};
+
+TEST(OpenSample, ReadsTheSampleAndResetsTheWindow) {
   TTestGame game;
-  game.Game->Board.Mode = ModeEditing;
-  game.Game->Modified = true;
-  game.Game->MoveCount = 3;
-  game.Game->ReadProblem(false, "sample");
-  EXPECT_EQ(game.Game->Board.RowCount, 17);
-  EXPECT_EQ(game.Game->Board.ColCount, 17);
-  EXPECT_EQ(game.Game->Board.Mode, ModeEditing);
-  EXPECT_FALSE(game.Game->Modified);
-  EXPECT_EQ(game.Game->MoveCount, 0);
-  EXPECT_EQ(CallNames(game.View), (std::vector<std::string>{"FitToWindow", "DrawBoard", "ProcessPendingEvents",
-                                                            "SetCommandButtons", "ShowTime"}));
+  TGameTestAccess::Board(*game.Game).Mode = ModeEditing;
+  TGameTestAccess::SetModified(*game.Game, true);
+  TGameTestAccess::Moves(*game.Game).Count = 3;
+  game.Game->OpenSample();
+  EXPECT_EQ(game.Game->Board().RowCount, 17);
+  EXPECT_EQ(game.Game->Board().ColCount, 17);
+  EXPECT_EQ(game.Game->Board().Mode, ModeEditing);
+  EXPECT_FALSE(game.Game->Modified());
+  EXPECT_EQ(game.Game->Moves().Count, 0);
+  EXPECT_EQ(CallNames(game.View), (std::vector<std::string>{"SetCommandButtons", "FitToWindow", "DrawBoard",
+                                                            "ProcessPendingEvents", "SetCommandButtons", "ShowTime"}));
   EXPECT_EQ(game.View.Mask, 267);
   EXPECT_EQ(game.View.TimeCaption, "   0分 0秒");
-  EXPECT_EQ(game.Game->Board.Cell(1, 9).Mark, MarkStart);
-  EXPECT_EQ(game.Game->Board.Cell(17, 9).Mark, MarkGoal);
+  EXPECT_EQ(game.Game->Board().Cell(1, 9).Mark, MarkStart);
+  EXPECT_EQ(game.Game->Board().Cell(17, 9).Mark, MarkGoal);
 }
 
-TEST(ReadProblem, ProblemWithoutGameIsSetUpForPlayAndReplaysNothing) {
+TEST_F(OpenProblem, ProblemWithoutGameIsSetUpForPlayAndReplaysNothing) {
   TTestGame source;
-  DrawRooms(source.Game->Board, GameRooms, GameMarks);
+  DrawRooms(source.BoardToSetUp(), GameRooms, GameMarks);
   TTestGame game;
-  LoadText(*game.Game, FormatProblemText(source.Game->Board, false, nullptr, 0, 0));
-  game.Game->ReadProblem(true, "Perolanth.txt");
-  const TBoard& board = game.Game->Board;
+  game.Game->OpenProblem(WriteFile("Perolanth.txt", FormatProblemText(source.Game->Board(), false, nullptr, 0, 0)),
+                         true);
+  const TBoard& board = game.Game->Board();
   EXPECT_EQ(board.RoomCount, 8);
   EXPECT_EQ(board.EmptyRooms, 5);
   EXPECT_EQ(game.ColorAt(2, 1), ColorRoad);
   EXPECT_EQ(game.View.Mask, 267);
-  EXPECT_EQ(game.Game->MoveCount, 0);
+  EXPECT_EQ(game.Game->Moves().Count, 0);
   EXPECT_EQ(game.View.TimeCaption, "   0分 0秒");
 }
 
-TEST(ReadProblem, BlankLineAfterTheDrawingIsAnEmptyGame) {
+TEST_F(OpenProblem, BlankLineAfterTheDrawingIsAnEmptyGame) {
   TTestGame source;
-  DrawRooms(source.Game->Board, GameRooms, GameMarks);
+  DrawRooms(source.BoardToSetUp(), GameRooms, GameMarks);
   TTestGame game;
-  LoadText(*game.Game, FormatProblemText(source.Game->Board, false, nullptr, 0, 0) + "\r\n");
-  game.Game->ElapsedSeconds = 77;
-  game.Game->ReadProblem(true, "Perolanth_.txt");
+  TGameTestAccess::Times(*game.Game).ElapsedSeconds = 77;
+  game.Game->OpenProblem(
+      WriteFile("Perolanth_.txt", FormatProblemText(source.Game->Board(), false, nullptr, 0, 0) + "\r\n"), true);
   EXPECT_EQ(game.View.Mask, 331);
-  EXPECT_EQ(game.Game->ElapsedSeconds, 0);
-  EXPECT_EQ(game.Game->BaseSeconds, 0);
+  EXPECT_EQ(game.Game->Times().ElapsedSeconds, 0);
+  EXPECT_EQ(game.Game->Times().BaseSeconds, 0);
   EXPECT_EQ(game.View.TimeCaption, "   0分 0秒");
-  EXPECT_EQ(game.Game->MoveCount, 0);
+  EXPECT_EQ(game.Game->Moves().Count, 0);
 }
 
-class SavedGameTest : public TRecordBookTempFolder {};
+using SavedGameTest = OpenProblem;
 
 TEST_F(SavedGameTest, WrittenGameReadsBackToTheSameBoardLogAndTime) {
   TTestGame first;
@@ -98,29 +93,27 @@ TEST_F(SavedGameTest, WrittenGameReadsBackToTheSameBoardLogAndTime) {
   first.Game->TimerTick();
   first.Game->PauseGame();
   const std::filesystem::path file = Dir / "Perolanth_.txt";
-  first.Game->WriteProblem(file, true);
-  const TBoardSnapshot saved = TakeSnapshot(first.Game->Board);
+  first.Game->SaveProblem(file, true);
+  const TBoardSnapshot saved = TakeSnapshot(first.Game->Board());
   ASSERT_EQ(first.MarkAt(1, 2), MarkDot);
 
   TTestGame second;
-  second.Game->Folder = Dir;
-  LoadText(*second.Game, ReadWholeFile(file));
-  second.Game->ReadProblem(true, file.string());
+  second.Game->OpenProblem(file, true);
   TGame& g = *second.Game;
-  EXPECT_EQ(TakeSnapshot(g.Board), saved);
-  ASSERT_EQ(g.MoveCount, first.Game->MoveCount);
-  for (int k = 1; k <= g.MoveCount; ++k) {
-    EXPECT_EQ(g.MoveLog[k].Row, first.Game->MoveLog[k].Row) << k;
-    EXPECT_EQ(g.MoveLog[k].Col, first.Game->MoveLog[k].Col) << k;
-    EXPECT_EQ(g.MoveLog[k].Button, first.Game->MoveLog[k].Button) << k;
+  EXPECT_EQ(TakeSnapshot(g.Board()), saved);
+  ASSERT_EQ(g.Moves().Count, first.Game->Moves().Count);
+  for (int k = 1; k <= g.Moves().Count; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(g.Moves().Moves[k].Row, first.Game->Moves().Moves[k].Row);
+    EXPECT_EQ(g.Moves().Moves[k].Col, first.Game->Moves().Moves[k].Col);
+    EXPECT_EQ(g.Moves().Moves[k].Button, first.Game->Moves().Moves[k].Button);
   }
-  EXPECT_EQ(g.ElapsedSeconds, 125);
-  EXPECT_EQ(g.BaseSeconds, 125);
-  EXPECT_EQ(g.BestSeconds, 125);
+  EXPECT_EQ(g.Times().ElapsedSeconds, 125);
+  EXPECT_EQ(g.Times().BaseSeconds, 125);
   EXPECT_EQ(second.View.TimeCaption, "   2分 5秒");
   EXPECT_EQ(second.View.Mask, 331);
   EXPECT_FALSE(second.View.UndoEnabled);
-  EXPECT_FALSE(g.Modified);
+  EXPECT_FALSE(g.Modified());
   EXPECT_TRUE(second.View.Messages.empty());
 
   // Continued, the clock counts on from the saved time, and undo takes back the
@@ -129,7 +122,7 @@ TEST_F(SavedGameTest, WrittenGameReadsBackToTheSameBoardLogAndTime) {
   EXPECT_TRUE(second.View.UndoEnabled);
   second.Clock.Now += 4;
   g.TimerTick();
-  EXPECT_EQ(g.ElapsedSeconds, 129);
+  EXPECT_EQ(g.Times().ElapsedSeconds, 129);
   g.UndoLastMove();
   EXPECT_EQ(second.ColorAt(1, 3), ColorEmpty);
 }
@@ -147,16 +140,15 @@ TEST_F(SavedGameTest, OpeningASavedGameStopsAClockStillRunning) {
   second.Start(GameRooms, GameMarks);
   ASSERT_TRUE(second.View.TimerEnabled);
   second.Clock.Now += 600;
-  LoadText(*second.Game, saved);
-  second.Game->ReadProblem(true, "Perolanth_.txt");
+  second.Game->OpenProblem(WriteFile("Perolanth_.txt", saved), true);
   EXPECT_FALSE(second.View.TimerEnabled);
-  EXPECT_EQ(second.Game->ElapsedSeconds, 42);
+  EXPECT_EQ(second.Game->Times().ElapsedSeconds, 42);
   EXPECT_EQ(second.View.TimeCaption, "   0分42秒");
 
   second.Game->ContinueGame();
   second.Clock.Now += 3;
   second.Game->TimerTick();
-  EXPECT_EQ(second.Game->ElapsedSeconds, 45);
+  EXPECT_EQ(second.Game->Times().ElapsedSeconds, 45);
 }
 
 TEST_F(SavedGameTest, ReplayThatCompletesThePuzzleIsNoNewBestTime) {
@@ -167,20 +159,16 @@ TEST_F(SavedGameTest, ReplayThatCompletesThePuzzleIsNoNewBestTime) {
   Play(first, SolvingMoves);
   ASSERT_EQ(first.View.Messages.size(), 1u);
   const std::filesystem::path file = Dir / "Perolanth_.txt";
-  first.Game->WriteProblem(file, true);
+  first.Game->SaveProblem(file, true);
 
   TTestGame second;
-  second.Game->Folder = Dir;
-  second.Game->ProblemName = "Perolanth";
-  second.Game->Board.Mode = ModeSolving;
-  LoadText(*second.Game, ReadWholeFile(file));
-  second.Game->ReadProblem(true, file.string());
+  TGameTestAccess::Board(*second.Game).Mode = ModeSolving;
+  second.Game->OpenProblem(file, true);
   EXPECT_EQ(second.View.Messages, std::vector<std::string>{"　　お　め　で　と　う　　"});
-  EXPECT_EQ(second.Game->Board.Mode, ModeIdle);
+  EXPECT_EQ(second.Game->Board().Mode, ModeIdle);
   EXPECT_EQ(second.View.Mask, 395);
-  EXPECT_EQ(second.Game->BestSeconds, 30);
   EXPECT_FALSE(std::filesystem::exists(Dir / "Perolanth_Kotae.txt"));
-  EXPECT_FALSE(std::filesystem::exists(Dir / "RecPerolanth.txt"));
+  EXPECT_EQ(ReadBook().find("Perolanth"), std::string::npos);
 }
 
 struct MalformedCase {
@@ -207,32 +195,40 @@ std::vector<MalformedCase> MalformedCases() {
   };
 }
 
-TEST(ReadProblem, MalformedSavedGameIsRefusedAndChangesNothing) {
+// Whatever refuses the file, the game keeps everything it had: the board and its
+// colours, the log, the clock and the buttons (no call reaches the view), the name,
+// the folder of relative names, the record book and the problem text.
+TEST_F(OpenProblem, RefusedFileChangesNothing) {
   for (const MalformedCase& t : MalformedCases()) {
+    SCOPED_TRACE(t.Name);
     TTestGame game;
     game.Start(GameRooms, GameMarks);
     Play(game, UnfinishedMoves);
     game.Clock.Now += 12;
     game.Game->TimerTick();
-    game.Game->ProblemName = "Perolanth";
+    TGameTestAccess::Problem(*game.Game).Name = "Perolanth";
     const std::string before = SavedText(*game.Game);
-    const TBoardSnapshot colours = TakeSnapshot(game.Game->Board);
+    const TBoardSnapshot colours = TakeSnapshot(game.Game->Board());
+    const TProblemFile problem = game.Game->Problem();
     game.View.Calls.clear();
 
-    LoadText(*game.Game, t.Text);
     try {
-      game.Game->ReadProblem(true, "bad.txt");
-      ADD_FAILURE() << t.Name << ": accepted";
+      game.Game->OpenProblem(WriteFile("bad.txt", t.Text), true);
+      ADD_FAILURE() << "accepted";
     } catch (const TUserError& error) {
-      EXPECT_NE(std::string(error.what()).find(t.Expected), std::string::npos) << t.Name << ": " << error.what();
+      EXPECT_NE(std::string(error.what()).find(t.Expected), std::string::npos) << error.what();
     }
-    EXPECT_EQ(SavedText(*game.Game), before) << t.Name;
-    EXPECT_EQ(TakeSnapshot(game.Game->Board), colours) << t.Name;
-    EXPECT_TRUE(game.View.Calls.empty()) << t.Name;
-    EXPECT_EQ(game.Game->Board.Mode, ModeSolving) << t.Name;
-    EXPECT_EQ(game.Game->ProblemName, "Perolanth") << t.Name;
-    EXPECT_EQ(game.Game->BaseSeconds, 0) << t.Name;
-    EXPECT_TRUE(game.Game->Modified) << t.Name;
+    EXPECT_EQ(SavedText(*game.Game), before);
+    EXPECT_EQ(TakeSnapshot(game.Game->Board()), colours);
+    EXPECT_TRUE(game.View.Calls.empty());
+    EXPECT_EQ(game.Game->Board().Mode, ModeSolving);
+    EXPECT_EQ(game.Game->Times().BaseSeconds, 0);
+    EXPECT_TRUE(game.Game->Modified());
+    EXPECT_EQ(game.Game->Problem().Name, "Perolanth");
+    EXPECT_EQ(game.Game->Problem().Folder, problem.Folder);
+    EXPECT_EQ(game.Game->Problem().Lines.Lines, problem.Lines.Lines);
+    EXPECT_EQ(game.Game->Problem().Records.Lines.Lines, problem.Records.Lines.Lines);
+    EXPECT_EQ(game.Game->Problem().Records.Folder, problem.Records.Folder);
   }
 }
 

@@ -12,7 +12,9 @@
 #include "files/SampleProblem.h"
 #include "game/Game.h"
 #include "base/UserError.h"
+#include "GameTestAccess.h"
 #include "RecordingView.h"
+#include "TestClock.h"
 
 namespace {
 
@@ -321,33 +323,35 @@ class WriteProblemTest : public ::testing::Test {
     std::filesystem::create_directories(Dir);
     Game = std::make_unique<TGame>(View, Clock);
     TParsedGame parsed;
-    ASSERT_FALSE(ParseProblemText(SampleProblem(), false, Game->Board, parsed));
-    Game->Modified = true;
+    ASSERT_FALSE(ParseProblemText(SampleProblem(), false, TGameTestAccess::Board(*Game), parsed));
+    TGameTestAccess::SetModified(*Game, true);
   }
   void TearDown() override { std::filesystem::remove_all(Dir); }
 
   std::filesystem::path Dir;
   TRecordingView View;
-  TManualClock Clock;
+  TTestClock Clock;
   std::unique_ptr<TGame> Game;
 };
 
 TEST_F(WriteProblemTest, WritesTheProblemAndClearsModified) {
   const std::filesystem::path file = Dir / "PerolanthG.txt";
-  Game->WriteProblem(file, false);
-  EXPECT_FALSE(Game->Modified);
+  Game->SaveProblem(file, false);
+  EXPECT_FALSE(Game->Modified());
+  EXPECT_EQ(Game->Problem().Folder, Dir);
+  EXPECT_EQ(Game->Problem().Name, "PerolanthG");
   const TTextLines sample = SampleProblem();
   EXPECT_EQ(ReadWholeFile(file),
             JoinWithCrLf({sample.Lines.begin(), sample.Lines.begin() + 36}));
 }
 
 TEST_F(WriteProblemTest, WritesTheGameFromTheMoveLog) {
-  Game->MoveLog[1] = {1, 9, 1};
-  Game->MoveLog[2] = {17, 17, 0};
-  Game->MoveCount = 2;
-  Game->ElapsedSeconds = 61;
+  TGameTestAccess::Moves(*Game).Moves[1] = {1, 9, 1};
+  TGameTestAccess::Moves(*Game).Moves[2] = {17, 17, 0};
+  TGameTestAccess::Moves(*Game).Count = 2;
+  TGameTestAccess::Times(*Game).ElapsedSeconds = 61;
   const std::filesystem::path file = Dir / "PerolanthG_.txt";
-  Game->WriteProblem(file, true);
+  Game->SaveProblem(file, true);
   const TTextLines lines = TTextLines::FromText(ReadWholeFile(file));
   ASSERT_EQ(lines.Count(), 39u);
   EXPECT_EQ(lines.Line(36), "   2  61");
@@ -355,9 +359,10 @@ TEST_F(WriteProblemTest, WritesTheGameFromTheMoveLog) {
   EXPECT_EQ(lines.Line(38), "  17  17   0");
 }
 
-TEST_F(WriteProblemTest, FailedWriteKeepsModified) {
-  EXPECT_THROW(Game->WriteProblem(Dir / "missing" / "a.txt", false), TUserError);
-  EXPECT_TRUE(Game->Modified);
+TEST_F(WriteProblemTest, FailedWriteKeepsModifiedAndTheFolder) {
+  EXPECT_THROW(Game->SaveProblem(Dir / "missing" / "a.txt", false), TUserError);
+  EXPECT_TRUE(Game->Modified());
+  EXPECT_EQ(Game->Problem().Folder, std::filesystem::path("."));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordBookTempFolder.h"
+#include "TempFolder.h"
 #include "files/RecordBook.h"
 #include "base/UserError.h"
 
@@ -37,7 +37,7 @@ bool IsSortedByFirst20Bytes(const std::vector<std::string>& lines) {
                         [&](const std::string& a, const std::string& b) { return key(a) < key(b); });
 }
 
-class RecordBookFileTest : public TRecordBookTempFolder {};
+class RecordBookFileTest : public TTempFolder {};
 
 struct TInsertCase {
   const char* Name;

@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "RecordBookTempFolder.h"
+#include "TempFolder.h"
+#include "GameTestAccess.h"
 #include "RecordingView.h"
+#include "TestClock.h"
 #include "files/RecordBook.h"
 #include "game/Game.h"
 #include "base/UserError.h"
@@ -38,55 +40,55 @@ TEST(ProblemNameTest, DerivesTheProblemNameFromAFileName) {
   for (const TNameCase& c : cases) EXPECT_EQ(DeriveProblemName(c.FileName), c.ProblemName) << c.FileName;
 }
 
-class RecordsTest : public TRecordBookTempFolder {
+class RecordsTest : public TTempFolder {
  protected:
   void SetUp() override {
-    TRecordBookTempFolder::SetUp();
+    TTempFolder::SetUp();
     Game = std::make_unique<TGame>(View, Clock);
-    Game->Folder = Dir;
+    TGameTestAccess::Problem(*Game).Folder = Dir;
   }
   TRecordingView View;
-  TManualClock Clock;
+  TTestClock Clock;
   std::unique_ptr<TGame> Game;
 };
 
 TEST_F(RecordsTest, CaptionShowsTheNameAndTheBestTime) {
   WriteBook("PerolanthG                 754          2026/01/02\r\n"
             "PerolanthH                 59\r\n");
-  Game->LoadRecords();
-  Game->SetProblemName(Dir.string() + "/Perolanth.txt");
-  EXPECT_EQ(Game->ProblemName, "Perolanth");
-  EXPECT_EQ(Game->BestSeconds, NoRecordSeconds);
+  TGameTestAccess::Problem(*Game).Records.LoadRecords(Dir);
+  TGameTestAccess::SetProblemName(*Game, Dir.string() + "/Perolanth.txt");
+  EXPECT_EQ(Game->Problem().Name, "Perolanth");
+  EXPECT_EQ(Game->Times().BestSeconds, NoRecordSeconds);
   EXPECT_EQ(View.Caption, CaptionStart + "Perolanth     60000分 0秒");
-  Game->SetProblemName("PerolanthG_.txt");
-  EXPECT_EQ(Game->BestSeconds, 754);
+  TGameTestAccess::SetProblemName(*Game, "PerolanthG_.txt");
+  EXPECT_EQ(Game->Times().BestSeconds, 754);
   EXPECT_EQ(View.Caption, CaptionStart + "PerolanthG        12分34秒");
-  Game->SetProblemName("PerolanthH_Kotae.txt");
+  TGameTestAccess::SetProblemName(*Game, "PerolanthH_Kotae.txt");
   EXPECT_EQ(View.Caption, CaptionStart + "PerolanthH         0分59秒");
-  Game->SetProblemName("問題.txt");
+  TGameTestAccess::SetProblemName(*Game, "問題.txt");
   EXPECT_EQ(View.Caption, CaptionStart + "問題     60000分 0秒");
 }
 
 TEST_F(RecordsTest, ANewBestTimeIsRecordedWithTodaysDate) {
-  Game->LoadRecords();
+  TGameTestAccess::Problem(*Game).Records.LoadRecords(Dir);
   EXPECT_EQ(ReadBook(), "");
-  Game->SetProblemName("PerolanthG.txt");
-  Game->ElapsedSeconds = 321;
+  TGameTestAccess::SetProblemName(*Game, "PerolanthG.txt");
+  TGameTestAccess::Times(*Game).ElapsedSeconds = 321;
   Clock.Today = "2027/03/04";
-  Game->RecordBestTime();
-  EXPECT_EQ(Game->BestSeconds, 321);
+  TGameTestAccess::RecordBestTime(*Game);
+  EXPECT_EQ(Game->Times().BestSeconds, 321);
   EXPECT_EQ(ReadBook(), "PerolanthG                 321          2027/03/04\r\n");
-  Game->SetProblemName("PerolanthG.txt");
+  TGameTestAccess::SetProblemName(*Game, "PerolanthG.txt");
   EXPECT_EQ(View.Caption, CaptionStart + "PerolanthG         5分21秒");
 }
 
 TEST_F(RecordsTest, AFailedSaveIsReportedAndKeepsTheNewBestTime) {
-  Game->SetProblemName("Perolanth");
-  Game->Folder = Dir / "gone";
-  Game->ElapsedSeconds = 99;
-  EXPECT_THROW(Game->RecordBestTime(), TUserError);
-  EXPECT_EQ(Game->BestSeconds, 99);
-  EXPECT_EQ(Game->Records.FindRecord("Perolanth"), 99);
+  TGameTestAccess::SetProblemName(*Game, "Perolanth");
+  TGameTestAccess::Problem(*Game).Folder = Dir / "gone";
+  TGameTestAccess::Times(*Game).ElapsedSeconds = 99;
+  EXPECT_THROW(TGameTestAccess::RecordBestTime(*Game), TUserError);
+  EXPECT_EQ(Game->Times().BestSeconds, 99);
+  EXPECT_EQ(TGameTestAccess::Problem(*Game).Records.FindRecord("Perolanth"), 99);
 }
 
 }  // namespace

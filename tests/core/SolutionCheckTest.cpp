@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "GameBoards.h"
-#include "RecordBookTempFolder.h"
+#include "TempFolder.h"
 #include "files/SafeFile.h"
 
 namespace {
@@ -12,16 +12,10 @@ const std::string DisconnectedText = "すべての道はつながっていない
 const std::string PathText = "すべての○を通り，△を通らずに，\rＳからＧに行かないといけません";
 const std::string SuccessText = "　　お　め　で　と　う　　";
 
-struct TClickStep {
-  int Row;
-  int Col;
-  int Button;
-};
-
 // Cells that carry a dot, in reading order.
 std::vector<std::pair<int, int>> DottedCells(const TTestGame& game) {
   std::vector<std::pair<int, int>> cells;
-  const TBoard& board = game.Game->Board;
+  const TBoard& board = game.Game->Board();
   for (int r = 1; r <= board.RowCount; ++r) {
     for (int c = 1; c <= board.ColCount; ++c) {
       if (board.Cell(r, c).Mark == MarkDot) cells.emplace_back(r, c);
@@ -62,7 +56,7 @@ TEST(CheckSolved, NamesTheBrokenRuleWithThePathDottedMeanwhile) {
     ASSERT_EQ(game.View.Messages, std::vector<std::string>{t.Message}) << t.Name;
     EXPECT_EQ(dotsShown[0], t.DotsWhileShown) << t.Name;
     EXPECT_TRUE(DottedCells(game).empty()) << t.Name;
-    EXPECT_EQ(game.Game->Board.Mode, ModeSolving) << t.Name;
+    EXPECT_EQ(game.Game->Board().Mode, ModeSolving) << t.Name;
     EXPECT_TRUE(game.View.TimerEnabled) << t.Name;
   }
 }
@@ -98,7 +92,7 @@ TEST(CheckSolved, SuccessStopsTheClockCongratulatesAndEndsTheGame) {
   for (const TClickStep& m : SolvingMoves) game.Click(m.Row, m.Col, m.Button);
 
   EXPECT_EQ(game.View.Messages, std::vector<std::string>{SuccessText});
-  EXPECT_EQ(game.Game->Board.Mode, ModeIdle);
+  EXPECT_EQ(game.Game->Board().Mode, ModeIdle);
   EXPECT_EQ(game.View.Mask, 395);
   EXPECT_FALSE(game.View.TimerEnabled);
   EXPECT_EQ(DottedCells(game), (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}}));
@@ -112,13 +106,13 @@ TEST(CheckSolved, SuccessStopsTheClockCongratulatesAndEndsTheGame) {
   EXPECT_TRUE(std::equal(expected.begin(), expected.end(), tail.end() - 4));
 }
 
-class NewBestTimeTest : public TRecordBookTempFolder {
+class NewBestTimeTest : public TTempFolder {
  protected:
   // Solves the problem "PerolanthQ" in the given number of seconds.
   void SolveIn(int seconds) {
-    Game.Game->Folder = Dir;
-    Game.Game->LoadRecords();
-    Game.Game->SetProblemName((Dir / "PerolanthQ.txt").string());
+    TGameTestAccess::Problem(*Game.Game).Folder = Dir;
+    TGameTestAccess::Problem(*Game.Game).Records.LoadRecords(Dir);
+    TGameTestAccess::SetProblemName(*Game.Game, (Dir / "PerolanthQ.txt").string());
     Game.Start(SolvedRooms, SolvedMarks);
     Game.Clock.Now += seconds;
     Game.Game->TimerTick();
@@ -132,18 +126,17 @@ class NewBestTimeTest : public TRecordBookTempFolder {
 TEST_F(NewBestTimeTest, NewBestIsRecordedAndLeavesAnAnswerFile) {
   WriteBook("PerolanthP                   5          2026/01/01\r\n");
   SolveIn(42);
-  EXPECT_EQ(Game.Game->BestSeconds, 42);
+  EXPECT_EQ(Game.Game->Times().BestSeconds, 42);
   EXPECT_EQ(ReadBook(),
             "PerolanthP                   5          2026/01/01\r\n"
             "PerolanthQ                  42          2026/12/17\r\n");
 
   // The answer file is a saved game of the solution: it replays to the same board.
   TTestGame replay;
-  replay.Game->MondaiLines = TTextLines::FromText(ReadWholeFile(AnswerFile()));
-  replay.Game->ReadProblem(true, AnswerFile().string());
-  EXPECT_EQ(replay.Game->ElapsedSeconds, 42);
-  EXPECT_EQ(replay.Game->MoveCount, SolvingMoves.size());
-  EXPECT_EQ(TakeSnapshot(replay.Game->Board), TakeSnapshot(Game.Game->Board));
+  replay.Game->OpenProblem(AnswerFile(), true);
+  EXPECT_EQ(replay.Game->Times().ElapsedSeconds, 42);
+  EXPECT_EQ(replay.Game->Moves().Count, SolvingMoves.size());
+  EXPECT_EQ(TakeSnapshot(replay.Game->Board()), TakeSnapshot(Game.Game->Board()));
   EXPECT_EQ(replay.View.Messages, std::vector<std::string>{SuccessText});
 }
 
@@ -151,7 +144,7 @@ TEST_F(NewBestTimeTest, EqualTimeChangesNeitherBookNorAnswerFile) {
   const std::string book = "PerolanthQ                  42          2026/01/01\r\n";
   WriteBook(book);
   SolveIn(42);
-  EXPECT_EQ(Game.Game->BestSeconds, 42);
+  EXPECT_EQ(Game.Game->Times().BestSeconds, 42);
   EXPECT_EQ(ReadBook(), book);
   EXPECT_FALSE(std::filesystem::exists(AnswerFile()));
 }
@@ -176,7 +169,7 @@ TEST(CheckSolved, RingOfSymbolRoomsIsRefusedWithoutEndlessSearch) {
   game.Click(2, 3, 1);
   ASSERT_EQ(game.View.Messages.size(), 1u);
   EXPECT_NE(game.View.Messages[0].find("輪"), std::string::npos);
-  EXPECT_EQ(game.Game->Board.Mode, ModeSolving);
+  EXPECT_EQ(game.Game->Board().Mode, ModeSolving);
 
   EXPECT_FALSE(game.Game->FindPath());
   EXPECT_TRUE(DottedCells(game).empty());

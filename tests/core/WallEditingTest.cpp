@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "GameTestAccess.h"
 #include "RecordingView.h"
+#include "TestClock.h"
 #include "game/Game.h"
 
 namespace {
@@ -15,17 +17,22 @@ class WallEditing : public ::testing::Test {
  protected:
   void SetUp() override {
     game = std::make_unique<TGame>(view, clock);
-    game->Board.RowCount = 10;
-    game->Board.ColCount = 10;
-    game->Board.ClearBoard();
+    TBoard& board = TGameTestAccess::Board(*game);
+    board.RowCount = 10;
+    board.ColCount = 10;
+    board.ClearBoard();
+    game->ChooseEditing();
+    view.Calls.clear();
   }
 
   // Pointer positions are given as fractional lattice positions (i, j).
-  void Press(double i, double j) { game->StartWallRun(j - 10, i - 10); }
-  void Move(double i, double j) { game->ExtendWallRun(j - 10, i - 10); }
-  void Release() { game->EndWallRun(); }
+  void Press(double i, double j) { game->PressOnBoard(j - 10, i - 10, ButtonLeft); }
+  void Move(double i, double j) { game->MoveOnBoard(j - 10, i - 10); }
+  // The release's point does not matter to a wall run.
+  void Release() { game->ReleaseOnBoard(0, 0, ButtonLeft); }
+  const auto& Run() { return TGameTestAccess::WallRun(*game); }
 
-  uint8_t& Kind(int i, int j) { return game->Board.Lattice(i, j).Kind; }
+  uint8_t& Kind(int i, int j) { return TGameTestAccess::Board(*game).Lattice(i, j).Kind; }
 
   std::vector<uint8_t> Kinds() {
     std::vector<uint8_t> kinds;
@@ -54,7 +61,7 @@ class WallEditing : public ::testing::Test {
   }
 
   TRecordingView view;
-  TManualClock clock;
+  TTestClock clock;
   std::unique_ptr<TGame> game;
 };
 
@@ -77,12 +84,12 @@ TEST_F(WallEditing, ClickFlipsTheNearestLine) {
     Kind(7, 8) = KindThick;
     const std::vector<uint8_t> before = Kinds();
     Press(c.i, c.j);
-    EXPECT_TRUE(game->EdgeDragging) << c.what;
+    EXPECT_TRUE(game->WallRunUnderWay()) << c.what;
     Release();
     EXPECT_EQ(Kinds(), KindsWithFlipped(before, {c.edge})) << c.what;
     EXPECT_EQ(DrawnEdges(), std::vector<TSite>{c.edge}) << c.what;
-    EXPECT_FALSE(game->EdgeDragging) << c.what;
-    EXPECT_TRUE(game->Modified) << c.what;
+    EXPECT_FALSE(game->WallRunUnderWay()) << c.what;
+    EXPECT_TRUE(game->Modified()) << c.what;
   }
 }
 
@@ -98,15 +105,15 @@ TEST_F(WallEditing, DragOverFiveLinesAndBackRestoresThemExactly) {
   Move(4, 11);
   EXPECT_EQ(Kinds(), KindsWithFlipped(before, {{4, 3}, {4, 5}, {4, 7}, {4, 9}, {4, 11}}));
   EXPECT_EQ(Kind(4, 7), KindThin);
-  EXPECT_EQ(game->RunEndRow, 4);
-  EXPECT_EQ(game->RunEndCol, 11);
+  EXPECT_EQ(Run().EndRow, 4);
+  EXPECT_EQ(Run().EndCol, 11);
 
   for (double j : {9, 7, 5, 3}) Move(4, j);
   EXPECT_EQ(Kinds(), KindsWithFlipped(before, {{4, 3}}));
   EXPECT_EQ(Kind(4, 7), KindThick);
   Release();
   EXPECT_EQ(Kinds(), KindsWithFlipped(before, {{4, 3}}));
-  EXPECT_TRUE(game->Modified);
+  EXPECT_TRUE(game->Modified());
 }
 
 TEST_F(WallEditing, DragToTheLeftFlipsTheRunInIncreasingOrder) {
@@ -133,13 +140,13 @@ TEST_F(WallEditing, LinesOfTheOtherOrientationAreIgnoredThenTheRunFollowsTheStar
   Move(8, 8);   // a corner picks the horizontal line right of it
   EXPECT_TRUE(DrawnEdges().empty());
   EXPECT_EQ(Kinds(), KindsWithFlipped(before, {{3, 4}}));
-  EXPECT_EQ(game->RunEndRow, 3);
-  EXPECT_EQ(game->RunEndCol, 4);
+  EXPECT_EQ(Run().EndRow, 3);
+  EXPECT_EQ(Run().EndCol, 4);
 
   Move(9, 8);  // vertical again, in another column: the run reaches row 9 in column 4
   EXPECT_EQ(Kinds(), KindsWithFlipped(before, {{3, 4}, {5, 4}, {7, 4}, {9, 4}}));
-  EXPECT_EQ(game->RunEndRow, 9);
-  EXPECT_EQ(game->RunEndCol, 8);
+  EXPECT_EQ(Run().EndRow, 9);
+  EXPECT_EQ(Run().EndCol, 8);
 
   Press(14, 3);  // a horizontal line; vertical lines are ignored, horizontal ones in any row steer it
   Move(13, 6);
@@ -169,14 +176,14 @@ TEST_F(WallEditing, PressesOnTheFrameOrOffTheBoardStartNothing) {
     SetUp();
     const std::vector<uint8_t> before = Kinds();
     Press(c.i, c.j);
-    EXPECT_FALSE(game->EdgeDragging) << c.what;
-    EXPECT_EQ(TSite(game->RunStartRow, game->RunStartCol), c.picked) << c.what;
+    EXPECT_FALSE(game->WallRunUnderWay()) << c.what;
+    EXPECT_EQ(TSite(Run().StartRow, Run().StartCol), c.picked) << c.what;
     Move(4, 5);
     EXPECT_EQ(Kinds(), before) << c.what;
     EXPECT_TRUE(DrawnEdges().empty()) << c.what;
-    EXPECT_FALSE(game->Modified) << c.what;
+    EXPECT_FALSE(game->Modified()) << c.what;
     Release();
-    EXPECT_TRUE(game->Modified) << c.what << ": the release marks the problem changed all the same";
+    EXPECT_TRUE(game->Modified()) << c.what << ": the release marks the problem changed all the same";
   }
 }
 
@@ -192,7 +199,7 @@ TEST_F(WallEditing, MovesOffTheBoardKeepTheRunAtItsLastEnd) {
   for (const auto& [i, j] : offBoard) Move(i, j);
   EXPECT_TRUE(DrawnEdges().empty());
   EXPECT_EQ(Kinds(), fullRun);
-  EXPECT_EQ(game->RunEndCol, 19);
+  EXPECT_EQ(Run().EndCol, 19);
   EXPECT_EQ(Kind(4, 20), KindThick) << "the frame stays thick";
   Release();
   EXPECT_EQ(Kinds(), fullRun);
@@ -207,7 +214,7 @@ TEST_F(WallEditing, DoubleClickLeavesTheLineAsItWas) {
   Release();
   EXPECT_EQ(Kinds(), before);
   EXPECT_EQ(DrawnEdges(), (std::vector<TSite>{{6, 7}, {6, 7}}));
-  EXPECT_TRUE(game->Modified);
+  EXPECT_TRUE(game->Modified());
 }
 
 TEST_F(WallEditing, ToggleEdgeRunFlipsOnlyLinesAlongTheEdgeLine) {

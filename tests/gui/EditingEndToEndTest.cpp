@@ -48,7 +48,7 @@ class EditingEndToEndTest : public EditingTest {
 TEST_F(EditingEndToEndTest, ProblemDrawnWithThePointerIsSavedAndThenSolvedInTheSameWindow) {
   DrawRooms();
   PlaceSymbols();
-  EXPECT_TRUE(Game().Modified);
+  EXPECT_TRUE(Game().Modified());
 
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
@@ -59,7 +59,7 @@ TEST_F(EditingEndToEndTest, ProblemDrawnWithThePointerIsSavedAndThenSolvedInTheS
   ASSERT_EQ(Dialogs->FileDialogs.size(), 1u);
   EXPECT_EQ(Dialogs->FileDialogs[0].Kind, TFileDialog::Save);
   EXPECT_TRUE(Dialogs->Messages.empty());
-  EXPECT_FALSE(Game().Modified);
+  EXPECT_FALSE(Game().Modified());
   const std::string problem = FileBytes(saved.toStdString());
   EXPECT_EQ(problem, FileBytes(PEROLANTH_FIXTURES "/editing-drawn-problem.txt"));
 
@@ -86,8 +86,8 @@ TEST_F(EditingEndToEndTest, ProblemDrawnWithThePointerIsSavedAndThenSolvedInTheS
   ASSERT_EQ(Dialogs->Messages.size(), 1u);
   EXPECT_EQ(Dialogs->Messages[0], QStringLiteral("　　お　め　で　と　う　　"));
   EXPECT_EQ(Board().Mode, ModeIdle);
-  EXPECT_EQ(Game().MoveCount, 12);
-  const std::string gameLine = QString::asprintf("%4d  %d\r\n", 12, Game().ElapsedSeconds).toStdString();
+  EXPECT_EQ(Game().Moves().Count, 12);
+  const std::string gameLine = QString::asprintf("%4d  %d\r\n", 12, Game().Times().ElapsedSeconds).toStdString();
   EXPECT_EQ(FileBytes(folder.filePath(QStringLiteral("Perolanth_Kotae.txt")).toStdString()),
             problem + gameLine + moveLines);
 }

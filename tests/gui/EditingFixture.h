@@ -20,12 +20,11 @@ class EditingTest : public FormMainTest {
     ASSERT_EQ(Board().Mode, ModeEditing);
     ASSERT_EQ(Board().RowCount, 10);
     ASSERT_EQ(Board().ColCount, 10);
-    ASSERT_FALSE(Game().Modified);
+    ASSERT_FALSE(Game().Modified());
   }
 
   // The surface pixel of a (fractional) lattice position.
   QPoint SitePixel(double i, double j) { return ScreenOf(j - Board().ColCount, i - Board().RowCount); }
-  QPoint CellCentre(int row, int col) { return SitePixel(2 * row - 1, 2 * col - 1); }
 
   void Press(QPoint p, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers shift = {}) {
     QTest::mousePress(Form->Image, button, shift, p);

@@ -32,13 +32,13 @@ TEST_F(EditingSymbolsTest, RightReleaseOverACellOpensTheListCentredOnThePointer)
   EXPECT_EQ(Form->RadioGroupMark->size(), QSize(49, 137));
   EXPECT_EQ(Form->RadioGroupMark->geometry(),
             QRect(p.x() - 24 + Form->TrackBarUnit->width(), p.y() - 68, 49, 137));
-  EXPECT_EQ(Game().MarkRow, 5);
-  EXPECT_EQ(Game().MarkCol, 4);
+  EXPECT_EQ(Game().SymbolTarget().Row, 5);
+  EXPECT_EQ(Game().SymbolTarget().Col, 4);
   EXPECT_EQ(Form->RadioGroupMark->ItemIndex(), -1);
   // Shown over the board, not under it.
   QWidget* top = Form->PanelImage->childAt(Form->RadioGroupMark->geometry().center());
   EXPECT_TRUE(top == Form->RadioGroupMark || Form->RadioGroupMark->isAncestorOf(top));
-  EXPECT_FALSE(Game().Modified);
+  EXPECT_FALSE(Game().Modified());
 }
 
 TEST_F(EditingSymbolsTest, ListNearEachBorderStaysInsideTheDrawingArea) {
@@ -83,11 +83,11 @@ TEST_F(EditingSymbolsTest, ChoosingASymbolWritesAndDrawsItAndPutsThePointerRight
   ASSERT_EQ(GlyphPixels(3, 6), 0);
   const std::pair<int, uint8_t> choices[] = {{1, MarkStart}, {2, MarkGoal}, {3, MarkCircle}, {4, MarkTriangle}};
   for (const auto& [item, mark] : choices) {
-    Game().Modified = false;
+    TGameTestAccess::SetModified(Game(), false);
     PlaceMark(3, 6, item);
     EXPECT_EQ(Board().Cell(3, 6).Mark, mark) << item;
     EXPECT_GT(GlyphPixels(3, 6), 20) << item;
-    EXPECT_TRUE(Game().Modified) << item;
+    EXPECT_TRUE(Game().Modified()) << item;
     EXPECT_FALSE(Form->RadioGroupMark->isVisible()) << item;
     // The centre of cell (3, 7): world x = 2 * 7 - 1 - 10, y = 2 * 3 - 1 - 10.
     EXPECT_EQ(QCursor::pos(), ScreenPosition(3, -5)) << item;
@@ -97,18 +97,18 @@ TEST_F(EditingSymbolsTest, ChoosingASymbolWritesAndDrawsItAndPutsThePointerRight
 TEST_F(EditingSymbolsTest, TheBlankItemRemovesTheSymbol) {
   PlaceMark(8, 2, 3);
   ASSERT_EQ(Board().Cell(8, 2).Mark, MarkCircle);
-  Game().Modified = false;
+  TGameTestAccess::SetModified(Game(), false);
   PlaceMark(8, 2, 0);
   EXPECT_EQ(Board().Cell(8, 2).Mark, MarkNone);
   EXPECT_EQ(GlyphPixels(8, 2), 0);
-  EXPECT_TRUE(Game().Modified);
+  EXPECT_TRUE(Game().Modified());
 }
 
 TEST_F(EditingSymbolsTest, TheSameSymbolGoesIntoManyCellsAndTheSameChoiceCountsAgain) {
   PlaceMark(2, 2, 1);
-  Game().Modified = false;
+  TGameTestAccess::SetModified(Game(), false);
   PlaceMark(2, 2, 1);  // the symbol the cell already holds
-  EXPECT_TRUE(Game().Modified);
+  EXPECT_TRUE(Game().Modified());
   PlaceMark(9, 9, 1);
   EXPECT_EQ(Board().Cell(2, 2).Mark, MarkStart);
   EXPECT_EQ(Board().Cell(9, 9).Mark, MarkStart);
@@ -121,8 +121,8 @@ TEST_F(EditingSymbolsTest, ASecondRightReleaseMovesAndRetargetsTheList) {
   const QPoint second = CellCentre(7, 2);
   Click(second, Qt::RightButton);
   EXPECT_EQ(Form->RadioGroupMark->geometry(), ListPlaceFor(second));
-  EXPECT_EQ(Game().MarkRow, 7);
-  EXPECT_EQ(Game().MarkCol, 2);
+  EXPECT_EQ(Game().SymbolTarget().Row, 7);
+  EXPECT_EQ(Game().SymbolTarget().Col, 2);
   ClickMarkItem(2);
   EXPECT_EQ(Board().Cell(7, 2).Mark, MarkGoal);
   EXPECT_EQ(Board().Cell(5, 5).Mark, MarkNone);
@@ -153,7 +153,7 @@ TEST_F(EditingSymbolsTest, AChoiceAfterSwitchingToSolvingStillWritesTheSymbol) {
   ASSERT_TRUE(Form->RadioGroupMark->isVisible());
   ClickMarkItem(2);
   EXPECT_EQ(Board().Cell(6, 6).Mark, MarkGoal);
-  EXPECT_TRUE(Game().Modified);
+  EXPECT_TRUE(Game().Modified());
   EXPECT_FALSE(Form->RadioGroupMark->isVisible());
 }
 
@@ -166,8 +166,8 @@ TEST_F(EditingSymbolsTest, RightReleasesOffTheBoardOpenNothing) {
   // On the bottom frame line the row rounds to the even 10: still a cell.
   Click(SitePixel(20, 7), Qt::RightButton);
   EXPECT_TRUE(Form->RadioGroupMark->isVisible());
-  EXPECT_EQ(Game().MarkRow, 10);
-  EXPECT_EQ(Game().MarkCol, 4);
+  EXPECT_EQ(Game().SymbolTarget().Row, 10);
+  EXPECT_EQ(Game().SymbolTarget().Col, 4);
 }
 
 }  // namespace

@@ -22,14 +22,14 @@ TEST_F(EditingWallsTest, ClickFlipsTheNearestLine) {
       {"the thick line just drawn, clicked again", 4, 5, {4, 5}},
   };
   for (const Case& c : cases) {
-    Game().Modified = false;
+    TGameTestAccess::SetModified(Game(), false);
     const std::vector<uint8_t> before = Kinds();
     const bool wasShown = WallShown(c.edge.first, c.edge.second);
     Click(SitePixel(c.i, c.j));
     EXPECT_EQ(Kinds(), KindsWithFlipped(before, {c.edge})) << c.what;
     EXPECT_NE(WallShown(c.edge.first, c.edge.second), wasShown) << c.what;
-    EXPECT_TRUE(Game().Modified) << c.what;
-    EXPECT_FALSE(Game().EdgeDragging) << c.what;
+    EXPECT_TRUE(Game().Modified()) << c.what;
+    EXPECT_FALSE(Game().WallRunUnderWay()) << c.what;
   }
   EXPECT_FALSE(WallShown(4, 5));
   EXPECT_TRUE(WallShown(7, 8));
@@ -53,7 +53,7 @@ TEST_F(EditingWallsTest, DragOverFiveLinesAndBackRestoresThemExactly) {
   EXPECT_TRUE(WallShown(4, 3));
   EXPECT_TRUE(WallShown(4, 7)) << "the thick line in between is thick again";
   for (int j : {5, 9, 11}) EXPECT_FALSE(WallShown(4, j)) << j;
-  EXPECT_TRUE(Game().Modified);
+  EXPECT_TRUE(Game().Modified());
 }
 
 TEST_F(EditingWallsTest, DragAcrossLinesOfTheOtherOrientationFollowsTheStartLine) {
@@ -74,7 +74,7 @@ TEST_F(EditingWallsTest, PressesOnTheFrameOrOffTheBoardChangeNoLineButTheRelease
   ASSERT_TRUE(Form->Image->rect().contains(offBoard));
   const QPoint places[] = {SitePixel(0, 5), SitePixel(5, 0), SitePixel(20, 13), SitePixel(11, 20), offBoard};
   for (const QPoint& place : places) {
-    Game().Modified = false;
+    TGameTestAccess::SetModified(Game(), false);
     const std::vector<uint8_t> before = Kinds();
     const QImage picture = Picture();
     Press(place);
@@ -82,7 +82,7 @@ TEST_F(EditingWallsTest, PressesOnTheFrameOrOffTheBoardChangeNoLineButTheRelease
     Release(SitePixel(4, 5));
     EXPECT_EQ(Kinds(), before) << place.x() << ", " << place.y();
     EXPECT_EQ(Picture(), picture) << place.x() << ", " << place.y();
-    EXPECT_TRUE(Game().Modified) << place.x() << ", " << place.y();
+    EXPECT_TRUE(Game().Modified()) << place.x() << ", " << place.y();
   }
 }
 
@@ -100,7 +100,7 @@ TEST_F(EditingWallsTest, MovesOffTheBoardAndOffTheSurfaceKeepTheRun) {
   Release(QPoint(20000, 30000));
   EXPECT_EQ(Kinds(), run);
   EXPECT_TRUE(WallShown(8, 19));
-  EXPECT_TRUE(Game().Modified);
+  EXPECT_TRUE(Game().Modified());
 }
 
 TEST_F(EditingWallsTest, ARightClickDuringAWallRunLeavesTheRunIntact) {
@@ -125,7 +125,7 @@ TEST_F(EditingWallsTest, DoubleClickLeavesTheLineAsItWas) {
   EXPECT_EQ(Kinds(), before);
   EXPECT_FALSE(WallShown(6, 7));
   EXPECT_EQ(Picture(), picture);
-  EXPECT_TRUE(Game().Modified);
+  EXPECT_TRUE(Game().Modified());
 }
 
 TEST_F(EditingWallsTest, OtherButtonsAndViewDragsEditNoLine) {
@@ -138,18 +138,18 @@ TEST_F(EditingWallsTest, OtherButtonsAndViewDragsEditNoLine) {
   EXPECT_TRUE(Form->Dragging);
   Release(SitePixel(6, 5), Qt::RightButton, Qt::ControlModifier);
   EXPECT_FALSE(Form->Dragging);
-  EXPECT_TRUE(Game().EdgeDragging);
-  EXPECT_FALSE(Game().Modified);
+  EXPECT_TRUE(Game().WallRunUnderWay());
+  EXPECT_FALSE(Game().Modified());
   EXPECT_FALSE(Form->RadioGroupMark->isVisible());
   Release(SitePixel(4, 5));
   EXPECT_EQ(Kinds(), KindsWithFlipped(before, {{4, 5}}));
-  EXPECT_TRUE(Game().Modified);
+  EXPECT_TRUE(Game().Modified());
 
-  Game().Modified = false;
+  TGameTestAccess::SetModified(Game(), false);
   Click(SitePixel(8, 9), Qt::MiddleButton);
   Click(SitePixel(8, 9), Qt::RightButton);
   EXPECT_EQ(Kinds(), KindsWithFlipped(before, {{4, 5}}));
-  EXPECT_FALSE(Game().Modified) << "only a left release marks the problem";
+  EXPECT_FALSE(Game().Modified()) << "only a left release marks the problem";
 }
 
 TEST_F(EditingWallsTest, OutsideEditingModeTheLeftButtonEditsNothing) {
@@ -160,7 +160,7 @@ TEST_F(EditingWallsTest, OutsideEditingModeTheLeftButtonEditsNothing) {
   Move(SitePixel(4, 9));
   Release(SitePixel(4, 9));
   EXPECT_EQ(Kinds(), before);
-  EXPECT_FALSE(Game().Modified);
+  EXPECT_FALSE(Game().Modified());
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(FormMainTest, OnlyAUsersClickThatChangesTheModeCounts) {
 
   ClickItem(Form->RadioGroupMenu, 1);
   // A running clock: clicking the chosen mode again must not stop play.
-  Board().Mode = ModeSolving;
+  TGameTestAccess::Board(Game()).Mode = ModeSolving;
   Form->SetCommandButtons(32);
   ClickItem(Form->RadioGroupMenu, 1);
   EXPECT_EQ(Board().Mode, ModeSolving);
@@ -109,7 +109,7 @@ TEST_F(FormMainTest, ModeSwitchLeavesTheClockAndTheSizeListAlone) {
 TEST_F(FormMainTest, NewProblemClearsTheBoardAndOffersTheSizes) {
   ClickItem(Form->RadioGroupMenu, 0);
   ASSERT_GT(ThickInteriorEdges(Board()), 0);
-  Game().Modified = true;
+  TGameTestAccess::SetModified(Game(), true);
   Dialogs->Answers = {true};
   QTest::mouseClick(Form->ButtonNew, Qt::LeftButton);
 
@@ -120,7 +120,7 @@ TEST_F(FormMainTest, NewProblemClearsTheBoardAndOffersTheSizes) {
   EXPECT_EQ(ThickInteriorEdges(Board()), 0);
   EXPECT_TRUE(Form->RadioGroupSize->isVisible());
   EXPECT_EQ(Form->RadioGroupSize->ItemIndex(), -1);
-  EXPECT_TRUE(Game().Modified);
+  EXPECT_TRUE(Game().Modified());
   EXPECT_EQ(Board().Mode, ModeEditing);
   EXPECT_EQ(EnabledMask(), 7);
   // Only the frame is drawn: the sample's walls are gone from the picture.
@@ -133,7 +133,7 @@ TEST_F(FormMainTest, NewProblemClearsTheBoardAndOffersTheSizes) {
 
 TEST_F(FormMainTest, CancelledNewProblemChangesNothing) {
   ClickItem(Form->RadioGroupMenu, 0);
-  Game().Modified = true;
+  TGameTestAccess::SetModified(Game(), true);
   auto before = std::make_unique<TBoard>(Board());
   const QImage picture = Picture().copy();
 
@@ -143,7 +143,7 @@ TEST_F(FormMainTest, CancelledNewProblemChangesNothing) {
   EXPECT_TRUE(SameLattice(Board(), *before));
   EXPECT_EQ(Picture(), picture);
   EXPECT_FALSE(Form->RadioGroupSize->isVisible());
-  EXPECT_TRUE(Game().Modified);
+  EXPECT_TRUE(Game().Modified());
   EXPECT_EQ(EnabledMask(), 7);
 }
 
@@ -174,11 +174,11 @@ TEST_F(FormMainTest, ChoosingASizeMakesAFreshFittedBoard) {
     EXPECT_EQ(Board().RowCount, c.Rows);
     EXPECT_EQ(Board().ColCount, c.Columns);
     EXPECT_EQ(ThickInteriorEdges(Board()), 0);
-    EXPECT_EQ(Game().ProblemName, c.Name);
+    EXPECT_EQ(Game().Problem().Name, c.Name);
     EXPECT_TRUE(Form->windowTitle().contains(QString::fromUtf8(c.Name))) << Form->windowTitle().toStdString();
     EXPECT_EQ(Form->SaveDialog.FilterIndex, c.Item + 1);
     EXPECT_FALSE(Form->RadioGroupSize->isVisible());
-    EXPECT_FALSE(Game().Modified);
+    EXPECT_FALSE(Game().Modified());
     EXPECT_EQ(Board().Mode, ModeEditing);
 
     const int unit = std::clamp(std::min(Form->Image->height() / (2 * c.Rows + 2),
@@ -218,13 +218,13 @@ TEST_F(FormMainTest, CloseAsksOnlyWhenWorkIsUnsaved) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     Dialogs->Warnings.clear();
     Dialogs->Answers = c.Answers;
-    Game().Modified = c.Modified;
+    TGameTestAccess::SetModified(Game(), c.Modified);
     if (c.UseButton)
       QTest::mouseClick(Form->ButtonClose, Qt::LeftButton);
     else
       Form->close();
     EXPECT_EQ(Form->isVisible(), c.StaysOpen);
-    EXPECT_EQ(Game().Modified, c.Modified);
+    EXPECT_EQ(Game().Modified(), c.Modified);
     if (c.Modified) {
       ASSERT_EQ(Dialogs->Warnings.size(), 1u);
       EXPECT_EQ(Dialogs->Warnings[0], QStringLiteral("保存してませんが，終了しますか"));

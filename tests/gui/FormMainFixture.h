@@ -13,6 +13,9 @@
 #include <optional>
 #include <vector>
 
+#include "GameTestAccess.h"
+#include "TestClock.h"
+#include "PixelColour.h"
 #include "display/MyImage.h"
 #include "window/Dialogs.h"
 #include "window/FormMain.h"
@@ -48,10 +51,16 @@ class TScriptedDialogs : public TDialogs {
 
 class FormMainTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    auto dialogs = std::make_unique<TScriptedDialogs>();
-    Dialogs = dialogs.get();
-    Form = std::make_unique<TFormMain>(std::move(dialogs));
+  void SetUp() override { MakeForm(std::make_unique<TScriptedDialogs>()); }
+
+  // The window with the given boxes and a clock the test moves by hand; Dialogs
+  // points at the boxes when they are scripted.
+  void MakeForm(std::unique_ptr<TDialogs> dialogs) {
+    Form.reset();
+    Dialogs = dynamic_cast<TScriptedDialogs*>(dialogs.get());
+    auto clock = std::make_unique<TTestClock>();
+    Clock = clock.get();
+    Form = std::make_unique<TFormMain>(std::move(dialogs), std::move(clock));
     // The offscreen platform maximises into a frame a few pixels smaller than the
     // geometry set before showing, which would move the view after the first fit.
     Form->setWindowState(Qt::WindowNoState);
@@ -61,20 +70,21 @@ class FormMainTest : public ::testing::Test {
   }
 
   TGame& Game() { return *Form->Game; }
-  TBoard& Board() { return Form->Game->Board; }
+  const TBoard& Board() { return Form->Game->Board(); }
   const QImage& Picture() { return Form->Image->Picture(); }
   // The pixel of the board picture as $00BBGGRR.
-  TColor PixelAt(QPoint p) {
-    const QRgb rgb = Picture().pixel(p);
-    return static_cast<TColor>(qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16);
-  }
+  TColor PixelAt(QPoint p) { return PixelColour(Picture(), p); }
   QPoint ScreenOf(double x, double y) { return Form->Image->WorldToScreen(x, y); }
+  // The pixel of a cell's centre.
+  QPoint CellCentre(int row, int col) {
+    return ScreenOf(2 * col - 1 - Board().ColCount, 2 * row - 1 - Board().RowCount);
+  }
   // Probe pixels two rows under every thick horizontal wall whose probe is in
   // the picture: black on the full board, white when only the frame is drawn.
   // Walls over a symbol are left out: at small zooms its text box reaches them.
   std::vector<QPoint> WallProbes() {
     std::vector<QPoint> probes;
-    const TBoard& board = Form->Game->Board;
+    const TBoard& board = Form->Game->Board();
     for (int i = 2; i < 2 * board.RowCount; i += 2)
       for (int j = 1; j < 2 * board.ColCount; j += 2) {
         if (board.Lattice(i, j).Kind != 2 || board.Lattice(i + 1, j).Mark != 0) continue;
@@ -101,4 +111,5 @@ class FormMainTest : public ::testing::Test {
 
   std::unique_ptr<TFormMain> Form;
   TScriptedDialogs* Dialogs = nullptr;
+  TTestClock* Clock = nullptr;
 };

@@ -36,7 +36,7 @@ TEST_F(FormMainTest, StartsWithNoModeAndTheStartUpCommands) {
   EXPECT_FALSE(Form->MemoSetsumei->isVisible());
   EXPECT_EQ(EnabledMask(), 267);
   EXPECT_TRUE(Form->ButtonClose->isEnabled());
-  EXPECT_FALSE(Game().Modified);
+  EXPECT_FALSE(Game().Modified());
   EXPECT_EQ(Form->PanelTime->text(), QStringLiteral("   0分 0秒"));
   EXPECT_EQ(Form->windowTitle(), QStringLiteral("Quorbelパズル　Perolanth"));
   EXPECT_FALSE(Form->Timer->isActive());
@@ -114,13 +114,9 @@ TEST_F(FormMainTest, OnlyTheButtonPanelsAreTinted) {
   EXPECT_EQ(puzzle.pixelColor(clock), QApplication::palette().color(QPalette::Window));
 }
 
-TEST_F(FormMainTest, ButtonsTakeNoKeyboardFocusAndCarryTheirTags) {
+TEST_F(FormMainTest, ButtonsTakeNoKeyboardFocus) {
   for (QPushButton* button : Form->CommandButtons) EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->text().toStdString();
   EXPECT_EQ(Form->ButtonClose->focusPolicy(), Qt::NoFocus);
-  EXPECT_EQ(Form->ButtonOpen->property("Tag").toInt(), 1);
-  EXPECT_EQ(Form->ButtonSave->property("Tag").toInt(), 1);
-  EXPECT_EQ(Form->ButtonOpenAll->property("Tag").toInt(), 2);
-  EXPECT_EQ(Form->ButtonSaveAll->property("Tag").toInt(), 2);
 }
 
 TEST_F(FormMainTest, FileDialogsOfferTheProblemPatterns) {

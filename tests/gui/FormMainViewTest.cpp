@@ -166,7 +166,7 @@ TEST_F(FormMainViewTest, CtrlClickWithoutMovingRedrawsAndChangesNothing) {
   EXPECT_FALSE(Form->Dragging);
   EXPECT_TRUE(FullBoardShown());
   EXPECT_EQ(std::memcmp(&Board().Lattice, &before->Lattice, sizeof before->Lattice), 0);
-  EXPECT_FALSE(Game().Modified);
+  EXPECT_FALSE(Game().Modified());
 }
 
 TEST_F(FormMainViewTest, ResizeKeepsTheCentralWorldPointAtTheCentre) {

@@ -49,15 +49,15 @@ TEST_F(PlayingClicksTest, AReleasePicksTheCellUnderItAndLinesGoToTheEvenSide) {
     Press(Form->ButtonPause);
     Dialogs->Answers = {true};
     Press(Form->ButtonStart);
-    Game().Modified = false;
+    TGameTestAccess::SetModified(Game(), false);
     ClickAtWorld(c.X, c.Y, c.Button);
-    EXPECT_EQ(Game().Modified, c.Modified);
+    EXPECT_EQ(Game().Modified(), c.Modified);
     if (c.Painted) {
-      EXPECT_EQ(Game().MoveCount, 1);
+      EXPECT_EQ(Game().Moves().Count, 1);
       EXPECT_EQ(CellColour(c.Painted->x(), c.Painted->y()), c.Colour);
       EXPECT_TRUE(Form->ButtonUndo->isEnabled());
     } else {
-      EXPECT_EQ(Game().MoveCount, 0);
+      EXPECT_EQ(Game().Moves().Count, 0);
       EXPECT_FALSE(Form->ButtonUndo->isEnabled());
     }
   }
@@ -67,21 +67,21 @@ TEST_F(PlayingClicksTest, AReleasePicksTheCellUnderItAndLinesGoToTheEvenSide) {
   Press(Form->ButtonPause);
   Dialogs->Answers = {true};
   Press(Form->ButtonStart);
-  ASSERT_EQ(Game().Board.Mode, ModeSolving);
-  Game().Modified = false;
+  ASSERT_EQ(Game().Board().Mode, ModeSolving);
+  TGameTestAccess::SetModified(Game(), false);
   QTest::mouseClick(Form->Image, Qt::LeftButton, Qt::ControlModifier, CellCentre(1, 2));
-  EXPECT_EQ(Game().MoveCount, 0);
-  EXPECT_FALSE(Game().Modified);
+  EXPECT_EQ(Game().Moves().Count, 0);
+  EXPECT_FALSE(Game().Modified());
 }
 
 TEST_F(PlayingClicksTest, APaintingThatClosesABlockIsRefusedSilently) {
   ClickAt(1, 2);
   ClickAt(3, 1);
   ClickAt(2, 1);  // E road would fill the block of Ｓ, A and E
-  EXPECT_EQ(Game().MoveCount, 2);
+  EXPECT_EQ(Game().Moves().Count, 2);
   EXPECT_EQ(CellColour(2, 1), clWhite);
   EXPECT_EQ(CellColour(2, 2), clWhite);
-  EXPECT_TRUE(Game().Modified);
+  EXPECT_TRUE(Game().Modified());
   EXPECT_TRUE(Dialogs->Messages.empty());
 }
 
@@ -93,7 +93,7 @@ TEST_F(PlayingClicksTest, AFullBoardIsJudgedAtEveryClickButNotAfterUndo) {
   ASSERT_EQ(Dialogs->Messages.size(), 1u);
   EXPECT_EQ(Dialogs->Messages[0], Disconnected);
   EXPECT_TRUE(Form->Timer->isActive());
-  EXPECT_EQ(Game().Board.Mode, ModeSolving);
+  EXPECT_EQ(Game().Board().Mode, ModeSolving);
 
   ClickAt(1, 1);  // changes nothing, judged again
   ASSERT_EQ(Dialogs->Messages.size(), 2u);
@@ -103,11 +103,11 @@ TEST_F(PlayingClicksTest, AFullBoardIsJudgedAtEveryClickButNotAfterUndo) {
   // click judges it.
   ClickAt(1, 2);
   EXPECT_EQ(CellColour(1, 3), clWhite);
-  Game().Modified = false;
+  TGameTestAccess::SetModified(Game(), false);
   Press(Form->ButtonUndo);
   EXPECT_EQ(CellColour(1, 3), clGreen);
   EXPECT_EQ(Dialogs->Messages.size(), 2u);
-  EXPECT_FALSE(Game().Modified);
+  EXPECT_FALSE(Game().Modified());
   ClickAt(1, 1);
   ASSERT_EQ(Dialogs->Messages.size(), 3u);
   EXPECT_EQ(Dialogs->Messages[2], Disconnected);
@@ -117,19 +117,19 @@ TEST_F(PlayingClicksTest, UndoTakesMovesBackWithoutMarkingAChange) {
   ClickAt(1, 2);
   ClickAt(1, 3);  // a dot on the road
   ClickAt(3, 2, Qt::RightButton);
-  EXPECT_EQ(Game().Board.Cell(1, 3).Mark, MarkDot);
-  Game().Modified = false;
+  EXPECT_EQ(Game().Board().Cell(1, 3).Mark, MarkDot);
+  TGameTestAccess::SetModified(Game(), false);
 
   const std::vector<std::pair<int, bool>> steps = {{2, true}, {1, true}, {0, false}};
   for (const auto& [moves, undoEnabled] : steps) {
     Press(Form->ButtonUndo);
-    EXPECT_EQ(Game().MoveCount, moves);
+    EXPECT_EQ(Game().Moves().Count, moves);
     EXPECT_EQ(Form->ButtonUndo->isEnabled(), undoEnabled);
   }
-  EXPECT_EQ(Game().Board.Cell(1, 3).Mark, MarkNone);
+  EXPECT_EQ(Game().Board().Cell(1, 3).Mark, MarkNone);
   EXPECT_EQ(CellColour(1, 2), clWhite);
   EXPECT_EQ(CellColour(3, 2), clWhite);
-  EXPECT_FALSE(Game().Modified);
+  EXPECT_FALSE(Game().Modified());
 }
 
 TEST_F(PlayingTest, ARoadPastACircleOffThePathIsNamedAndItsDotsWipedAfterwards) {
@@ -141,8 +141,8 @@ TEST_F(PlayingTest, ARoadPastACircleOffThePathIsNamedAndItsDotsWipedAfterwards) 
   ClickAt(2, 3, Qt::RightButton);
   ASSERT_EQ(Dialogs->Messages.size(), 1u);
   EXPECT_EQ(Dialogs->Messages[0], QStringLiteral("すべての○を通り，△を通らずに，\rＳからＧに行かないといけません"));
-  EXPECT_EQ(Game().Board.Cell(1, 2).Mark, MarkNone);
-  EXPECT_EQ(Game().Board.Mode, ModeSolving);
+  EXPECT_EQ(Game().Board().Cell(1, 2).Mark, MarkNone);
+  EXPECT_EQ(Game().Board().Mode, ModeSolving);
   EXPECT_TRUE(Form->Timer->isActive());
   EXPECT_EQ(EnabledMask(), 32 | 16);
 }

@@ -16,29 +16,21 @@ void WriteBytes(const QString& path, const std::string& bytes) {
   file.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
-// Everything that a refused Open must leave as it was.
+// What a refused Open must leave as it was: what the window shows, and the game
+// behind it.
 struct TWindowState {
-  explicit TWindowState(TFormMain& form) {
-    const TGame& game = *form.Game;
-    Picture = form.Image->Picture().copy();
-    Caption = form.windowTitle();
-    Time = form.PanelTime->text();
+  explicit TWindowState(TFormMain& form)
+      : Picture(form.Image->Picture().copy()),
+        Caption(form.windowTitle()),
+        Time(form.PanelTime->text()),
+        TimerRunning(form.Timer->isActive()),
+        Board(std::make_unique<TBoard>(form.Game->Board())),
+        MoveCount(form.Game->Moves().Count),
+        Modified(form.Game->Modified()),
+        Times(form.Game->Times()),
+        Problem(form.Game->Problem()) {
     for (std::size_t i = 0; i < form.CommandButtons.size(); ++i)
       if (form.CommandButtons[i]->isEnabled()) Mask |= static_cast<uint16_t>(1u << i);
-    TimerRunning = form.Timer->isActive();
-    Board = std::make_unique<TBoard>(game.Board);
-    MoveCount = game.MoveCount;
-    Modified = game.Modified;
-    Elapsed = game.ElapsedSeconds;
-    Base = game.BaseSeconds;
-    Best = game.BestSeconds;
-    ProblemName = game.ProblemName;
-    Folder = game.Folder;
-    Book = game.Records.Lines.Lines;
-    BookName = game.Records.FileName;
-    BookFolder = game.Records.Folder;
-    RecordIndex = game.Records.RecordIndex;
-    Mondai = game.MondaiLines.Lines;
   }
   void ExpectSame(const TWindowState& was) const {
     EXPECT_TRUE(Picture == was.Picture) << "the board on screen changed";
@@ -53,16 +45,16 @@ struct TWindowState {
     EXPECT_EQ(std::memcmp(&Board->Rooms, &was.Board->Rooms, sizeof Board->Rooms), 0);
     EXPECT_EQ(MoveCount, was.MoveCount);
     EXPECT_EQ(Modified, was.Modified);
-    EXPECT_EQ(Elapsed, was.Elapsed);
-    EXPECT_EQ(Base, was.Base);
-    EXPECT_EQ(Best, was.Best);
-    EXPECT_EQ(ProblemName, was.ProblemName);
-    EXPECT_EQ(Folder, was.Folder);
-    EXPECT_EQ(Book, was.Book);
-    EXPECT_EQ(BookName, was.BookName);
-    EXPECT_EQ(BookFolder, was.BookFolder);
-    EXPECT_EQ(RecordIndex, was.RecordIndex);
-    EXPECT_EQ(Mondai, was.Mondai);
+    EXPECT_EQ(Times.ElapsedSeconds, was.Times.ElapsedSeconds);
+    EXPECT_EQ(Times.BaseSeconds, was.Times.BaseSeconds);
+    EXPECT_EQ(Times.BestSeconds, was.Times.BestSeconds);
+    EXPECT_EQ(Problem.Name, was.Problem.Name);
+    EXPECT_EQ(Problem.Folder, was.Problem.Folder);
+    EXPECT_EQ(Problem.Lines.Lines, was.Problem.Lines.Lines);
+    EXPECT_EQ(Problem.Records.Lines.Lines, was.Problem.Records.Lines.Lines);
+    EXPECT_EQ(Problem.Records.FileName, was.Problem.Records.FileName);
+    EXPECT_EQ(Problem.Records.Folder, was.Problem.Records.Folder);
+    EXPECT_EQ(Problem.Records.RecordIndex, was.Problem.Records.RecordIndex);
   }
 
   QImage Picture;
@@ -72,12 +64,8 @@ struct TWindowState {
   std::unique_ptr<TBoard> Board;
   uint16_t MoveCount = 0;
   bool Modified = false;
-  int32_t Elapsed = 0, Base = 0, Best = 0;
-  std::string ProblemName;
-  std::filesystem::path Folder, BookFolder;
-  std::vector<std::string> Book, Mondai;
-  std::string BookName;
-  std::size_t RecordIndex = 0;
+  TPlayTimes Times;
+  TProblemFile Problem;
 };
 
 }  // namespace
@@ -96,15 +84,15 @@ TEST_F(PlayingTest, TheProblemPanelOpensForEditingAndSavesUnderANewName) {
   EXPECT_EQ(open.Filter, ConvertFilter(QStringLiteral(
                              "Perolanth問題|Perolanth*.txt|Perolanth問題(中)|PerolanthG*.txt|Perolanth問題(大)|"
                              "PerolanthH*.txt|Perolanth問題(特大)|PerolanthS*.txt|すべて|*.*")));
-  EXPECT_EQ(Game().Board.Mode, ModeEditing);
+  EXPECT_EQ(Game().Board().Mode, ModeEditing);
   EXPECT_EQ(EnabledMask(), 7);
-  EXPECT_FALSE(Game().Modified);
-  EXPECT_EQ(Game().Board.RowCount, 4);
-  EXPECT_EQ(Game().ProblemName, "Kobito");
-  EXPECT_EQ(Game().Folder, std::filesystem::path(QFile::encodeName(Folder.path()).toStdString()));
+  EXPECT_FALSE(Game().Modified());
+  EXPECT_EQ(Game().Board().RowCount, 4);
+  EXPECT_EQ(Game().Problem().Name, "Kobito");
+  EXPECT_EQ(Game().Problem().Folder, std::filesystem::path(QFile::encodeName(Folder.path()).toStdString()));
   EXPECT_EQ(ReadBytes(PathIn(QStringLiteral("RecPerolanth.txt"))), "");  // created empty
 
-  Game().Modified = true;
+  TGameTestAccess::SetModified(Game(), true);
   Dialogs->ChosenFiles.push_back(PathIn(QStringLiteral("Riese.txt")));
   Press(Form->ButtonSave);
   ASSERT_EQ(Dialogs->FileDialogs.size(), 2u);
@@ -114,11 +102,11 @@ TEST_F(PlayingTest, TheProblemPanelOpensForEditingAndSavesUnderANewName) {
   EXPECT_EQ(save.InitialFolder, Folder.path());
   EXPECT_TRUE(save.PromptOverwrite);
   EXPECT_EQ(ReadBytes(PathIn(QStringLiteral("Riese.txt"))), FixtureBytes("playing-small.txt"));
-  EXPECT_EQ(Game().ProblemName, "Riese");
+  EXPECT_EQ(Game().Problem().Name, "Riese");
   EXPECT_EQ(Form->windowTitle(), QStringLiteral("Quorbelパズル　Perolanth　　　Riese     60000分 0秒"));
-  EXPECT_FALSE(Game().Modified);
+  EXPECT_FALSE(Game().Modified());
   EXPECT_EQ(EnabledMask(), 7);
-  EXPECT_EQ(Game().Board.Mode, ModeEditing);
+  EXPECT_EQ(Game().Board().Mode, ModeEditing);
 }
 
 TEST_F(PlayingTest, OpeningForSolvingReadsAGameOnlyWhenTheFileHasOne) {
@@ -141,10 +129,10 @@ TEST_F(PlayingTest, OpeningForSolvingReadsAGameOnlyWhenTheFileHasOne) {
     EXPECT_TRUE(Dialogs->Messages.empty());
     EXPECT_EQ(EnabledMask(), c.Mask);
     EXPECT_EQ(TimeShown(), c.Time);
-    EXPECT_EQ(Game().ProblemName, "Kobito");
+    EXPECT_EQ(Game().Problem().Name, "Kobito");
     EXPECT_EQ(CellColour(2, 3), clRoadYellow);  // the ○ room, analysed
-    EXPECT_EQ(Game().Board.Mode, ModeIdle);
-    EXPECT_FALSE(Game().Modified);
+    EXPECT_EQ(Game().Board().Mode, ModeIdle);
+    EXPECT_FALSE(Game().Modified());
   }
   EXPECT_EQ(CellColour(3, 1), clGreen);
 }
@@ -173,7 +161,7 @@ TEST_F(PlayingTest, OpenAsksBeforeDroppingUnsavedWork) {
   Dialogs->Answers = {true};
   Dialogs->ChosenFiles.push_back(problem);
   Press(Form->ButtonOpenAll);
-  EXPECT_EQ(Game().MoveCount, 0);
+  EXPECT_EQ(Game().Moves().Count, 0);
   EXPECT_EQ(CellColour(1, 2), clWhite);
   EXPECT_EQ(Dialogs->Warnings.size(), 3u);
 }
@@ -226,14 +214,14 @@ TEST_F(PlayingTest, AFailedSaveIsReportedAndKeepsTheChangeUnsaved) {
   Press(Form->ButtonStart);
   ClickAt(1, 2);
   Press(Form->ButtonPause);
-  ASSERT_TRUE(Game().Modified);
+  ASSERT_TRUE(Game().Modified());
   ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("Kobito_.txt")));  // a folder in the way
 
   Dialogs->ChosenFiles.push_back(PathIn(QStringLiteral("Kobito_.txt")));
   Press(Form->ButtonSaveAll);
   ASSERT_EQ(Dialogs->Messages.size(), 1u);
   EXPECT_NE(LastMessage().find("Kobito_.txt"), std::string::npos) << LastMessage();
-  EXPECT_TRUE(Game().Modified);
+  EXPECT_TRUE(Game().Modified());
   EXPECT_EQ(EnabledMask(), 459);
   EXPECT_TRUE(QFileInfo(PathIn(QStringLiteral("Kobito_.txt"))).isDir());
 
@@ -242,5 +230,5 @@ TEST_F(PlayingTest, AFailedSaveIsReportedAndKeepsTheChangeUnsaved) {
   Press(Form->ButtonSaveAll);
   EXPECT_EQ(ReadBytes(PathIn(QStringLiteral("Kobito_2.txt"))),
             FixtureBytes("playing-small.txt") + "   1  0\r\n   1   2   0\r\n");
-  EXPECT_FALSE(Game().Modified);
+  EXPECT_FALSE(Game().Modified());
 }

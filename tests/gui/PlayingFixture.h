@@ -13,35 +13,11 @@
 #include <string>
 
 #include "FormMainFixture.h"
-#include "game/Clock.h"
 #include "window/Panel.h"
 #include "window/RadioGroup.h"
 
-class TTestClock : public TClock {
- public:
-  double NowSeconds() const override { return Now; }
-  std::string TodayText() const override { return "2026/12/17"; }
-  double Now = 1000;
-};
-
-class PlayingTest : public ::testing::Test {
+class PlayingTest : public FormMainTest {
  protected:
-  void SetUp() override { MakeForm(std::make_unique<TScriptedDialogs>()); }
-
-  // The window with the given boxes; Dialogs points at them when they are scripted.
-  void MakeForm(std::unique_ptr<TDialogs> dialogs) {
-    Form.reset();
-    Dialogs = dynamic_cast<TScriptedDialogs*>(dialogs.get());
-    auto clock = std::make_unique<TTestClock>();
-    Clock = clock.get();
-    Form = std::make_unique<TFormMain>(std::move(dialogs), std::move(clock));
-    // See FormMainTest: keep the offscreen frame from moving the view.
-    Form->setWindowState(Qt::WindowNoState);
-    Form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    ASSERT_NE(Form->Image, nullptr);
-  }
-
   // Copies a fixture into the test's folder under the given name; returns its path.
   QString CopyFixture(const char* fixture, const QString& name) {
     const QString target = Folder.filePath(name);
@@ -73,27 +49,15 @@ class PlayingTest : public ::testing::Test {
     Press(Form->ButtonOpenAll);
   }
 
-  TGame& Game() { return *Form->Game; }
-  QPoint CellCentre(int row, int col) {
-    const TBoard& board = Form->Game->Board;
-    return Form->Image->WorldToScreen(2 * col - 1 - board.ColCount, 2 * row - 1 - board.RowCount);
-  }
   // The left or right button pressed and released at the pixel of a cell's centre.
   void ClickAt(int row, int col, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(Form->Image, button, {}, CellCentre(row, col));
   }
   // The fill of a cell, read near its upper left corner, clear of lines and symbols.
   TColor CellColour(int row, int col) {
-    const TBoard& board = Form->Game->Board;
+    const TBoard& board = Form->Game->Board();
     const QPoint p = Form->Image->WorldToScreen(2 * col - 1.75 - board.ColCount, 2 * row - 1.75 - board.RowCount);
-    const QRgb rgb = Form->Image->Picture().pixel(p);
-    return static_cast<TColor>(qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16);
-  }
-  uint16_t EnabledMask() {
-    uint16_t mask = 0;
-    for (std::size_t i = 0; i < Form->CommandButtons.size(); ++i)
-      if (Form->CommandButtons[i]->isEnabled()) mask |= static_cast<uint16_t>(1u << i);
-    return mask;
+    return PixelColour(Form->Image->Picture(), p);
   }
   QString TimeShown() { return Form->PanelTime->text(); }
   std::string LastMessage() {
@@ -101,9 +65,6 @@ class PlayingTest : public ::testing::Test {
   }
 
   QTemporaryDir Folder;
-  std::unique_ptr<TFormMain> Form;
-  TScriptedDialogs* Dialogs = nullptr;
-  TTestClock* Clock = nullptr;
 };
 
 // The small problem of playing-small.txt, 4 x 4:

@@ -50,15 +50,15 @@ TEST_F(PlayingTest, APuzzleSolvedFromStartRecordsItsBestTimeAndAnswer) {
       EXPECT_EQ(TimeShown(), QStringLiteral("   0分42秒"));
     }
     ClickAt(Solution[k].Row, Solution[k].Col, Solution[k].Button);
-    EXPECT_EQ(Game().MoveCount, static_cast<uint16_t>(k + 1));
+    EXPECT_EQ(Game().Moves().Count, static_cast<uint16_t>(k + 1));
   }
 
   ASSERT_EQ(Dialogs->Messages.size(), 1u);
   EXPECT_EQ(Dialogs->Messages[0], Congratulation);
   EXPECT_EQ(EnabledMask(), 395);
-  EXPECT_EQ(Game().Board.Mode, ModeIdle);
+  EXPECT_EQ(Game().Board().Mode, ModeIdle);
   EXPECT_FALSE(Form->Timer->isActive());
-  EXPECT_FALSE(Game().Modified);  // the answer file is a file written
+  EXPECT_FALSE(Game().Modified());  // the answer file is a file written
   const std::vector<std::pair<QPoint, TColor>> colours = {
       {{1, 2}, clRoadYellow}, {{1, 3}, clRoadYellow}, {{3, 1}, clRoadYellow}, {{3, 3}, clRoadYellow},
       {{1, 4}, clGreen},      {{4, 4}, clGreen},      {{4, 2}, clGreen},      {{2, 1}, clGreen},
@@ -73,12 +73,12 @@ TEST_F(PlayingTest, APuzzleSolvedFromStartRecordsItsBestTimeAndAnswer) {
 
   // Clicks after the solution do nothing.
   ClickAt(4, 3, Qt::LeftButton);
-  EXPECT_EQ(Game().MoveCount, static_cast<uint16_t>(Solution.size()));
+  EXPECT_EQ(Game().Moves().Count, static_cast<uint16_t>(Solution.size()));
   EXPECT_EQ(Dialogs->Messages.size(), 1u);
 
   OpenForSolving(problem);
   EXPECT_EQ(Form->windowTitle().toStdString(), Caption("Kobito         0分42秒"));
-  EXPECT_EQ(Game().BestSeconds, 42);
+  EXPECT_EQ(Game().Times().BestSeconds, 42);
 }
 
 TEST_F(PlayingTest, TheAnswerFileReplaysTheSolutionWithoutANewRecord) {
@@ -106,7 +106,7 @@ TEST_F(PlayingTest, ASavedGameReopensPausedAndContinuesFromItsTime) {
   Clock->Now += 75;
   Form->TimerTimer();
   Press(Form->ButtonPause);
-  EXPECT_TRUE(Game().Modified);
+  EXPECT_TRUE(Game().Modified());
 
   Dialogs->ChosenFiles.push_back(PathIn(QStringLiteral("Kobito_.txt")));
   Press(Form->ButtonSaveAll);
@@ -116,7 +116,7 @@ TEST_F(PlayingTest, ASavedGameReopensPausedAndContinuesFromItsTime) {
   EXPECT_EQ(offered.FileName, QStringLiteral("Kobito_"));
   EXPECT_EQ(offered.DefaultExtension, QStringLiteral("txt"));
   EXPECT_TRUE(offered.PromptOverwrite);
-  EXPECT_FALSE(Game().Modified);
+  EXPECT_FALSE(Game().Modified());
   EXPECT_EQ(EnabledMask(), 459);  // saving changes no command
   const std::string firstThree = SolutionLines.substr(0, 3 * 14);
   EXPECT_EQ(ReadBytes(PathIn(QStringLiteral("Kobito_.txt"))),
@@ -130,12 +130,12 @@ TEST_F(PlayingTest, ASavedGameReopensPausedAndContinuesFromItsTime) {
   EXPECT_TRUE(Form->ButtonContinue->isEnabled());
   EXPECT_EQ(TimeShown(), QStringLiteral("   1分15秒"));
   EXPECT_EQ(Form->windowTitle().toStdString(), Caption("Kobito     60000分 0秒"));
-  EXPECT_EQ(Game().MoveCount, 3);
+  EXPECT_EQ(Game().Moves().Count, 3);
   EXPECT_EQ(CellColour(1, 2), clRoadYellow);
   EXPECT_EQ(CellColour(3, 3), clRoadYellow);
   EXPECT_EQ(CellColour(4, 4), clGreen);
   EXPECT_EQ(CellColour(4, 2), clWhite);
-  EXPECT_EQ(Game().Board.Mode, ModeIdle);
+  EXPECT_EQ(Game().Board().Mode, ModeIdle);
   ClickAt(4, 2, Qt::RightButton);  // not running yet
   EXPECT_EQ(CellColour(4, 2), clWhite);
 
@@ -147,10 +147,10 @@ TEST_F(PlayingTest, ASavedGameReopensPausedAndContinuesFromItsTime) {
   EXPECT_EQ(TimeShown(), QStringLiteral("   1分20秒"));
   ClickAt(4, 2, Qt::RightButton);
   EXPECT_EQ(CellColour(4, 2), clGreen);
-  EXPECT_TRUE(Game().Modified);
+  EXPECT_TRUE(Game().Modified());
 
   for (int undo = 0; undo < 4; ++undo) Press(Form->ButtonUndo);
-  EXPECT_EQ(Game().MoveCount, 0);
+  EXPECT_EQ(Game().Moves().Count, 0);
   EXPECT_FALSE(Form->ButtonUndo->isEnabled());
   for (const QPoint cell : {QPoint(4, 2), QPoint(1, 4), QPoint(3, 1), QPoint(1, 3)})
     EXPECT_EQ(CellColour(cell.x(), cell.y()), clWhite) << cell.x() << "," << cell.y();
@@ -171,10 +171,10 @@ TEST_F(PlayingTest, PauseStopsTheClockAndTheBoardAndContinueGoesOnFromTheTimeSho
   Press(Form->ButtonPause);
   EXPECT_EQ(EnabledMask(), 459);
   EXPECT_FALSE(Form->Timer->isActive());
-  Game().Modified = false;
+  TGameTestAccess::SetModified(Game(), false);
   ClickAt(3, 1);
-  EXPECT_EQ(Game().MoveCount, 1);
-  EXPECT_FALSE(Game().Modified);  // a click while paused is no click at all
+  EXPECT_EQ(Game().Moves().Count, 1);
+  EXPECT_FALSE(Game().Modified());  // a click while paused is no click at all
   Clock->Now += 100;
 
   Press(Form->ButtonContinue);
@@ -190,11 +190,11 @@ TEST_F(PlayingTest, PauseStopsTheClockAndTheBoardAndContinueGoesOnFromTheTimeSho
   Dialogs->Answers = {false};
   Press(Form->ButtonStart);
   EXPECT_EQ(Dialogs->Warnings.back(), QStringLiteral("最初からやり直しますか ? "));
-  EXPECT_EQ(Game().MoveCount, 2);
+  EXPECT_EQ(Game().Moves().Count, 2);
   EXPECT_EQ(EnabledMask(), 459);
   Dialogs->Answers = {true};
   Press(Form->ButtonStart);
-  EXPECT_EQ(Game().MoveCount, 0);
+  EXPECT_EQ(Game().Moves().Count, 0);
   EXPECT_EQ(CellColour(3, 1), clWhite);
   EXPECT_EQ(EnabledMask(), 32);
 }

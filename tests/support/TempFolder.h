@@ -1,6 +1,6 @@
 #pragma once
 // A fresh empty folder for each test, removed afterwards, with helpers to put a
-// book file there and read it back.
+// record book or another file there and read it back.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -10,10 +10,10 @@
 
 #include "files/SafeFile.h"
 
-class TRecordBookTempFolder : public ::testing::Test {
+class TTempFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "perolanth-records-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "perolanth-test-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     Dir = pattern;
   }
@@ -22,6 +22,11 @@ class TRecordBookTempFolder : public ::testing::Test {
   std::filesystem::path BookFile() const { return Dir / "RecPerolanth.txt"; }
   void WriteBook(const std::string& bytes) const { WriteFileSafely(BookFile(), bytes); }
   std::string ReadBook() const { return ReadWholeFile(BookFile()); }
+  // Writes the bytes into a file of the folder; returns its path.
+  std::filesystem::path WriteFile(const std::string& name, const std::string& bytes) const {
+    WriteFileSafely(Dir / name, bytes);
+    return Dir / name;
+  }
 
   std::filesystem::path Dir;
 };

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "game/Clock.h"
 #include "game/GameView.h"
 
 class TRecordingView : public TGameView {
@@ -23,6 +22,8 @@ class TRecordingView : public TGameView {
   void DrawCell(int i, int j) override { Calls.push_back({"DrawCell", i, j, {}}); }
   void DrawEdge(int i, int j) override { Calls.push_back({"DrawEdge", i, j, {}}); }
   void DrawBoard() override { Calls.push_back({"DrawBoard", 0, 0, {}}); }
+  void DrawFrame() override { Calls.push_back({"DrawFrame", 0, 0, {}}); }
+  void ShowSymbolList() override { Calls.push_back({"ShowSymbolList", 0, 0, {}}); }
   void FitToWindow() override { Calls.push_back({"FitToWindow", 0, 0, {}}); }
   void ProcessPendingEvents() override { Calls.push_back({"ProcessPendingEvents", 0, 0, {}}); }
   void RepaintBoard() override { Calls.push_back({"RepaintBoard", 0, 0, {}}); }
@@ -72,13 +73,4 @@ class TRecordingView : public TGameView {
   bool TimerEnabled = false;
   std::string TimeCaption;
   std::string Caption;
-};
-
-// A clock the test moves by hand.
-class TManualClock : public TClock {
- public:
-  double NowSeconds() const override { return Now; }
-  std::string TodayText() const override { return Today; }
-  double Now = 1000.0;
-  std::string Today = "2026/12/17";
 };

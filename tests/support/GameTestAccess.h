@@ -1,0 +1,20 @@
+#pragma once
+// The tests' way into the game's state, for setting up positions that no sequence
+// of commands reaches quickly (a hand-drawn board, a full move log, a given time).
+// The game's own code never uses it.
+
+#include <string>
+
+#include "game/Game.h"
+
+class TGameTestAccess {
+ public:
+  static TBoard& Board(TGame& game) { return game.TheBoard; }
+  static TMoveLog& Moves(TGame& game) { return game.TheMoves; }
+  static TPlayTimes& Times(TGame& game) { return game.TheTimes; }
+  static TProblemFile& Problem(TGame& game) { return game.TheProblem; }
+  static const auto& WallRun(const TGame& game) { return game.WallRun; }
+  static void SetModified(TGame& game, bool modified) { game.TheModified = modified; }
+  static void SetProblemName(TGame& game, const std::string& fileName) { game.SetProblemName(fileName); }
+  static void RecordBestTime(TGame& game) { game.RecordBestTime(); }
+};
