@@ -9,7 +9,7 @@
 
 #include "board/Board.h"
 #include "display/BoardRenderer.h"
-#include "display/MyImage.h"
+#include "display/DrawingSurface.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ std::unique_ptr<TBoard> MakeBoard(int rows, int cols, uint8_t mode) {
 struct TSurface {
   TSurface(int rows, int cols, int unit, uint8_t mode) : Board(MakeBoard(rows, cols, mode)) {
     Owner.setFixedSize(1280, 800);
-    Image = new TMyImage(&Owner);
+    Image = new TDrawingSurface(&Owner);
     Owner.show();
     Image->SetUnit(unit);
     Image->SetFontSize(unit);
@@ -54,7 +54,7 @@ struct TSurface {
   }
 
   QWidget Owner;
-  TMyImage* Image = nullptr;
+  TDrawingSurface* Image = nullptr;
   std::unique_ptr<TBoard> Board;
   QPointF ViewCentre{0, 0};
 };

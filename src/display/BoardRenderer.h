@@ -5,12 +5,12 @@
 #include <QPointF>
 
 #include "board/Board.h"
-#include "display/MyImage.h"
+#include "display/DrawingSurface.h"
 
 class TBoardRenderer {
  public:
   // viewCentre: the world point shown at the centre of the drawing area.
-  TBoardRenderer(TMyImage2& image, const TBoard& board, const QPointF& viewCentre)
+  TBoardRenderer(TDrawingSurface& image, const TBoard& board, const QPointF& viewCentre)
       : Image(image), Board(board), ViewCentre(viewCentre) {}
 
   void DrawFrame();
@@ -25,7 +25,7 @@ class TBoardRenderer {
   bool IsOnBoard(int i, int j) const;
   bool IsOnFrame(int i, int j) const;
 
-  TMyImage2& Image;
+  TDrawingSurface& Image;
   const TBoard& Board;
   const QPointF& ViewCentre;
 };

@@ -1,33 +1,41 @@
-// The mode switch, a new board of a chosen size, and closing.
+// The mode list, a new board of a chosen size, and the symbol list's choice.
 
+#include "display/BoardView.h"
 #include "window/FormMain.h"
 #include "window/Panel.h"
 #include "window/RadioGroup.h"
+#include "window/SymbolList.h"
 
-void TFormMain::RadioGroupMenuClick() {
+void TFormMain::ChooseMode() {
   const int item = RadioGroupMenu->ItemIndex();
-  PanelMondai->setVisible(item == 0);
+  PanelProblem->setVisible(item == 0);
   PanelPuzzle->setVisible(item == 1);
   if (item == 0)
-    Game->ChooseEditing();
+    TheGame->ChooseEditing();
   else if (item == 1)
-    Game->ChooseSolving();
+    TheGame->ChooseSolving();
 }
 
-void TFormMain::ButtonNewClick() {
-  if (!Game->NewBoard()) return;
+void TFormMain::NewBoard() {
+  if (!TheGame->NewBoard()) return;
   RadioGroupSize->SetItemIndex(-1);
   RadioGroupSize->show();
 }
 
-void TFormMain::RadioGroupSizeClick() {
+void TFormMain::ChooseSize() {
   const int item = RadioGroupSize->ItemIndex();
-  Game->NewBoardOfSize(static_cast<std::size_t>(item));
+  TheGame->NewBoardOfSize(static_cast<std::size_t>(item));
+  // The save dialog first offers the file pattern of the chosen size.
   SaveDialog.FilterIndex = item + 1;
   RadioGroupSize->hide();
 }
 
-void TFormMain::ButtonCloseClick() {
-  // The question, when there is unsaved work, is the close event's.
-  close();
+void TFormMain::PlaceChosenSymbol(TMark mark) {
+  TheGame->ChooseSymbol(mark);
+  // The pointer goes to the centre of the cell right of the target, which leaves the
+  // symbol just placed uncovered.
+  const TBoard& board = TheGame->Board();
+  const TCellPos cell = TheGame->SymbolTarget();
+  BoardView->PlacePointerAt(2 * cell.Col + 1 - board.ColCount, 2 * cell.Row - 1 - board.RowCount);
+  SymbolList->hide();
 }

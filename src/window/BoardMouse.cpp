@@ -1,8 +1,6 @@
-// The mouse on the board. A press with Ctrl held starts a view drag in every mode
-// and with every button; the drag owns the pointer's moves and the release that
-// ends it. Everything else goes to the game at the pointer's world point.
+// The mouse on the board, apart from dragging the view, goes to the game at the
+// pointer's world point.
 
-#include "display/MyImage.h"
 #include "window/FormMain.h"
 
 namespace {
@@ -17,31 +15,13 @@ TButton ButtonOf(Qt::MouseButton button) {
 
 }  // namespace
 
-void TFormMain::ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-  if (shift & Qt::ControlModifier) {
-    StartViewDrag(x, y);
-    return;
-  }
-  const QPointF world = Image->ScreenToWorld(x, y);
-  Game->PressOnBoard(world.x(), world.y(), ButtonOf(button));
+void TFormMain::BoardPressed(Qt::MouseButton button, QPointF world) {
+  TheGame->PressOnBoard(world.x(), world.y(), ButtonOf(button));
 }
 
-void TFormMain::ImageMouseMove(Qt::KeyboardModifiers, int x, int y) {
-  // Letting go of Ctrl does not end a drag; only the button's release does.
-  if (Dragging) {
-    DragView(x, y);
-    return;
-  }
-  const QPointF world = Image->ScreenToWorld(x, y);
-  Game->MoveOnBoard(world.x(), world.y());
-}
+void TFormMain::BoardMoved(QPointF world) { TheGame->MoveOnBoard(world.x(), world.y()); }
 
-void TFormMain::ImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-  if (Dragging) {
-    EndViewDrag();
-    return;
-  }
-  const QPointF world = Image->ScreenToWorld(x, y);
-  ReleasePixel = QPoint(x, y);
-  RunReportingFailures([&] { Game->ReleaseOnBoard(world.x(), world.y(), ButtonOf(button)); });
+void TFormMain::BoardReleased(Qt::MouseButton button, QPoint pixel, QPointF world) {
+  ReleasePixel = pixel;
+  RunReportingFailures([&] { TheGame->ReleaseOnBoard(world.x(), world.y(), ButtonOf(button)); });
 }

@@ -4,11 +4,6 @@
 
 #include "window/FormMain.h"
 
-void TFormMain::CollectButtons() {
-  CommandButtons = {ButtonNew,   ButtonOpen,     ButtonSave,    ButtonStart,  ButtonUndo,
-                    ButtonPause, ButtonContinue, ButtonSaveAll, ButtonOpenAll};
-}
-
 void TFormMain::SetCommandButtons(uint16_t mask) {
   // Buttons of a hidden panel are switched all the same.
   for (std::size_t i = 0; i < CommandButtons.size(); ++i) CommandButtons[i]->setEnabled((mask >> i) & 1);

@@ -16,19 +16,19 @@ QString TextOf(const std::filesystem::path& folder) { return QFile::decodeName(f
 }  // namespace
 
 void TFormMain::OpenFile(bool withGame) {
-  if (!Game->MayOpen()) return;
-  OpenDialog.InitialFolder = TextOf(Game->Problem().Folder);
+  if (!TheGame->MayOpen()) return;
+  OpenDialog.InitialFolder = TextOf(TheGame->Problem().Folder);
   if (!Dialogs->ExecuteFileDialog(OpenDialog)) return;
-  RunReportingFailures([&] { Game->OpenProblem(PathOf(OpenDialog.FileName), withGame); });
+  RunReportingFailures([&] { TheGame->OpenProblem(PathOf(OpenDialog.FileName), withGame); });
 }
 
 void TFormMain::SaveFile(bool withGame) {
   // A saved game is offered the problem's name with "_", which the record book
   // cuts off again, so the game leads back to the problem's record.
-  SaveDialog.FileName = QString::fromStdString(Game->Problem().Name + (withGame ? "_" : ""));
-  SaveDialog.InitialFolder = TextOf(Game->Problem().Folder);
+  SaveDialog.FileName = QString::fromStdString(TheGame->Problem().Name + (withGame ? "_" : ""));
+  SaveDialog.InitialFolder = TextOf(TheGame->Problem().Folder);
   if (!Dialogs->ExecuteFileDialog(SaveDialog)) return;
-  RunReportingFailures([&] { Game->SaveProblem(PathOf(SaveDialog.FileName), withGame); });
+  RunReportingFailures([&] { TheGame->SaveProblem(PathOf(SaveDialog.FileName), withGame); });
 }
 
 void TFormMain::RunReportingFailures(const std::function<void()>& command) {

@@ -3,17 +3,16 @@
 // components follow the window.
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "board/Board.h"
+#include "display/BoardView.h"
 #include "display/FontSetup.h"
 #include "game/Captions.h"
 #include "window/Appearance.h"
@@ -21,7 +20,7 @@
 #include "window/HelpText.h"
 #include "window/Panel.h"
 #include "window/RadioGroup.h"
-#include "window/ScrollBar.h"
+#include "window/SymbolList.h"
 
 namespace {
 
@@ -33,29 +32,36 @@ constexpr int HeadingHeight = 27;
 // design size this is.
 constexpr int DesignImagePanelWidth = 576;
 constexpr int DesignImagePanelHeight = 467;
-constexpr QRect DesignMemoSetsumei{-121, -44, 801, 569};
+constexpr QRect DesignMemoHelp{-121, -44, 801, 569};
 
 // Windows' default "inactive caption" colour, the button panels' background.
 constexpr TColor clInactiveCaption = 0xDBCDBF;
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect place) {
-  auto* button = new QPushButton(caption, parent);
+// Every component is found by its name, as it is called in the window's code.
+template <typename TWidget>
+TWidget* Named(TWidget* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
+  auto* button = Named(new QPushButton(caption, parent), name);
   button->setGeometry(place);
   button->setFocusPolicy(Qt::NoFocus);
   button->setEnabled(false);
   return button;
 }
 
-QLabel* MakeHeading(QWidget* parent, const QString& caption) {
-  auto* heading = new QLabel(caption, parent);
+QLabel* MakeHeading(QWidget* parent, const char* name, const QString& caption) {
+  auto* heading = Named(new QLabel(caption, parent), name);
   heading->setGeometry(1, 1, PanelInnerWidth - 2, HeadingHeight);
   heading->setAlignment(Qt::AlignCenter);
   SetFontOf(heading, 16, true, FaceGothic, clBlack);
   return heading;
 }
 
-TPanel* MakeButtonPanel(QWidget* parent, int height) {
-  auto* panel = new TPanel(parent);
+TPanel* MakeButtonPanel(QWidget* parent, const char* name, int height) {
+  auto* panel = Named(new TPanel(parent), name);
   panel->setFixedHeight(height);
   SetBackground(panel, clInactiveCaption);
   panel->hide();
@@ -88,7 +94,13 @@ void TFormMain::BuildComponents() {
   BuildControlColumn();
   columns->addWidget(PanelImage, 1);
   columns->addWidget(PanelMain);
+  BuildDialogs();
 
+  Timer = Named(new QTimer(this), "Timer");
+  Timer->setInterval(1000);
+}
+
+void TFormMain::BuildDialogs() {
   OpenDialog.Kind = TFileDialog::Open;
   OpenDialog.DefaultExtension = QStringLiteral("txt");
   OpenDialog.InitialFolder = QStringLiteral(".");
@@ -100,82 +112,50 @@ void TFormMain::BuildComponents() {
   SaveDialog.FileName = QStringLiteral("Perolanth*");
   SaveDialog.Filter = SaveDialogFilter();
   SaveDialog.PromptOverwrite = true;
-
-  Timer = new QTimer(this);
-  Timer->setInterval(1000);
 }
 
 void TFormMain::BuildImagePanel() {
-  PanelImage = new TPanel(this);
-  ImageGrid = new QGridLayout(PanelImage);
-  ImageGrid->setContentsMargins(0, 0, 0, 0);  // the bevel is the frame's
-  ImageGrid->setSpacing(0);
-  ImageGrid->setColumnStretch(1, 1);
-  ImageGrid->setRowStretch(0, 1);
+  PanelImage = Named(new TPanel(this), "PanelImage");
+  auto* fill = new QVBoxLayout(PanelImage);
+  fill->setContentsMargins(0, 0, 0, 0);  // the bevel is the frame's
+  BoardView = new TBoardView(TheGame->Board(), PanelImage);
+  fill->addWidget(BoardView);
 
-  TrackBarUnit = new QSlider(Qt::Vertical, PanelImage);
-  TrackBarUnit->setFixedWidth(33);
-  TrackBarUnit->setRange(3, 40);
-  TrackBarUnit->setValue(20);
-  TrackBarUnit->setPageStep(4);
-  TrackBarUnit->setTickInterval(1);
-  TrackBarUnit->setTickPosition(QSlider::TicksLeft);
-  TrackBarUnit->setInvertedAppearance(true);  // the smallest zoom at the top
-  TrackBarUnit->setToolTip(QStringLiteral("爪を移動すると拡大・縮小します"));
+  MemoHelp = Named(new QPlainTextEdit(PanelImage), "MemoHelp");
+  MemoHelp->setReadOnly(true);
+  MemoHelp->setLineWrapMode(QPlainTextEdit::NoWrap);
+  MemoHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MemoHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MemoHelp->setFocusPolicy(Qt::NoFocus);
+  SetFontOf(MemoHelp, 19, true, FacePGothic, clBlack);
+  MemoHelp->setPlainText(HelpTextLines().join(u'\n'));
+  MemoHelp->hide();
 
-  ScrollBarTate = new TScrollBar(Qt::Vertical, PanelImage);
-  ScrollBarTate->setFixedWidth(17);
-  ScrollBarYoko = new TScrollBar(Qt::Horizontal, PanelImage);
-  ScrollBarYoko->setFixedHeight(17);
-  for (TScrollBar* bar : {ScrollBarTate, ScrollBarYoko}) {
-    bar->setSingleStep(1);
-    bar->setPageStep(5);
-  }
-  // The horizontal bar runs under the track bar and the vertical bar; the
-  // drawing surface takes the middle cell when it is created.
-  ImageGrid->addWidget(TrackBarUnit, 0, 0);
-  ImageGrid->addWidget(ScrollBarTate, 0, 2);
-  ImageGrid->addWidget(ScrollBarYoko, 1, 0, 1, 3);
-
-  MemoSetsumei = new QPlainTextEdit(PanelImage);
-  MemoSetsumei->setReadOnly(true);
-  MemoSetsumei->setLineWrapMode(QPlainTextEdit::NoWrap);
-  MemoSetsumei->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  MemoSetsumei->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  MemoSetsumei->setFocusPolicy(Qt::NoFocus);
-  SetFontOf(MemoSetsumei, 19, true, FacePGothic, clBlack);
-  MemoSetsumei->setPlainText(HelpTextLines().join(u'\n'));
-  MemoSetsumei->hide();
-
-  QStringList marks;
-  marks << QString() << QStringLiteral("Ｓ") << QStringLiteral("Ｇ") << QStringLiteral("○") << QStringLiteral("△");
-  RadioGroupMark = new TRadioGroup(PanelImage, QString(), marks);
-  RadioGroupMark->resize(49, 137);
-  SetFontOf(RadioGroupMark, 12, true, FaceGothic, clBlack);
-  RadioGroupMark->hide();
+  SymbolList = Named(new TSymbolList(PanelImage), "RadioGroupMark");
 }
 
-void TFormMain::PlaceMemoSetsumei() {
-  MemoSetsumei->setGeometry(DesignMemoSetsumei.translated((PanelImage->width() - DesignImagePanelWidth) / 2,
-                                                          (PanelImage->height() - DesignImagePanelHeight) / 2));
+void TFormMain::PlaceHelpText() {
+  MemoHelp->setGeometry(DesignMemoHelp.translated((PanelImage->width() - DesignImagePanelWidth) / 2,
+                                                  (PanelImage->height() - DesignImagePanelHeight) / 2));
 }
 
 void TFormMain::BuildControlColumn() {
-  PanelMain = new TPanel(this);
+  PanelMain = Named(new TPanel(this), "PanelMain");
   PanelMain->setFixedWidth(ControlColumnWidth);
   SetFontOf(PanelMain, 16, true, FaceGothic, clBlack);
   auto* column = new QVBoxLayout(PanelMain);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
 
-  RadioGroupMenu = new TRadioGroup(PanelMain, QStringLiteral("選んでください"),
-                                   {QStringLiteral("問題編集"), QStringLiteral("パズルを解く")});
+  RadioGroupMenu = Named(new TRadioGroup(PanelMain, QStringLiteral("選んでください"),
+                                         {QStringLiteral("問題編集"), QStringLiteral("パズルを解く")}),
+                         "RadioGroupMenu");
   RadioGroupMenu->setFixedHeight(80);
-  BuildMondaiPanel();
+  BuildProblemPanel();
   BuildPuzzlePanel();
   QStringList sizes;
   for (const TSizePreset& preset : SizePresets) sizes << QString::fromUtf8(preset.Caption);
-  RadioGroupSize = new TRadioGroup(PanelMain, QStringLiteral("サイズ"), sizes);
+  RadioGroupSize = Named(new TRadioGroup(PanelMain, QStringLiteral("サイズ"), sizes), "RadioGroupSize");
   RadioGroupSize->setFixedHeight(113);
   SetFontOf(RadioGroupSize, 16, true, FaceGothicNoSpace, clBlack);
   RadioGroupSize->hide();
@@ -184,33 +164,33 @@ void TFormMain::BuildControlColumn() {
   // Hidden members take no room: a shown size list sits right under whichever
   // button panel is shown.
   column->addWidget(RadioGroupMenu);
-  column->addWidget(PanelMondai);
+  column->addWidget(PanelProblem);
   column->addWidget(PanelPuzzle);
   column->addWidget(RadioGroupSize);
   column->addStretch(1);
   column->addWidget(PanelClose);
 }
 
-void TFormMain::BuildMondaiPanel() {
-  PanelMondai = MakeButtonPanel(PanelMain, 136);
-  LabelMondai = MakeHeading(PanelMondai, QStringLiteral("問題"));
-  ButtonOpen = MakeButton(PanelMondai, QStringLiteral("開く"), {16, 26, 100, 28});
-  ButtonNew = MakeButton(PanelMondai, QStringLiteral("新規作成"), {16, 63, 100, 28});
-  ButtonSave = MakeButton(PanelMondai, QStringLiteral("保存"), {16, 99, 100, 28});
+void TFormMain::BuildProblemPanel() {
+  PanelProblem = MakeButtonPanel(PanelMain, "PanelProblem", 136);
+  LabelProblem = MakeHeading(PanelProblem, "LabelProblem", QStringLiteral("問題"));
+  ButtonOpen = MakeButton(PanelProblem, "ButtonOpen", QStringLiteral("開く"), {16, 26, 100, 28});
+  ButtonNew = MakeButton(PanelProblem, "ButtonNew", QStringLiteral("新規作成"), {16, 63, 100, 28});
+  ButtonSave = MakeButton(PanelProblem, "ButtonSave", QStringLiteral("保存"), {16, 99, 100, 28});
 }
 
 void TFormMain::BuildPuzzlePanel() {
   constexpr int height = 280;
   constexpr int timeHeight = 35;
-  PanelPuzzle = MakeButtonPanel(PanelMain, height);
-  LabelPuzzle = MakeHeading(PanelPuzzle, QStringLiteral("パズル"));
-  ButtonOpenAll = MakeButton(PanelPuzzle, QStringLiteral("開く"), {16, 25, 100, 28});
-  ButtonStart = MakeButton(PanelPuzzle, QStringLiteral("開始"), {16, 61, 100, 28});
-  ButtonContinue = MakeButton(PanelPuzzle, QStringLiteral("続行"), {16, 97, 100, 28});
-  ButtonUndo = MakeButton(PanelPuzzle, QStringLiteral("一手戻る"), {16, 133, 100, 28});
-  ButtonPause = MakeButton(PanelPuzzle, QStringLiteral("中断"), {16, 169, 100, 28});
-  ButtonSaveAll = MakeButton(PanelPuzzle, QStringLiteral("保存"), {16, 205, 100, 28});
-  PanelTime = new TPanel(PanelPuzzle);
+  PanelPuzzle = MakeButtonPanel(PanelMain, "PanelPuzzle", height);
+  LabelPuzzle = MakeHeading(PanelPuzzle, "LabelPuzzle", QStringLiteral("パズル"));
+  ButtonOpenAll = MakeButton(PanelPuzzle, "ButtonOpenAll", QStringLiteral("開く"), {16, 25, 100, 28});
+  ButtonStart = MakeButton(PanelPuzzle, "ButtonStart", QStringLiteral("開始"), {16, 61, 100, 28});
+  ButtonContinue = MakeButton(PanelPuzzle, "ButtonContinue", QStringLiteral("続行"), {16, 97, 100, 28});
+  ButtonUndo = MakeButton(PanelPuzzle, "ButtonUndo", QStringLiteral("一手戻る"), {16, 133, 100, 28});
+  ButtonPause = MakeButton(PanelPuzzle, "ButtonPause", QStringLiteral("中断"), {16, 169, 100, 28});
+  ButtonSaveAll = MakeButton(PanelPuzzle, "ButtonSaveAll", QStringLiteral("保存"), {16, 205, 100, 28});
+  PanelTime = Named(new TPanel(PanelPuzzle), "PanelTime");
   PanelTime->setGeometry(1, height - 1 - timeHeight, PanelInnerWidth - 2, timeHeight);
   PanelTime->setText(QStringLiteral("  00分00秒"));
   // The clock is a panel of its own: it keeps a plain panel's face, untinted.
@@ -221,12 +201,12 @@ void TFormMain::BuildPuzzlePanel() {
 }
 
 void TFormMain::BuildClosePanel() {
-  PanelClose = new TPanel(PanelMain, TPanel::NoBevel);
+  PanelClose = Named(new TPanel(PanelMain, TPanel::NoBevel), "PanelClose");
   PanelClose->setFixedHeight(82);
-  PanelSetsumei = new TPanel(PanelClose);
-  PanelSetsumei->setGeometry(0, 0, PanelInnerWidth, 41);
-  PanelSetsumei->setText(QStringLiteral("説明を見る"));
-  PanelSetsumei->setToolTip(QStringLiteral("押している間，説明を表示する"));
-  ButtonClose = MakeButton(PanelClose, QStringLiteral("終了"), {30, 46, 81, 31});
+  PanelHelp = Named(new TPanel(PanelClose), "PanelHelp");
+  PanelHelp->setGeometry(0, 0, PanelInnerWidth, 41);
+  PanelHelp->setText(QStringLiteral("説明を見る"));
+  PanelHelp->setToolTip(QStringLiteral("押している間，説明を表示する"));
+  ButtonClose = MakeButton(PanelClose, "ButtonClose", QStringLiteral("終了"), {30, 46, 81, 31});
   ButtonClose->setEnabled(true);
 }

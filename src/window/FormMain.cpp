@@ -5,62 +5,43 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QSlider>
 #include <QTimer>
 
-#include "display/BoardRenderer.h"
-#include "display/MyImage.h"
+#include "display/BoardView.h"
 #include "window/Panel.h"
-#include "window/RadioGroup.h"
-#include "window/ScrollBar.h"
+#include "window/SymbolList.h"
 
 TFormMain::TFormMain(std::unique_ptr<TDialogs> dialogs, std::unique_ptr<TClock> clock)
     : Dialogs(dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>(this)),
       Clock(clock ? std::move(clock) : std::make_unique<TSystemClock>()),
-      Game(std::make_unique<TGame>(*this, *Clock)) {
+      TheGame(std::make_unique<TGame>(*this, *Clock)) {
   BuildComponents();
+  CommandButtons = {ButtonNew,   ButtonOpen,     ButtonSave,    ButtonStart,  ButtonUndo,
+                    ButtonPause, ButtonContinue, ButtonSaveAll, ButtonOpenAll};
   ConnectHandlers();
-  FormCreate();
+  // Without a window manager a maximised state alone leaves the window small.
+  setGeometry(screen()->availableGeometry());
+  setWindowState(Qt::WindowMaximized);
 }
 
 TFormMain::~TFormMain() = default;
 
-void TFormMain::FormCreate() {
-  // Without a window manager a maximised state alone leaves the window small.
-  setGeometry(screen()->availableGeometry());
-  setWindowState(Qt::WindowMaximized);
-  CollectButtons();
-}
-
-void TFormMain::ConnectHandlers() {
-  connect(RadioGroupMenu, &TRadioGroup::Click, this, &TFormMain::RadioGroupMenuClick);
-  connect(RadioGroupSize, &TRadioGroup::Click, this, &TFormMain::RadioGroupSizeClick);
-  connect(RadioGroupMark, &TRadioGroup::Click, this, &TFormMain::RadioGroupMarkClick);
-  connect(ButtonNew, &QPushButton::clicked, this, &TFormMain::ButtonNewClick);
-  connect(ButtonClose, &QPushButton::clicked, this, &TFormMain::ButtonCloseClick);
-  connect(PanelSetsumei, &TPanel::MouseDown, this, &TFormMain::PanelSetsumeiMouseDown);
-  connect(PanelSetsumei, &TPanel::MouseUp, this, &TFormMain::PanelSetsumeiMouseUp);
-  connect(TrackBarUnit, &QSlider::valueChanged, this, &TFormMain::TrackBarUnitChange);
-  connect(ScrollBarTate, &TScrollBar::ScrollEnded, this, &TFormMain::ScrollBarTateScroll);
-  connect(ScrollBarYoko, &TScrollBar::ScrollEnded, this, &TFormMain::ScrollBarTateScroll);
-  ConnectPlayingHandlers();
-  qApp->installEventFilter(this);
-}
-
 void TFormMain::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  PlaceMemoSetsumei();
-  // The first one comes from showEvent, once the drawing area has its size.
-  if (Image) FormResize();
+  PlaceHelpText();
 }
 
+// The drawing surface needs the drawing area's size, known once the window is shown;
+// the built-in sample is the first thing on it.
 void TFormMain::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!Image) FormResize();
+  if (BoardView->HasSurface()) return;
+  BoardView->CreateSurface();
+  TheGame->OpenSample();
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
-  if (!Game->MayClose()) {
+  if (!TheGame->MayClose()) {
     event->ignore();
     return;
   }
@@ -73,36 +54,32 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
       static_cast<QWidget*>(watched)->window() == this) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (keyDown)
-      FormKeyDown(key->key(), key->modifiers());
+      BoardView->KeyDown(key->key(), key->modifiers());
     else if (!key->isAutoRepeat())  // a held key repeats presses only
-      FormKeyUp();
+      BoardView->KeyUp();
     return true;
   }
   return QWidget::eventFilter(watched, event);
 }
 
-void TFormMain::DrawFrame() {
-  TBoardRenderer(*Image, Game->Board(), ViewCentre).DrawFrame();
-}
+void TFormMain::DrawCell(int i, int j) { BoardView->DrawCell(i, j); }
 
-void TFormMain::DrawCell(int i, int j) {
-  TBoardRenderer(*Image, Game->Board(), ViewCentre).DrawCell(i, j);
-}
+void TFormMain::DrawEdge(int i, int j) { BoardView->DrawEdge(i, j); }
 
-void TFormMain::DrawEdge(int i, int j) {
-  TBoardRenderer(*Image, Game->Board(), ViewCentre).DrawEdge(i, j);
-}
+void TFormMain::DrawBoard() { BoardView->DrawBoard(); }
 
-void TFormMain::DrawBoard() {
-  TBoardRenderer(*Image, Game->Board(), ViewCentre).DrawBoard();
-}
+void TFormMain::DrawFrame() { BoardView->DrawFrame(); }
+
+void TFormMain::FitToWindow() { BoardView->FitToWindow(); }
 
 void TFormMain::ProcessPendingEvents() {
   // Enough to show what was drawn; the user's input waits until the command ends.
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TFormMain::RepaintBoard() { Image->repaint(); }
+void TFormMain::RepaintBoard() { BoardView->RepaintNow(); }
+
+void TFormMain::ShowSymbolList() { SymbolList->ShowAt(ReleasePixel, BoardView->SurfaceArea()); }
 
 void TFormMain::ShowMessage(const std::string& text) { Dialogs->ShowMessage(QString::fromStdString(text)); }
 

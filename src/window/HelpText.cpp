@@ -43,9 +43,11 @@ QStringList HelpTextLines() {
   };
 }
 
-void TFormMain::PanelSetsumeiMouseDown() {
-  MemoSetsumei->raise();
-  MemoSetsumei->show();
+// Whichever button went down; the panel keeps the pointer while it is held, so the
+// release hides the text wherever the pointer is then.
+void TFormMain::ShowHelpText() {
+  MemoHelp->raise();
+  MemoHelp->show();
 }
 
-void TFormMain::PanelSetsumeiMouseUp() { MemoSetsumei->hide(); }
+void TFormMain::HideHelpText() { MemoHelp->hide(); }

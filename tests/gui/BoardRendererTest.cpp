@@ -11,7 +11,7 @@
 
 #include "board/Board.h"
 #include "display/BoardRenderer.h"
-#include "display/MyImage.h"
+#include "display/DrawingSurface.h"
 
 namespace {
 
@@ -19,9 +19,9 @@ QPoint SitePixel(int i, int j) { return QPoint(100 + 20 * j, 20 + 20 * i); }
 
 class BoardRendererTest : public ::testing::Test {
  protected:
-  static TMyImage* MakeSurface(QWidget& owner) {
+  static TDrawingSurface* MakeSurface(QWidget& owner) {
     owner.setFixedSize(600, 440);
-    return new TMyImage(&owner);
+    return new TDrawingSurface(&owner);
   }
 
   void SetUp() override {
@@ -49,7 +49,7 @@ class BoardRendererTest : public ::testing::Test {
   void SetKind(int i, int j, uint8_t kind) { Board->Lattice(i, j).Kind = kind; }
 
   QWidget Owner;
-  TMyImage* Image = MakeSurface(Owner);  // owned by Owner
+  TDrawingSurface* Image = MakeSurface(Owner);  // owned by Owner
   std::unique_ptr<TBoard> Board = std::make_unique<TBoard>();
   QPointF ViewCentre{0, 0};
   TBoardRenderer Renderer{*Image, *Board, ViewCentre};

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "base/RangeError.h"
-#include "display/MyImage.h"
+#include "display/DrawingSurface.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class DrawingSurfaceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Owner.setFixedSize(600, 440);
-    Image = new TMyImage(&Owner);
+    Image = new TDrawingSurface(&Owner);
   }
 
   TColor At(int x, int y) const { return ColorOf(Image->Picture().pixel(x, y)); }
@@ -58,13 +58,13 @@ class DrawingSurfaceTest : public ::testing::Test {
   }
 
   QWidget Owner;
-  TMyImage* Image = nullptr;  // owned by Owner
+  TDrawingSurface* Image = nullptr;  // owned by Owner
 };
 
 TEST_F(DrawingSurfaceTest, ConstructionFillsTheOwnerWithTheOriginAtItsCentre) {
   QWidget oddOwner;
   oddOwner.setFixedSize(601, 441);
-  TMyImage image(&oddOwner);
+  TDrawingSurface image(&oddOwner);
   EXPECT_EQ(image.size(), QSize(601, 441));
   EXPECT_EQ(image.Picture().size(), QSize(601, 441));
   EXPECT_EQ(image.WorldToScreen(0, 0), QPoint(300, 220));
@@ -475,9 +475,9 @@ TEST_F(DrawingSurfaceTest, ThePictureGrowsWithTheWidgetAndKeepsItsContent) {
 TEST_F(DrawingSurfaceTest, MouseEventsCarryPixelButtonAndModifiers) {
   Owner.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Owner));
-  QSignalSpy downs(Image, &TMyImage2::MouseDown);
-  QSignalSpy moves(Image, &TMyImage2::MouseMove);
-  QSignalSpy ups(Image, &TMyImage2::MouseUp);
+  QSignalSpy downs(Image, &TDrawingSurface::MouseDown);
+  QSignalSpy moves(Image, &TDrawingSurface::MouseMove);
+  QSignalSpy ups(Image, &TDrawingSurface::MouseUp);
   QTest::mousePress(Image, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 20));
   QTest::mouseEvent(QTest::MouseMove, Image, Qt::NoButton, Qt::ControlModifier, QPoint(30, 40));
   // Moves keep arriving while the button is held, also outside the widget.

@@ -54,8 +54,8 @@ TEST_F(EditingEndToEndTest, ProblemDrawnWithThePointerIsSavedAndThenSolvedInTheS
   ASSERT_TRUE(folder.isValid());
   const QString saved = folder.filePath(QStringLiteral("Perolanth.txt"));
   Dialogs->ChosenFiles.push_back(saved);
-  ASSERT_TRUE(Form->ButtonSave->isEnabled());
-  QTest::mouseClick(Form->ButtonSave, Qt::LeftButton);
+  ASSERT_TRUE(Find<QPushButton>("ButtonSave")->isEnabled());
+  QTest::mouseClick(Find<QPushButton>("ButtonSave"), Qt::LeftButton);
   ASSERT_EQ(Dialogs->FileDialogs.size(), 1u);
   EXPECT_EQ(Dialogs->FileDialogs[0].Kind, TFileDialog::Save);
   EXPECT_TRUE(Dialogs->Messages.empty());
@@ -64,8 +64,8 @@ TEST_F(EditingEndToEndTest, ProblemDrawnWithThePointerIsSavedAndThenSolvedInTheS
   EXPECT_EQ(problem, FileBytes(PEROLANTH_FIXTURES "/editing-drawn-problem.txt"));
 
   // Solved: the free corridors and joints road, the strips between them bush.
-  QTest::mouseClick(Form->RadioGroupMenu->Item(1), Qt::LeftButton);  // "パズルを解く"
-  QTest::mouseClick(Form->ButtonStart, Qt::LeftButton);
+  QTest::mouseClick(Find<TRadioGroup>("RadioGroupMenu")->Item(1), Qt::LeftButton);  // "パズルを解く"
+  QTest::mouseClick(Find<QPushButton>("ButtonStart"), Qt::LeftButton);
   ASSERT_EQ(Board().Mode, ModeSolving);
   const struct {
     int row;

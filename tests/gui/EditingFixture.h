@@ -14,9 +14,9 @@ class EditingTest : public FormMainTest {
  protected:
   void SetUp() override {
     FormMainTest::SetUp();
-    QTest::mouseClick(Form->RadioGroupMenu->Item(0), Qt::LeftButton);  // "問題編集"
-    QTest::mouseClick(Form->ButtonNew, Qt::LeftButton);
-    QTest::mouseClick(Form->RadioGroupSize->Item(0), Qt::LeftButton);  // "小　　10×10"
+    QTest::mouseClick(Find<TRadioGroup>("RadioGroupMenu")->Item(0), Qt::LeftButton);  // "問題編集"
+    QTest::mouseClick(Find<QPushButton>("ButtonNew"), Qt::LeftButton);
+    QTest::mouseClick(Find<TRadioGroup>("RadioGroupSize")->Item(0), Qt::LeftButton);  // "小　　10×10"
     ASSERT_EQ(Board().Mode, ModeEditing);
     ASSERT_EQ(Board().RowCount, 10);
     ASSERT_EQ(Board().ColCount, 10);
@@ -27,11 +27,11 @@ class EditingTest : public FormMainTest {
   QPoint SitePixel(double i, double j) { return ScreenOf(j - Board().ColCount, i - Board().RowCount); }
 
   void Press(QPoint p, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers shift = {}) {
-    QTest::mousePress(Form->Image, button, shift, p);
+    QTest::mousePress(Image(), button, shift, p);
   }
-  void Move(QPoint p) { QTest::mouseMove(Form->Image, p); }
+  void Move(QPoint p) { QTest::mouseMove(Image(), p); }
   void Release(QPoint p, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers shift = {}) {
-    QTest::mouseRelease(Form->Image, button, shift, p);
+    QTest::mouseRelease(Image(), button, shift, p);
   }
   void Click(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
     Press(p, button);
@@ -64,11 +64,11 @@ class EditingTest : public FormMainTest {
   // Opens the symbol list over a cell and picks one of its items with the pointer.
   void PlaceMark(int row, int col, int item) {
     Click(CellCentre(row, col), Qt::RightButton);
-    ASSERT_TRUE(Form->RadioGroupMark->isVisible());
+    ASSERT_TRUE(Find<TRadioGroup>("RadioGroupMark")->isVisible());
     ClickMarkItem(item);
   }
   void ClickMarkItem(int item) {
-    QAbstractButton* button = Form->RadioGroupMark->Item(item);
+    QAbstractButton* button = Find<TRadioGroup>("RadioGroupMark")->Item(item);
     QStyleOptionButton option;
     option.initFrom(button);
     // The blank item has no text to click on: aim at the round indicator.

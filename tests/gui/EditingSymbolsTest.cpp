@@ -13,42 +13,42 @@ class EditingSymbolsTest : public EditingTest {
  protected:
   // Where the list should stand for a release at the surface pixel p.
   QRect ListPlaceFor(QPoint p) {
-    const int width = Form->RadioGroupMark->width();
-    const int height = Form->RadioGroupMark->height();
-    const int trackBar = Form->TrackBarUnit->width();
+    const int width = Find<TRadioGroup>("RadioGroupMark")->width();
+    const int height = Find<TRadioGroup>("RadioGroupMark")->height();
+    const int trackBar = Find<QSlider>("ZoomSlider")->width();
     const int left = std::min(std::max(p.x() - width / 2 + trackBar, trackBar),
-                              trackBar + Form->Image->width() - width);
-    const int top = std::min(std::max(p.y() - height / 2, 0), Form->Image->height() - height);
+                              trackBar + Image()->width() - width);
+    const int top = std::min(std::max(p.y() - height / 2, 0), Image()->height() - height);
     return QRect(left, top, width, height);
   }
   // The screen position of a world point on the board.
-  QPoint ScreenPosition(double x, double y) { return Form->Image->mapToGlobal(ScreenOf(x, y)); }
+  QPoint ScreenPosition(double x, double y) { return Image()->mapToGlobal(ScreenOf(x, y)); }
 };
 
 TEST_F(EditingSymbolsTest, RightReleaseOverACellOpensTheListCentredOnThePointer) {
   const QPoint p = CellCentre(5, 4) + QPoint(3, -5);
   Click(p, Qt::RightButton);
-  ASSERT_TRUE(Form->RadioGroupMark->isVisible());
-  EXPECT_EQ(Form->RadioGroupMark->size(), QSize(49, 137));
-  EXPECT_EQ(Form->RadioGroupMark->geometry(),
-            QRect(p.x() - 24 + Form->TrackBarUnit->width(), p.y() - 68, 49, 137));
+  ASSERT_TRUE(Find<TRadioGroup>("RadioGroupMark")->isVisible());
+  EXPECT_EQ(Find<TRadioGroup>("RadioGroupMark")->size(), QSize(49, 137));
+  EXPECT_EQ(Find<TRadioGroup>("RadioGroupMark")->geometry(),
+            QRect(p.x() - 24 + Find<QSlider>("ZoomSlider")->width(), p.y() - 68, 49, 137));
   EXPECT_EQ(Game().SymbolTarget().Row, 5);
   EXPECT_EQ(Game().SymbolTarget().Col, 4);
-  EXPECT_EQ(Form->RadioGroupMark->ItemIndex(), -1);
+  EXPECT_EQ(Find<TRadioGroup>("RadioGroupMark")->ItemIndex(), -1);
   // Shown over the board, not under it.
-  QWidget* top = Form->PanelImage->childAt(Form->RadioGroupMark->geometry().center());
-  EXPECT_TRUE(top == Form->RadioGroupMark || Form->RadioGroupMark->isAncestorOf(top));
+  QWidget* top = Find<TPanel>("PanelImage")->childAt(Find<TRadioGroup>("RadioGroupMark")->geometry().center());
+  EXPECT_TRUE(top == Find<TRadioGroup>("RadioGroupMark") || Find<TRadioGroup>("RadioGroupMark")->isAncestorOf(top));
   EXPECT_FALSE(Game().Modified());
 }
 
 TEST_F(EditingSymbolsTest, ListNearEachBorderStaysInsideTheDrawingArea) {
   // At the largest zoom the board covers the whole drawing area, so every border
   // pixel lies over a cell.
-  Form->TrackBarUnit->setValue(40);
-  const QRect surface = Form->Image->rect();
-  ASSERT_GT(20 * Form->Image->Unit, surface.width());
-  ASSERT_GT(20 * Form->Image->Unit, surface.height());
-  const int trackBar = Form->TrackBarUnit->width();
+  Find<QSlider>("ZoomSlider")->setValue(40);
+  const QRect surface = Image()->rect();
+  ASSERT_GT(20 * Image()->Unit, surface.width());
+  ASSERT_GT(20 * Image()->Unit, surface.height());
+  const int trackBar = Find<QSlider>("ZoomSlider")->width();
   struct Case {
     const char* what;
     QPoint pointer;
@@ -66,8 +66,8 @@ TEST_F(EditingSymbolsTest, ListNearEachBorderStaysInsideTheDrawingArea) {
   };
   for (const Case& c : cases) {
     Click(c.pointer, Qt::RightButton);
-    ASSERT_TRUE(Form->RadioGroupMark->isVisible()) << c.what;
-    const QRect list = Form->RadioGroupMark->geometry();
+    ASSERT_TRUE(Find<TRadioGroup>("RadioGroupMark")->isVisible()) << c.what;
+    const QRect list = Find<TRadioGroup>("RadioGroupMark")->geometry();
     EXPECT_EQ(list, ListPlaceFor(c.pointer)) << c.what;
     if (c.left >= 0) {
       EXPECT_EQ(list.left(), c.left) << c.what;
@@ -75,7 +75,7 @@ TEST_F(EditingSymbolsTest, ListNearEachBorderStaysInsideTheDrawingArea) {
     if (c.top >= 0) {
       EXPECT_EQ(list.top(), c.top) << c.what;
     }
-    EXPECT_TRUE(Form->PanelImage->rect().contains(list)) << c.what;
+    EXPECT_TRUE(Find<TPanel>("PanelImage")->rect().contains(list)) << c.what;
   }
 }
 
@@ -88,7 +88,7 @@ TEST_F(EditingSymbolsTest, ChoosingASymbolWritesAndDrawsItAndPutsThePointerRight
     EXPECT_EQ(Board().Cell(3, 6).Mark, mark) << item;
     EXPECT_GT(GlyphPixels(3, 6), 20) << item;
     EXPECT_TRUE(Game().Modified()) << item;
-    EXPECT_FALSE(Form->RadioGroupMark->isVisible()) << item;
+    EXPECT_FALSE(Find<TRadioGroup>("RadioGroupMark")->isVisible()) << item;
     // The centre of cell (3, 7): world x = 2 * 7 - 1 - 10, y = 2 * 3 - 1 - 10.
     EXPECT_EQ(QCursor::pos(), ScreenPosition(3, -5)) << item;
   }
@@ -120,7 +120,7 @@ TEST_F(EditingSymbolsTest, ASecondRightReleaseMovesAndRetargetsTheList) {
   Click(CellCentre(5, 5), Qt::RightButton);
   const QPoint second = CellCentre(7, 2);
   Click(second, Qt::RightButton);
-  EXPECT_EQ(Form->RadioGroupMark->geometry(), ListPlaceFor(second));
+  EXPECT_EQ(Find<TRadioGroup>("RadioGroupMark")->geometry(), ListPlaceFor(second));
   EXPECT_EQ(Game().SymbolTarget().Row, 7);
   EXPECT_EQ(Game().SymbolTarget().Col, 2);
   ClickMarkItem(2);
@@ -132,7 +132,7 @@ TEST_F(EditingSymbolsTest, WallsDrawnWhileTheListIsShownLeaveItsTarget) {
   Click(CellCentre(2, 2), Qt::RightButton);
   DragAlong({SitePixel(18, 13), SitePixel(18, 19)});  // ends far from the target, at lattice (18, 19)
   EXPECT_EQ(Board().Lattice(18, 19).Kind, KindThick);
-  ASSERT_TRUE(Form->RadioGroupMark->isVisible());
+  ASSERT_TRUE(Find<TRadioGroup>("RadioGroupMark")->isVisible());
   ClickMarkItem(1);
   EXPECT_EQ(Board().Cell(2, 2).Mark, MarkStart);
   EXPECT_GT(GlyphPixels(2, 2), 20);
@@ -148,24 +148,24 @@ TEST_F(EditingSymbolsTest, ForATargetInTheLastColumnThePointerGoesRightOfTheFram
 
 TEST_F(EditingSymbolsTest, AChoiceAfterSwitchingToSolvingStillWritesTheSymbol) {
   Click(CellCentre(6, 6), Qt::RightButton);
-  QTest::mouseClick(Form->RadioGroupMenu->Item(1), Qt::LeftButton);  // "パズルを解く"
+  QTest::mouseClick(Find<TRadioGroup>("RadioGroupMenu")->Item(1), Qt::LeftButton);  // "パズルを解く"
   ASSERT_EQ(Board().Mode, ModeIdle);
-  ASSERT_TRUE(Form->RadioGroupMark->isVisible());
+  ASSERT_TRUE(Find<TRadioGroup>("RadioGroupMark")->isVisible());
   ClickMarkItem(2);
   EXPECT_EQ(Board().Cell(6, 6).Mark, MarkGoal);
   EXPECT_TRUE(Game().Modified());
-  EXPECT_FALSE(Form->RadioGroupMark->isVisible());
+  EXPECT_FALSE(Find<TRadioGroup>("RadioGroupMark")->isVisible());
 }
 
 TEST_F(EditingSymbolsTest, RightReleasesOffTheBoardOpenNothing) {
   for (const QPoint& p : {SitePixel(-0.5, 7), SitePixel(9, 20.4), SitePixel(20.6, 20.6)}) {
-    ASSERT_TRUE(Form->Image->rect().contains(p));
+    ASSERT_TRUE(Image()->rect().contains(p));
     Click(p, Qt::RightButton);
-    EXPECT_FALSE(Form->RadioGroupMark->isVisible()) << p.x() << ", " << p.y();
+    EXPECT_FALSE(Find<TRadioGroup>("RadioGroupMark")->isVisible()) << p.x() << ", " << p.y();
   }
   // On the bottom frame line the row rounds to the even 10: still a cell.
   Click(SitePixel(20, 7), Qt::RightButton);
-  EXPECT_TRUE(Form->RadioGroupMark->isVisible());
+  EXPECT_TRUE(Find<TRadioGroup>("RadioGroupMark")->isVisible());
   EXPECT_EQ(Game().SymbolTarget().Row, 10);
   EXPECT_EQ(Game().SymbolTarget().Col, 4);
 }

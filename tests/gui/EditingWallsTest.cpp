@@ -71,7 +71,7 @@ TEST_F(EditingWallsTest, DragAcrossLinesOfTheOtherOrientationFollowsTheStartLine
 
 TEST_F(EditingWallsTest, PressesOnTheFrameOrOffTheBoardChangeNoLineButTheReleaseMarksTheProblem) {
   const QPoint offBoard = SitePixel(-0.6, -0.6);
-  ASSERT_TRUE(Form->Image->rect().contains(offBoard));
+  ASSERT_TRUE(Image()->rect().contains(offBoard));
   const QPoint places[] = {SitePixel(0, 5), SitePixel(5, 0), SitePixel(20, 13), SitePixel(11, 20), offBoard};
   for (const QPoint& place : places) {
     TGameTestAccess::SetModified(Game(), false);
@@ -92,7 +92,7 @@ TEST_F(EditingWallsTest, MovesOffTheBoardAndOffTheSurfaceKeepTheRun) {
   Move(SitePixel(8, 19));
   const std::vector<uint8_t> run = KindsWithFlipped(before, {{8, 15}, {8, 17}, {8, 19}});
   ASSERT_EQ(Kinds(), run);
-  const QRect surface = Form->Image->rect();
+  const QRect surface = Image()->rect();
   for (const QPoint& far : {SitePixel(8, 22), QPoint(surface.right() + 400, surface.center().y()),
                             QPoint(-3000, -2000), QPoint(20000, 30000)}) {
     Move(far);
@@ -108,7 +108,7 @@ TEST_F(EditingWallsTest, ARightClickDuringAWallRunLeavesTheRunIntact) {
   Press(SitePixel(4, 3));
   Move(SitePixel(4, 11));
   Click(CellCentre(7, 7), Qt::RightButton);  // the symbol list opens meanwhile
-  ASSERT_TRUE(Form->RadioGroupMark->isVisible());
+  ASSERT_TRUE(Find<TRadioGroup>("RadioGroupMark")->isVisible());
   Move(SitePixel(4, 5));
   Release(SitePixel(4, 5));
   EXPECT_EQ(Kinds(), KindsWithFlipped(before, {{4, 3}, {4, 5}}));
@@ -120,7 +120,7 @@ TEST_F(EditingWallsTest, DoubleClickLeavesTheLineAsItWas) {
   const std::vector<uint8_t> before = Kinds();
   // What a widget receives of a double click: press, release, double-click press, release.
   Click(SitePixel(6, 7));
-  QTest::mouseDClick(Form->Image, Qt::LeftButton, {}, SitePixel(6, 7));
+  QTest::mouseDClick(Image(), Qt::LeftButton, {}, SitePixel(6, 7));
   Release(SitePixel(6, 7));
   EXPECT_EQ(Kinds(), before);
   EXPECT_FALSE(WallShown(6, 7));
@@ -135,12 +135,12 @@ TEST_F(EditingWallsTest, OtherButtonsAndViewDragsEditNoLine) {
   // opens the symbol list.
   Press(SitePixel(4, 5));
   Press(SitePixel(6, 5), Qt::RightButton, Qt::ControlModifier);
-  EXPECT_TRUE(Form->Dragging);
+  EXPECT_TRUE(View().ViewDragging());
   Release(SitePixel(6, 5), Qt::RightButton, Qt::ControlModifier);
-  EXPECT_FALSE(Form->Dragging);
+  EXPECT_FALSE(View().ViewDragging());
   EXPECT_TRUE(Game().WallRunUnderWay());
   EXPECT_FALSE(Game().Modified());
-  EXPECT_FALSE(Form->RadioGroupMark->isVisible());
+  EXPECT_FALSE(Find<TRadioGroup>("RadioGroupMark")->isVisible());
   Release(SitePixel(4, 5));
   EXPECT_EQ(Kinds(), KindsWithFlipped(before, {{4, 5}}));
   EXPECT_TRUE(Game().Modified());
@@ -153,7 +153,7 @@ TEST_F(EditingWallsTest, OtherButtonsAndViewDragsEditNoLine) {
 }
 
 TEST_F(EditingWallsTest, OutsideEditingModeTheLeftButtonEditsNothing) {
-  QTest::mouseClick(Form->RadioGroupMenu->Item(1), Qt::LeftButton);  // "パズルを解く"
+  QTest::mouseClick(Find<TRadioGroup>("RadioGroupMenu")->Item(1), Qt::LeftButton);  // "パズルを解く"
   ASSERT_EQ(Board().Mode, ModeIdle);
   const std::vector<uint8_t> before = Kinds();
   Press(SitePixel(4, 5));

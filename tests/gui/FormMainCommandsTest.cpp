@@ -11,7 +11,7 @@
 #include "board/Board.h"
 #include "window/Panel.h"
 #include "window/RadioGroup.h"
-#include "window/ScrollBar.h"
+#include "display/ScrollBar.h"
 
 namespace {
 
@@ -35,91 +35,91 @@ int ThickInteriorEdges(const TBoard& board) {
 TEST_F(FormMainTest, EveryMaskEnablesExactlyItsButtons) {
   // Bit order: New, Open, Save, Start, Undo, Pause, Continue, SaveAll, OpenAll.
   const std::vector<std::pair<uint16_t, std::vector<QPushButton*>>> table = {
-      {267, {Form->ButtonNew, Form->ButtonOpen, Form->ButtonStart, Form->ButtonOpenAll}},
-      {331, {Form->ButtonNew, Form->ButtonOpen, Form->ButtonStart, Form->ButtonContinue, Form->ButtonOpenAll}},
-      {7, {Form->ButtonNew, Form->ButtonOpen, Form->ButtonSave}},
-      {392, {Form->ButtonStart, Form->ButtonSaveAll, Form->ButtonOpenAll}},
-      {32, {Form->ButtonPause}},
-      {459, {Form->ButtonNew, Form->ButtonOpen, Form->ButtonStart, Form->ButtonContinue, Form->ButtonSaveAll,
-             Form->ButtonOpenAll}},
-      {395, {Form->ButtonNew, Form->ButtonOpen, Form->ButtonStart, Form->ButtonSaveAll, Form->ButtonOpenAll}},
+      {267, {Find<QPushButton>("ButtonNew"), Find<QPushButton>("ButtonOpen"), Find<QPushButton>("ButtonStart"), Find<QPushButton>("ButtonOpenAll")}},
+      {331, {Find<QPushButton>("ButtonNew"), Find<QPushButton>("ButtonOpen"), Find<QPushButton>("ButtonStart"), Find<QPushButton>("ButtonContinue"), Find<QPushButton>("ButtonOpenAll")}},
+      {7, {Find<QPushButton>("ButtonNew"), Find<QPushButton>("ButtonOpen"), Find<QPushButton>("ButtonSave")}},
+      {392, {Find<QPushButton>("ButtonStart"), Find<QPushButton>("ButtonSaveAll"), Find<QPushButton>("ButtonOpenAll")}},
+      {32, {Find<QPushButton>("ButtonPause")}},
+      {459, {Find<QPushButton>("ButtonNew"), Find<QPushButton>("ButtonOpen"), Find<QPushButton>("ButtonStart"), Find<QPushButton>("ButtonContinue"), Find<QPushButton>("ButtonSaveAll"),
+             Find<QPushButton>("ButtonOpenAll")}},
+      {395, {Find<QPushButton>("ButtonNew"), Find<QPushButton>("ButtonOpen"), Find<QPushButton>("ButtonStart"), Find<QPushButton>("ButtonSaveAll"), Find<QPushButton>("ButtonOpenAll")}},
   };
   for (const auto& [mask, enabled] : table) {
-    Form->SetUndoEnabled(true);
-    Form->SetCommandButtons(mask);
-    for (QPushButton* button : Form->CommandButtons) {
+    GameView().SetUndoEnabled(true);
+    GameView().SetCommandButtons(mask);
+    for (QPushButton* button : CommandButtons()) {
       const bool expected = std::find(enabled.begin(), enabled.end(), button) != enabled.end();
       EXPECT_EQ(button->isEnabled(), expected) << "mask " << mask << ", " << button->text().toStdString();
     }
-    EXPECT_FALSE(Form->ButtonUndo->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>("ButtonUndo")->isEnabled());
   }
 }
 
 TEST_F(FormMainTest, ChoosingAModeShowsItsPanelAndSetsItsCommands) {
-  ClickItem(Form->RadioGroupMenu, 0);
+  ClickItem(Find<TRadioGroup>("RadioGroupMenu"), 0);
   EXPECT_EQ(Board().Mode, ModeEditing);
   EXPECT_EQ(EnabledMask(), 7);
-  EXPECT_TRUE(Form->PanelMondai->isVisible());
-  EXPECT_FALSE(Form->PanelPuzzle->isVisible());
+  EXPECT_TRUE(Find<TPanel>("PanelProblem")->isVisible());
+  EXPECT_FALSE(Find<TPanel>("PanelPuzzle")->isVisible());
 
-  ClickItem(Form->RadioGroupMenu, 1);
+  ClickItem(Find<TRadioGroup>("RadioGroupMenu"), 1);
   EXPECT_EQ(Board().Mode, ModeIdle);
   EXPECT_EQ(EnabledMask(), 392);
-  EXPECT_FALSE(Form->PanelMondai->isVisible());
-  EXPECT_TRUE(Form->PanelPuzzle->isVisible());
+  EXPECT_FALSE(Find<TPanel>("PanelProblem")->isVisible());
+  EXPECT_TRUE(Find<TPanel>("PanelPuzzle")->isVisible());
 
-  ClickItem(Form->RadioGroupMenu, 0);
+  ClickItem(Find<TRadioGroup>("RadioGroupMenu"), 0);
   EXPECT_EQ(Board().Mode, ModeEditing);
   EXPECT_EQ(EnabledMask(), 7);
 }
 
 TEST_F(FormMainTest, OnlyAUsersClickThatChangesTheModeCounts) {
-  Form->RadioGroupMenu->SetItemIndex(0);
+  Find<TRadioGroup>("RadioGroupMenu")->SetItemIndex(0);
   EXPECT_EQ(Board().Mode, ModeIdle);
   EXPECT_EQ(EnabledMask(), 267);
-  EXPECT_FALSE(Form->PanelMondai->isVisible());
+  EXPECT_FALSE(Find<TPanel>("PanelProblem")->isVisible());
 
-  ClickItem(Form->RadioGroupMenu, 1);
+  ClickItem(Find<TRadioGroup>("RadioGroupMenu"), 1);
   // A running clock: clicking the chosen mode again must not stop play.
   TGameTestAccess::Board(Game()).Mode = ModeSolving;
-  Form->SetCommandButtons(32);
-  ClickItem(Form->RadioGroupMenu, 1);
+  GameView().SetCommandButtons(32);
+  ClickItem(Find<TRadioGroup>("RadioGroupMenu"), 1);
   EXPECT_EQ(Board().Mode, ModeSolving);
   EXPECT_EQ(EnabledMask(), 32);
 }
 
 TEST_F(FormMainTest, ModeSwitchLeavesTheClockAndTheSizeListAlone) {
-  ClickItem(Form->RadioGroupMenu, 0);
-  QTest::mouseClick(Form->ButtonNew, Qt::LeftButton);
-  ASSERT_TRUE(Form->RadioGroupSize->isVisible());
-  Form->SetTimerEnabled(true);
+  ClickItem(Find<TRadioGroup>("RadioGroupMenu"), 0);
+  QTest::mouseClick(Find<QPushButton>("ButtonNew"), Qt::LeftButton);
+  ASSERT_TRUE(Find<TRadioGroup>("RadioGroupSize")->isVisible());
+  GameView().SetTimerEnabled(true);
 
-  ClickItem(Form->RadioGroupMenu, 1);
-  EXPECT_TRUE(Form->Timer->isActive());
-  EXPECT_TRUE(Form->RadioGroupSize->isVisible());
+  ClickItem(Find<TRadioGroup>("RadioGroupMenu"), 1);
+  EXPECT_TRUE(Find<QTimer>("Timer")->isActive());
+  EXPECT_TRUE(Find<TRadioGroup>("RadioGroupSize")->isVisible());
   // Hidden members take no room: the size list sits under the shown panel.
-  Form->PanelMain->layout()->activate();
-  EXPECT_EQ(Form->RadioGroupSize->geometry().top(), Form->PanelPuzzle->geometry().bottom() + 1);
-  ClickItem(Form->RadioGroupMenu, 0);
-  Form->PanelMain->layout()->activate();
-  EXPECT_EQ(Form->RadioGroupSize->geometry().top(), Form->PanelMondai->geometry().bottom() + 1);
-  EXPECT_EQ(Form->PanelMondai->geometry().top(), Form->RadioGroupMenu->geometry().bottom() + 1);
+  Find<TPanel>("PanelMain")->layout()->activate();
+  EXPECT_EQ(Find<TRadioGroup>("RadioGroupSize")->geometry().top(), Find<TPanel>("PanelPuzzle")->geometry().bottom() + 1);
+  ClickItem(Find<TRadioGroup>("RadioGroupMenu"), 0);
+  Find<TPanel>("PanelMain")->layout()->activate();
+  EXPECT_EQ(Find<TRadioGroup>("RadioGroupSize")->geometry().top(), Find<TPanel>("PanelProblem")->geometry().bottom() + 1);
+  EXPECT_EQ(Find<TPanel>("PanelProblem")->geometry().top(), Find<TRadioGroup>("RadioGroupMenu")->geometry().bottom() + 1);
 }
 
 TEST_F(FormMainTest, NewProblemClearsTheBoardAndOffersTheSizes) {
-  ClickItem(Form->RadioGroupMenu, 0);
+  ClickItem(Find<TRadioGroup>("RadioGroupMenu"), 0);
   ASSERT_GT(ThickInteriorEdges(Board()), 0);
   TGameTestAccess::SetModified(Game(), true);
   Dialogs->Answers = {true};
-  QTest::mouseClick(Form->ButtonNew, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>("ButtonNew"), Qt::LeftButton);
 
   ASSERT_EQ(Dialogs->Warnings.size(), 1u);
   EXPECT_EQ(Dialogs->Warnings[0], QStringLiteral("保存してませんが，新しい問題を作りますか ? "));
   EXPECT_EQ(Board().RowCount, 17);
   EXPECT_EQ(Board().ColCount, 17);
   EXPECT_EQ(ThickInteriorEdges(Board()), 0);
-  EXPECT_TRUE(Form->RadioGroupSize->isVisible());
-  EXPECT_EQ(Form->RadioGroupSize->ItemIndex(), -1);
+  EXPECT_TRUE(Find<TRadioGroup>("RadioGroupSize")->isVisible());
+  EXPECT_EQ(Find<TRadioGroup>("RadioGroupSize")->ItemIndex(), -1);
   EXPECT_TRUE(Game().Modified());
   EXPECT_EQ(Board().Mode, ModeEditing);
   EXPECT_EQ(EnabledMask(), 7);
@@ -127,31 +127,31 @@ TEST_F(FormMainTest, NewProblemClearsTheBoardAndOffersTheSizes) {
   EXPECT_EQ(PixelAt(ScreenOf(-16, -15) + QPoint(0, 2)), 0xFFFFFFu);
 
   // Still unsaved, so the next new problem asks again.
-  QTest::mouseClick(Form->ButtonNew, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>("ButtonNew"), Qt::LeftButton);
   EXPECT_EQ(Dialogs->Warnings.size(), 2u);
 }
 
 TEST_F(FormMainTest, CancelledNewProblemChangesNothing) {
-  ClickItem(Form->RadioGroupMenu, 0);
+  ClickItem(Find<TRadioGroup>("RadioGroupMenu"), 0);
   TGameTestAccess::SetModified(Game(), true);
   auto before = std::make_unique<TBoard>(Board());
   const QImage picture = Picture().copy();
 
-  QTest::mouseClick(Form->ButtonNew, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>("ButtonNew"), Qt::LeftButton);
 
   EXPECT_EQ(Dialogs->Warnings.size(), 1u);
   EXPECT_TRUE(SameLattice(Board(), *before));
   EXPECT_EQ(Picture(), picture);
-  EXPECT_FALSE(Form->RadioGroupSize->isVisible());
+  EXPECT_FALSE(Find<TRadioGroup>("RadioGroupSize")->isVisible());
   EXPECT_TRUE(Game().Modified());
   EXPECT_EQ(EnabledMask(), 7);
 }
 
 TEST_F(FormMainTest, NewProblemWithoutChangesAsksNothing) {
-  ClickItem(Form->RadioGroupMenu, 0);
-  QTest::mouseClick(Form->ButtonNew, Qt::LeftButton);
+  ClickItem(Find<TRadioGroup>("RadioGroupMenu"), 0);
+  QTest::mouseClick(Find<QPushButton>("ButtonNew"), Qt::LeftButton);
   EXPECT_TRUE(Dialogs->Warnings.empty());
-  EXPECT_TRUE(Form->RadioGroupSize->isVisible());
+  EXPECT_TRUE(Find<TRadioGroup>("RadioGroupSize")->isVisible());
 }
 
 TEST_F(FormMainTest, ChoosingASizeMakesAFreshFittedBoard) {
@@ -163,31 +163,33 @@ TEST_F(FormMainTest, ChoosingASizeMakesAFreshFittedBoard) {
   };
   const TCase cases[] = {{2, 31, 45, "PerolanthH"}, {0, 10, 10, "Perolanth"},
                          {3, 50, 64, "PerolanthS"}, {1, 17, 17, "PerolanthG"}};
-  ClickItem(Form->RadioGroupMenu, 0);
+  ClickItem(Find<TRadioGroup>("RadioGroupMenu"), 0);
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    Form->ScrollTo(3, -2);
-    QTest::mouseClick(Form->ButtonNew, Qt::LeftButton);
-    ASSERT_EQ(Form->RadioGroupSize->ItemIndex(), -1);
-    ClickItem(Form->RadioGroupSize, c.Item);
+    View().ScrollTo(3, -2);
+    QTest::mouseClick(Find<QPushButton>("ButtonNew"), Qt::LeftButton);
+    ASSERT_EQ(Find<TRadioGroup>("RadioGroupSize")->ItemIndex(), -1);
+    ClickItem(Find<TRadioGroup>("RadioGroupSize"), c.Item);
 
     EXPECT_EQ(Board().RowCount, c.Rows);
     EXPECT_EQ(Board().ColCount, c.Columns);
     EXPECT_EQ(ThickInteriorEdges(Board()), 0);
     EXPECT_EQ(Game().Problem().Name, c.Name);
     EXPECT_TRUE(Form->windowTitle().contains(QString::fromUtf8(c.Name))) << Form->windowTitle().toStdString();
-    EXPECT_EQ(Form->SaveDialog.FilterIndex, c.Item + 1);
-    EXPECT_FALSE(Form->RadioGroupSize->isVisible());
+    QTest::mouseClick(Find<QPushButton>("ButtonSave"), Qt::LeftButton);  // shown, then cancelled
+    ASSERT_FALSE(Dialogs->FileDialogs.empty());
+    EXPECT_EQ(Dialogs->FileDialogs.back().FilterIndex, c.Item + 1);
+    EXPECT_FALSE(Find<TRadioGroup>("RadioGroupSize")->isVisible());
     EXPECT_FALSE(Game().Modified());
     EXPECT_EQ(Board().Mode, ModeEditing);
 
-    const int unit = std::clamp(std::min(Form->Image->height() / (2 * c.Rows + 2),
-                                         Form->Image->width() / (2 * c.Columns + 2)), 3, 40);
-    EXPECT_EQ(Form->Image->Unit, unit);
-    EXPECT_EQ(Form->ViewCentre, QPointF(0, 0));
-    EXPECT_EQ(ScreenOf(0, 0), Form->ScreenCentre);
-    EXPECT_EQ(Form->ScrollBarYoko->maximum(), c.Columns);
-    EXPECT_EQ(Form->ScrollBarTate->minimum(), -c.Rows);
+    const int unit = std::clamp(std::min(Image()->height() / (2 * c.Rows + 2),
+                                         Image()->width() / (2 * c.Columns + 2)), 3, 40);
+    EXPECT_EQ(Image()->Unit, unit);
+    EXPECT_EQ(View().ViewCentre(), QPointF(0, 0));
+    EXPECT_EQ(ScreenOf(0, 0), View().ScreenCentre());
+    EXPECT_EQ(Find<TScrollBar>("HorizontalScrollBar")->maximum(), c.Columns);
+    EXPECT_EQ(Find<TScrollBar>("VerticalScrollBar")->minimum(), -c.Rows);
     EXPECT_EQ(PixelAt(ScreenOf(-c.Columns, -c.Rows)), 0u);
     EXPECT_EQ(PixelAt(ScreenOf(1 - c.Columns, 1 - c.Rows)), 0xFFFFFFu);
   }
@@ -220,7 +222,7 @@ TEST_F(FormMainTest, CloseAsksOnlyWhenWorkIsUnsaved) {
     Dialogs->Answers = c.Answers;
     TGameTestAccess::SetModified(Game(), c.Modified);
     if (c.UseButton)
-      QTest::mouseClick(Form->ButtonClose, Qt::LeftButton);
+      QTest::mouseClick(Find<QPushButton>("ButtonClose"), Qt::LeftButton);
     else
       Form->close();
     EXPECT_EQ(Form->isVisible(), c.StaysOpen);
@@ -236,20 +238,20 @@ TEST_F(FormMainTest, CloseAsksOnlyWhenWorkIsUnsaved) {
 }
 
 TEST_F(FormMainTest, GameViewReachesTheWindow) {
-  Form->SetCaption("Perolanth　最高記録 1分 5秒");
+  GameView().SetCaption("Perolanth　最高記録 1分 5秒");
   EXPECT_EQ(Form->windowTitle(), QStringLiteral("Perolanth　最高記録 1分 5秒"));
-  Form->ShowTime("   1分 5秒");
-  EXPECT_EQ(Form->PanelTime->text(), QStringLiteral("   1分 5秒"));
-  Form->SetUndoEnabled(true);
-  EXPECT_TRUE(Form->ButtonUndo->isEnabled());
-  Form->SetTimerEnabled(true);
-  EXPECT_TRUE(Form->Timer->isActive());
-  Form->SetTimerEnabled(false);
-  EXPECT_FALSE(Form->Timer->isActive());
-  Form->ShowMessage("解けました");
+  GameView().ShowTime("   1分 5秒");
+  EXPECT_EQ(Find<TPanel>("PanelTime")->text(), QStringLiteral("   1分 5秒"));
+  GameView().SetUndoEnabled(true);
+  EXPECT_TRUE(Find<QPushButton>("ButtonUndo")->isEnabled());
+  GameView().SetTimerEnabled(true);
+  EXPECT_TRUE(Find<QTimer>("Timer")->isActive());
+  GameView().SetTimerEnabled(false);
+  EXPECT_FALSE(Find<QTimer>("Timer")->isActive());
+  GameView().ShowMessage("解けました");
   ASSERT_EQ(Dialogs->Messages.size(), 1u);
   EXPECT_EQ(Dialogs->Messages[0], QStringLiteral("解けました"));
   Dialogs->Answers = {true};
-  EXPECT_TRUE(Form->ConfirmWarning("最初からやり直しますか ? "));
-  EXPECT_FALSE(Form->ConfirmWarning("最初からやり直しますか ? "));
+  EXPECT_TRUE(GameView().ConfirmWarning("最初からやり直しますか ? "));
+  EXPECT_FALSE(GameView().ConfirmWarning("最初からやり直しますか ? "));
 }

@@ -5,20 +5,30 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "GameTestAccess.h"
-#include "TestClock.h"
 #include "PixelColour.h"
-#include "display/MyImage.h"
+#include "TestClock.h"
+#include "display/BoardView.h"
+#include "display/DrawingSurface.h"
+#include "display/ScrollBar.h"
 #include "window/Dialogs.h"
 #include "window/FormMain.h"
+#include "window/Panel.h"
+#include "window/RadioGroup.h"
 
 // Answers questions and file dialogs in order and records what was shown. With
 // no answer left, a question is answered Cancel and a file dialog is cancelled.
@@ -50,7 +60,7 @@ class TScriptedDialogs : public TDialogs {
 };
 
 class FormMainTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override { MakeForm(std::make_unique<TScriptedDialogs>()); }
 
   // The window with the given boxes and a clock the test moves by hand; Dialogs
@@ -66,15 +76,34 @@ class FormMainTest : public ::testing::Test {
     Form->setWindowState(Qt::WindowNoState);
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    ASSERT_NE(Form->Image, nullptr);
+    ASSERT_NE(Form->findChild<TDrawingSurface*>(QStringLiteral("DrawingSurface")), nullptr);
   }
 
-  TGame& Game() { return *Form->Game; }
-  const TBoard& Board() { return Form->Game->Board(); }
-  const QImage& Picture() { return Form->Image->Picture(); }
+  // A component of the window by its name.
+  template <typename TWidget = QPushButton>
+  TWidget* Find(const char* name) {
+    TWidget* found = Form->findChild<TWidget*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  TBoardView& View() { return *Find<TBoardView>("BoardView"); }
+  TDrawingSurface* Image() { return Find<TDrawingSurface>("DrawingSurface"); }
+  // The window as the game sees it.
+  TGameView& GameView() { return *Form; }
+  // In mask bit order.
+  std::array<QPushButton*, CommandCount> CommandButtons() {
+    return {Find("ButtonNew"),   Find("ButtonOpen"),     Find("ButtonSave"),    Find("ButtonStart"),  Find("ButtonUndo"),
+            Find("ButtonPause"), Find("ButtonContinue"), Find("ButtonSaveAll"), Find("ButtonOpenAll")};
+  }
+  // One timeout of the clock's timer, through its connection.
+  void Tick() { ASSERT_TRUE(QMetaObject::invokeMethod(Find<QTimer>("Timer"), "timeout")); }
+
+  TGame& Game() { return Form->Game(); }
+  const TBoard& Board() { return Game().Board(); }
+  const QImage& Picture() { return Image()->Picture(); }
   // The pixel of the board picture as $00BBGGRR.
   TColor PixelAt(QPoint p) { return PixelColour(Picture(), p); }
-  QPoint ScreenOf(double x, double y) { return Form->Image->WorldToScreen(x, y); }
+  QPoint ScreenOf(double x, double y) { return Image()->WorldToScreen(x, y); }
   // The pixel of a cell's centre.
   QPoint CellCentre(int row, int col) {
     return ScreenOf(2 * col - 1 - Board().ColCount, 2 * row - 1 - Board().RowCount);
@@ -84,7 +113,7 @@ class FormMainTest : public ::testing::Test {
   // Walls over a symbol are left out: at small zooms its text box reaches them.
   std::vector<QPoint> WallProbes() {
     std::vector<QPoint> probes;
-    const TBoard& board = Form->Game->Board();
+    const TBoard& board = Board();
     for (int i = 2; i < 2 * board.RowCount; i += 2)
       for (int j = 1; j < 2 * board.ColCount; j += 2) {
         if (board.Lattice(i, j).Kind != 2 || board.Lattice(i + 1, j).Mark != 0) continue;
@@ -104,8 +133,8 @@ class FormMainTest : public ::testing::Test {
   bool OnlyFrameShown() { return WallProbesIn(0xFFFFFF) == WallProbes().size(); }
   uint16_t EnabledMask() {
     uint16_t mask = 0;
-    for (std::size_t i = 0; i < Form->CommandButtons.size(); ++i)
-      if (Form->CommandButtons[i]->isEnabled()) mask |= static_cast<uint16_t>(1u << i);
+    for (std::size_t i = 0; i < CommandButtons().size(); ++i)
+      if (CommandButtons()[i]->isEnabled()) mask |= static_cast<uint16_t>(1u << i);
     return mask;
   }
 

@@ -14,7 +14,7 @@
 #include "FormMainFixture.h"
 #include "window/Panel.h"
 #include "window/RadioGroup.h"
-#include "window/ScrollBar.h"
+#include "display/ScrollBar.h"
 
 namespace {
 
@@ -27,44 +27,44 @@ constexpr TColor Blue = 0xFF0000;
 
 TEST_F(FormMainTest, StartsWithNoModeAndTheStartUpCommands) {
   EXPECT_EQ(Board().Mode, ModeIdle);
-  EXPECT_EQ(Form->RadioGroupMenu->ItemIndex(), -1);
-  EXPECT_TRUE(Form->RadioGroupMenu->isVisible());
-  EXPECT_FALSE(Form->PanelMondai->isVisible());
-  EXPECT_FALSE(Form->PanelPuzzle->isVisible());
-  EXPECT_FALSE(Form->RadioGroupSize->isVisible());
-  EXPECT_TRUE(Form->PanelClose->isVisible());
-  EXPECT_FALSE(Form->MemoSetsumei->isVisible());
+  EXPECT_EQ(Find<TRadioGroup>("RadioGroupMenu")->ItemIndex(), -1);
+  EXPECT_TRUE(Find<TRadioGroup>("RadioGroupMenu")->isVisible());
+  EXPECT_FALSE(Find<TPanel>("PanelProblem")->isVisible());
+  EXPECT_FALSE(Find<TPanel>("PanelPuzzle")->isVisible());
+  EXPECT_FALSE(Find<TRadioGroup>("RadioGroupSize")->isVisible());
+  EXPECT_TRUE(Find<TPanel>("PanelClose")->isVisible());
+  EXPECT_FALSE(Find<QPlainTextEdit>("MemoHelp")->isVisible());
   EXPECT_EQ(EnabledMask(), 267);
-  EXPECT_TRUE(Form->ButtonClose->isEnabled());
+  EXPECT_TRUE(Find<QPushButton>("ButtonClose")->isEnabled());
   EXPECT_FALSE(Game().Modified());
-  EXPECT_EQ(Form->PanelTime->text(), QStringLiteral("   0分 0秒"));
+  EXPECT_EQ(Find<TPanel>("PanelTime")->text(), QStringLiteral("   0分 0秒"));
   EXPECT_EQ(Form->windowTitle(), QStringLiteral("Quorbelパズル　Perolanth"));
-  EXPECT_FALSE(Form->Timer->isActive());
-  EXPECT_EQ(Form->Timer->interval(), 1000);
+  EXPECT_FALSE(Find<QTimer>("Timer")->isActive());
+  EXPECT_EQ(Find<QTimer>("Timer")->interval(), 1000);
 }
 
 TEST(FormMainCreation, MaximisesOverTheWholeAvailableScreen) {
   TFormMain form(std::make_unique<TScriptedDialogs>());
   EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
   EXPECT_EQ(form.geometry(), form.screen()->availableGeometry());
-  EXPECT_EQ(form.Image, nullptr) << "the drawing surface comes with the first showing";
+  EXPECT_EQ(form.findChild<TDrawingSurface*>(), nullptr) << "the drawing surface comes with the first showing";
 }
 
 TEST_F(FormMainTest, ShowsTheSampleFittedAndCentred) {
   ASSERT_EQ(Board().RowCount, 17);
   ASSERT_EQ(Board().ColCount, 17);
-  const int width = Form->Image->width();
-  const int height = Form->Image->height();
+  const int width = Image()->width();
+  const int height = Image()->height();
   const int unit = std::clamp(std::min(height / 36, width / 36), 3, 40);
-  EXPECT_EQ(Form->TrackBarUnit->value(), unit);
-  EXPECT_EQ(Form->Image->Unit, unit);
-  EXPECT_EQ(Form->Image->Canvas().FontSize(), unit);
-  EXPECT_EQ(Form->ScreenCentre, QPoint(width / 2, height / 2));
-  EXPECT_EQ(ScreenOf(0, 0), Form->ScreenCentre);
-  EXPECT_EQ(Form->ViewCentre, QPointF(0, 0));
-  EXPECT_EQ(Form->ScrollBarTate->minimum(), -17);
-  EXPECT_EQ(Form->ScrollBarTate->maximum(), 17);
-  EXPECT_EQ(Form->ScrollBarYoko->value(), 0);
+  EXPECT_EQ(Find<QSlider>("ZoomSlider")->value(), unit);
+  EXPECT_EQ(Image()->Unit, unit);
+  EXPECT_EQ(Image()->Canvas().FontSize(), unit);
+  EXPECT_EQ(View().ScreenCentre(), QPoint(width / 2, height / 2));
+  EXPECT_EQ(ScreenOf(0, 0), View().ScreenCentre());
+  EXPECT_EQ(View().ViewCentre(), QPointF(0, 0));
+  EXPECT_EQ(Find<TScrollBar>("VerticalScrollBar")->minimum(), -17);
+  EXPECT_EQ(Find<TScrollBar>("VerticalScrollBar")->maximum(), 17);
+  EXPECT_EQ(Find<TScrollBar>("HorizontalScrollBar")->value(), 0);
 
   // Outline, background, an empty cell, a thick wall and the Ｓ of the sample.
   EXPECT_EQ(PixelAt(ScreenOf(-17, -17)), Black);
@@ -80,58 +80,65 @@ TEST_F(FormMainTest, ShowsTheSampleFittedAndCentred) {
 }
 
 TEST_F(FormMainTest, LaysOutTheBoardDisplayAndTheControlColumn) {
-  const QRect column = Form->PanelMain->geometry();
+  const QRect column = Find<TPanel>("PanelMain")->geometry();
   EXPECT_EQ(column.width(), 134);
   EXPECT_EQ(column.right(), Form->width() - 1);
   EXPECT_EQ(column.height(), Form->height());
 
-  const QRect image = Form->Image->geometry();
-  EXPECT_EQ(Form->TrackBarUnit->width(), 33);
-  EXPECT_EQ(Form->TrackBarUnit->geometry().right() + 1, image.left());
-  EXPECT_EQ(Form->ScrollBarTate->width(), 17);
-  EXPECT_EQ(image.right() + 1, Form->ScrollBarTate->geometry().left());
-  const QRect bottomBar = Form->ScrollBarYoko->geometry();
+  const QRect image = Image()->geometry();
+  EXPECT_EQ(Find<QSlider>("ZoomSlider")->width(), 33);
+  EXPECT_EQ(Find<QSlider>("ZoomSlider")->geometry().right() + 1, image.left());
+  EXPECT_EQ(Find<TScrollBar>("VerticalScrollBar")->width(), 17);
+  EXPECT_EQ(image.right() + 1, Find<TScrollBar>("VerticalScrollBar")->geometry().left());
+  const QRect bottomBar = Find<TScrollBar>("HorizontalScrollBar")->geometry();
   EXPECT_EQ(bottomBar.height(), 17);
   EXPECT_EQ(image.bottom() + 1, bottomBar.top());
-  EXPECT_EQ(bottomBar.left(), Form->TrackBarUnit->geometry().left());
-  EXPECT_EQ(bottomBar.right(), Form->ScrollBarTate->geometry().right());
+  EXPECT_EQ(bottomBar.left(), Find<QSlider>("ZoomSlider")->geometry().left());
+  EXPECT_EQ(bottomBar.right(), Find<TScrollBar>("VerticalScrollBar")->geometry().right());
 
-  EXPECT_EQ(Form->RadioGroupMenu->geometry(), QRect(1, 1, 132, 80));
-  EXPECT_EQ(Form->PanelClose->geometry().bottom(), column.height() - 2);
-  EXPECT_EQ(Form->PanelClose->height(), 82);
-  EXPECT_EQ(Form->ButtonClose->geometry(), QRect(30, 46, 81, 31));
-  EXPECT_EQ(Form->ButtonSaveAll->geometry(), QRect(16, 205, 100, 28));
-  EXPECT_EQ(Form->PanelTime->geometry().bottom(), Form->PanelPuzzle->height() - 2);
+  EXPECT_EQ(Find<TRadioGroup>("RadioGroupMenu")->geometry(), QRect(1, 1, 132, 80));
+  EXPECT_EQ(Find<TPanel>("PanelClose")->geometry().bottom(), column.height() - 2);
+  EXPECT_EQ(Find<TPanel>("PanelClose")->height(), 82);
+  EXPECT_EQ(Find<QPushButton>("ButtonClose")->geometry(), QRect(30, 46, 81, 31));
+  EXPECT_EQ(Find<QPushButton>("ButtonSaveAll")->geometry(), QRect(16, 205, 100, 28));
+  EXPECT_EQ(Find<TPanel>("PanelTime")->geometry().bottom(), Find<TPanel>("PanelPuzzle")->height() - 2);
 }
 
 TEST_F(FormMainTest, OnlyTheButtonPanelsAreTinted) {
-  Form->PanelPuzzle->show();
-  const QImage puzzle = Form->PanelPuzzle->grab().toImage();
+  Find<TPanel>("PanelPuzzle")->show();
+  const QImage puzzle = Find<TPanel>("PanelPuzzle")->grab().toImage();
   const QColor inactiveCaption(0xBF, 0xCD, 0xDB);
   EXPECT_EQ(puzzle.pixelColor(8, 60), inactiveCaption) << "left of the buttons";
   // The clock is a panel of its own, with a plain panel's face.
-  const QPoint clock = Form->PanelTime->geometry().topLeft() + QPoint(4, 4);
+  const QPoint clock = Find<TPanel>("PanelTime")->geometry().topLeft() + QPoint(4, 4);
   EXPECT_EQ(puzzle.pixelColor(clock), QApplication::palette().color(QPalette::Window));
 }
 
 TEST_F(FormMainTest, ButtonsTakeNoKeyboardFocus) {
-  for (QPushButton* button : Form->CommandButtons) EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->text().toStdString();
-  EXPECT_EQ(Form->ButtonClose->focusPolicy(), Qt::NoFocus);
+  for (QPushButton* button : CommandButtons()) EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->text().toStdString();
+  EXPECT_EQ(Find<QPushButton>("ButtonClose")->focusPolicy(), Qt::NoFocus);
 }
 
+// Both dialogs as the problem panel's Open and Save show them (and are cancelled).
 TEST_F(FormMainTest, FileDialogsOfferTheProblemPatterns) {
-  EXPECT_EQ(Form->OpenDialog.Filter,
+  QTest::mouseClick(Find<TRadioGroup>("RadioGroupMenu")->Item(0), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>("ButtonOpen"), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>("ButtonSave"), Qt::LeftButton);
+  ASSERT_EQ(Dialogs->FileDialogs.size(), 2u);
+  const TFileDialog& open = Dialogs->FileDialogs[0];
+  const TFileDialog& save = Dialogs->FileDialogs[1];
+  EXPECT_EQ(open.Filter,
             QStringLiteral("Perolanth問題 (Perolanth*.txt);;Perolanth問題(中) (PerolanthG*.txt);;"
                            "Perolanth問題(大) (PerolanthH*.txt);;Perolanth問題(特大) (PerolanthS*.txt);;すべて (*)"));
-  EXPECT_EQ(Form->SaveDialog.Filter,
+  EXPECT_EQ(save.Filter,
             QStringLiteral("Perolanth (Perolanth*.txt);;Perolanth(中) (PerolanthG*.txt);;"
                            "Perolanth(大) (PerolanthH*.txt);;Perolanth(特大) (PerolanthS*.txt);;すべて (*)"));
-  EXPECT_EQ(Form->OpenDialog.Kind, TFileDialog::Open);
-  EXPECT_EQ(Form->OpenDialog.FileName, QStringLiteral("Perolanth"));
-  EXPECT_EQ(Form->SaveDialog.Kind, TFileDialog::Save);
-  EXPECT_TRUE(Form->SaveDialog.PromptOverwrite);
-  EXPECT_FALSE(Form->OpenDialog.PromptOverwrite);
-  for (const TFileDialog* dialog : {&Form->OpenDialog, &Form->SaveDialog}) {
+  EXPECT_EQ(open.Kind, TFileDialog::Open);
+  EXPECT_EQ(open.FileName, QStringLiteral("Perolanth"));
+  EXPECT_EQ(save.Kind, TFileDialog::Save);
+  EXPECT_TRUE(save.PromptOverwrite);
+  EXPECT_FALSE(open.PromptOverwrite);
+  for (const TFileDialog* dialog : {&open, &save}) {
     EXPECT_EQ(dialog->DefaultExtension, QStringLiteral("txt"));
     EXPECT_EQ(dialog->InitialFolder, QStringLiteral("."));
     EXPECT_EQ(dialog->FilterIndex, 1);
@@ -139,30 +146,30 @@ TEST_F(FormMainTest, FileDialogsOfferTheProblemPatterns) {
 }
 
 TEST_F(FormMainTest, HelpTextShowsWhileThePanelIsHeldWithAnyButton) {
-  const QStringList lines = Form->MemoSetsumei->toPlainText().split(u'\n');
+  const QStringList lines = Find<QPlainTextEdit>("MemoHelp")->toPlainText().split(u'\n');
   ASSERT_EQ(lines.size(), 34);
   EXPECT_EQ(lines[0], QString());
   EXPECT_EQ(lines[1], QStringLiteral("  Quorbelパズル　Perolanth"));
   EXPECT_EQ(lines[21], QStringLiteral("        ＳからＧに至る経路に含まれるマスに使うと便利である．"));
   EXPECT_EQ(lines[32], QStringLiteral(" "));
   EXPECT_EQ(lines[33], QStringLiteral(" "));
-  EXPECT_TRUE(Form->MemoSetsumei->isReadOnly());
+  EXPECT_TRUE(Find<QPlainTextEdit>("MemoHelp")->isReadOnly());
 
   for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
-    QTest::mousePress(Form->PanelSetsumei, button);
-    EXPECT_TRUE(Form->MemoSetsumei->isVisible());
+    QTest::mousePress(Find<TPanel>("PanelHelp"), button);
+    EXPECT_TRUE(Find<QPlainTextEdit>("MemoHelp")->isVisible());
     // The text lies over the board display.
-    const QWidget* onTop = Form->PanelImage->childAt(Form->Image->geometry().center());
-    EXPECT_TRUE(onTop == Form->MemoSetsumei || Form->MemoSetsumei->isAncestorOf(onTop));
+    const QWidget* onTop = Find<TPanel>("PanelImage")->childAt(Image()->geometry().center());
+    EXPECT_TRUE(onTop == Find<QPlainTextEdit>("MemoHelp") || Find<QPlainTextEdit>("MemoHelp")->isAncestorOf(onTop));
     // Released far away, over the board: the panel still gets the release.
-    QTest::mouseRelease(Form->PanelSetsumei, button, {}, QPoint(-400, 20));
-    EXPECT_FALSE(Form->MemoSetsumei->isVisible());
+    QTest::mouseRelease(Find<TPanel>("PanelHelp"), button, {}, QPoint(-400, 20));
+    EXPECT_FALSE(Find<QPlainTextEdit>("MemoHelp")->isVisible());
   }
 }
 
 TEST_F(FormMainTest, DisabledCommandsLookDisabled) {
   // The caption is drawn in the palette's button text of the button's state.
-  for (QPushButton* button : Form->CommandButtons) {
+  for (QPushButton* button : CommandButtons()) {
     const QPalette& palette = button->palette();
     EXPECT_NE(palette.color(QPalette::Disabled, QPalette::ButtonText),
               palette.color(QPalette::Active, QPalette::ButtonText))

@@ -16,10 +16,10 @@ class PlayingClicksTest : public PlayingTest {
   void SetUp() override {
     PlayingTest::SetUp();
     OpenForSolving(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")));
-    Press(Form->ButtonStart);
+    Press(Find<QPushButton>("ButtonStart"));
   }
   void ClickAtWorld(double x, double y, Qt::MouseButton button) {
-    QTest::mouseClick(Form->Image, button, {}, Form->Image->WorldToScreen(x, y));
+    QTest::mouseClick(Image(), button, {}, Image()->WorldToScreen(x, y));
   }
 };
 
@@ -46,30 +46,30 @@ TEST_F(PlayingClicksTest, AReleasePicksTheCellUnderItAndLinesGoToTheEvenSide) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
-    Press(Form->ButtonPause);
+    Press(Find<QPushButton>("ButtonPause"));
     Dialogs->Answers = {true};
-    Press(Form->ButtonStart);
+    Press(Find<QPushButton>("ButtonStart"));
     TGameTestAccess::SetModified(Game(), false);
     ClickAtWorld(c.X, c.Y, c.Button);
     EXPECT_EQ(Game().Modified(), c.Modified);
     if (c.Painted) {
       EXPECT_EQ(Game().Moves().Count, 1);
       EXPECT_EQ(CellColour(c.Painted->x(), c.Painted->y()), c.Colour);
-      EXPECT_TRUE(Form->ButtonUndo->isEnabled());
+      EXPECT_TRUE(Find<QPushButton>("ButtonUndo")->isEnabled());
     } else {
       EXPECT_EQ(Game().Moves().Count, 0);
-      EXPECT_FALSE(Form->ButtonUndo->isEnabled());
+      EXPECT_FALSE(Find<QPushButton>("ButtonUndo")->isEnabled());
     }
   }
   EXPECT_TRUE(Dialogs->Messages.empty());
 
   // With Ctrl held the click is a view drag, never a move.
-  Press(Form->ButtonPause);
+  Press(Find<QPushButton>("ButtonPause"));
   Dialogs->Answers = {true};
-  Press(Form->ButtonStart);
+  Press(Find<QPushButton>("ButtonStart"));
   ASSERT_EQ(Game().Board().Mode, ModeSolving);
   TGameTestAccess::SetModified(Game(), false);
-  QTest::mouseClick(Form->Image, Qt::LeftButton, Qt::ControlModifier, CellCentre(1, 2));
+  QTest::mouseClick(Image(), Qt::LeftButton, Qt::ControlModifier, CellCentre(1, 2));
   EXPECT_EQ(Game().Moves().Count, 0);
   EXPECT_FALSE(Game().Modified());
 }
@@ -92,7 +92,7 @@ TEST_F(PlayingClicksTest, AFullBoardIsJudgedAtEveryClickButNotAfterUndo) {
   ClickAt(3, 1);
   ASSERT_EQ(Dialogs->Messages.size(), 1u);
   EXPECT_EQ(Dialogs->Messages[0], Disconnected);
-  EXPECT_TRUE(Form->Timer->isActive());
+  EXPECT_TRUE(Find<QTimer>("Timer")->isActive());
   EXPECT_EQ(Game().Board().Mode, ModeSolving);
 
   ClickAt(1, 1);  // changes nothing, judged again
@@ -104,7 +104,7 @@ TEST_F(PlayingClicksTest, AFullBoardIsJudgedAtEveryClickButNotAfterUndo) {
   ClickAt(1, 2);
   EXPECT_EQ(CellColour(1, 3), clWhite);
   TGameTestAccess::SetModified(Game(), false);
-  Press(Form->ButtonUndo);
+  Press(Find<QPushButton>("ButtonUndo"));
   EXPECT_EQ(CellColour(1, 3), clGreen);
   EXPECT_EQ(Dialogs->Messages.size(), 2u);
   EXPECT_FALSE(Game().Modified());
@@ -122,9 +122,9 @@ TEST_F(PlayingClicksTest, UndoTakesMovesBackWithoutMarkingAChange) {
 
   const std::vector<std::pair<int, bool>> steps = {{2, true}, {1, true}, {0, false}};
   for (const auto& [moves, undoEnabled] : steps) {
-    Press(Form->ButtonUndo);
+    Press(Find<QPushButton>("ButtonUndo"));
     EXPECT_EQ(Game().Moves().Count, moves);
-    EXPECT_EQ(Form->ButtonUndo->isEnabled(), undoEnabled);
+    EXPECT_EQ(Find<QPushButton>("ButtonUndo")->isEnabled(), undoEnabled);
   }
   EXPECT_EQ(Game().Board().Cell(1, 3).Mark, MarkNone);
   EXPECT_EQ(CellColour(1, 2), clWhite);
@@ -135,7 +135,7 @@ TEST_F(PlayingClicksTest, UndoTakesMovesBackWithoutMarkingAChange) {
 TEST_F(PlayingTest, ARoadPastACircleOffThePathIsNamedAndItsDotsWipedAfterwards) {
   // 2 x 3: Ｓ . Ｇ over ○ . . ; the road from Ｓ to Ｇ leaves ○ on a branch.
   OpenForSolving(CopyFixture("playing-offpath.txt", QStringLiteral("Abseits.txt")));
-  Press(Form->ButtonStart);
+  Press(Find<QPushButton>("ButtonStart"));
   ClickAt(1, 2);
   ClickAt(2, 2, Qt::RightButton);
   ClickAt(2, 3, Qt::RightButton);
@@ -143,6 +143,6 @@ TEST_F(PlayingTest, ARoadPastACircleOffThePathIsNamedAndItsDotsWipedAfterwards) 
   EXPECT_EQ(Dialogs->Messages[0], QStringLiteral("すべての○を通り，△を通らずに，\rＳからＧに行かないといけません"));
   EXPECT_EQ(Game().Board().Cell(1, 2).Mark, MarkNone);
   EXPECT_EQ(Game().Board().Mode, ModeSolving);
-  EXPECT_TRUE(Form->Timer->isActive());
+  EXPECT_TRUE(Find<QTimer>("Timer")->isActive());
   EXPECT_EQ(EnabledMask(), 32 | 16);
 }

@@ -19,19 +19,17 @@ void WriteBytes(const QString& path, const std::string& bytes) {
 // What a refused Open must leave as it was: what the window shows, and the game
 // behind it.
 struct TWindowState {
-  explicit TWindowState(TFormMain& form)
-      : Picture(form.Image->Picture().copy()),
-        Caption(form.windowTitle()),
-        Time(form.PanelTime->text()),
-        TimerRunning(form.Timer->isActive()),
-        Board(std::make_unique<TBoard>(form.Game->Board())),
-        MoveCount(form.Game->Moves().Count),
-        Modified(form.Game->Modified()),
-        Times(form.Game->Times()),
-        Problem(form.Game->Problem()) {
-    for (std::size_t i = 0; i < form.CommandButtons.size(); ++i)
-      if (form.CommandButtons[i]->isEnabled()) Mask |= static_cast<uint16_t>(1u << i);
-  }
+  explicit TWindowState(PlayingTest& window)
+      : Picture(window.Picture().copy()),
+        Caption(window.Form->windowTitle()),
+        Time(window.TimeShown()),
+        Mask(window.EnabledMask()),
+        TimerRunning(window.Find<QTimer>("Timer")->isActive()),
+        Board(std::make_unique<TBoard>(window.Board())),
+        MoveCount(window.Game().Moves().Count),
+        Modified(window.Game().Modified()),
+        Times(window.Game().Times()),
+        Problem(window.Game().Problem()) {}
   void ExpectSame(const TWindowState& was) const {
     EXPECT_TRUE(Picture == was.Picture) << "the board on screen changed";
     EXPECT_EQ(Caption, was.Caption);
@@ -74,7 +72,7 @@ TEST_F(PlayingTest, TheProblemPanelOpensForEditingAndSavesUnderANewName) {
   const QString problem = CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt"));
   ChooseMenu(0);
   Dialogs->ChosenFiles.push_back(problem);
-  Press(Form->ButtonOpen);
+  Press(Find<QPushButton>("ButtonOpen"));
   ASSERT_EQ(Dialogs->FileDialogs.size(), 1u);
   const TFileDialog& open = Dialogs->FileDialogs[0];
   EXPECT_EQ(open.Kind, TFileDialog::Open);
@@ -94,7 +92,7 @@ TEST_F(PlayingTest, TheProblemPanelOpensForEditingAndSavesUnderANewName) {
 
   TGameTestAccess::SetModified(Game(), true);
   Dialogs->ChosenFiles.push_back(PathIn(QStringLiteral("Riese.txt")));
-  Press(Form->ButtonSave);
+  Press(Find<QPushButton>("ButtonSave"));
   ASSERT_EQ(Dialogs->FileDialogs.size(), 2u);
   const TFileDialog& save = Dialogs->FileDialogs[1];
   EXPECT_EQ(save.Kind, TFileDialog::Save);
@@ -140,27 +138,27 @@ TEST_F(PlayingTest, OpeningForSolvingReadsAGameOnlyWhenTheFileHasOne) {
 TEST_F(PlayingTest, OpenAsksBeforeDroppingUnsavedWork) {
   const QString problem = CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt"));
   OpenForSolving(problem);
-  Press(Form->ButtonStart);
+  Press(Find<QPushButton>("ButtonStart"));
   ClickAt(1, 2);
-  Press(Form->ButtonPause);
-  const TWindowState before(*Form);
+  Press(Find<QPushButton>("ButtonPause"));
+  const TWindowState before(*this);
 
   Dialogs->Answers = {false};
   Dialogs->ChosenFiles.push_back(problem);
-  Press(Form->ButtonOpenAll);
+  Press(Find<QPushButton>("ButtonOpenAll"));
   EXPECT_EQ(Dialogs->Warnings.back(), QStringLiteral("保存してませんが，新しい問題を開きますか ? "));
   EXPECT_EQ(Dialogs->FileDialogs.size(), 1u);  // only the first open's
-  TWindowState(*Form).ExpectSame(before);
+  TWindowState(*this).ExpectSame(before);
 
   Dialogs->Answers = {true};
   Dialogs->ChosenFiles = {std::nullopt};
-  Press(Form->ButtonOpenAll);
+  Press(Find<QPushButton>("ButtonOpenAll"));
   EXPECT_EQ(Dialogs->FileDialogs.size(), 2u);
-  TWindowState(*Form).ExpectSame(before);
+  TWindowState(*this).ExpectSame(before);
 
   Dialogs->Answers = {true};
   Dialogs->ChosenFiles.push_back(problem);
-  Press(Form->ButtonOpenAll);
+  Press(Find<QPushButton>("ButtonOpenAll"));
   EXPECT_EQ(Game().Moves().Count, 0);
   EXPECT_EQ(CellColour(1, 2), clWhite);
   EXPECT_EQ(Dialogs->Warnings.size(), 3u);
@@ -168,11 +166,11 @@ TEST_F(PlayingTest, OpenAsksBeforeDroppingUnsavedWork) {
 
 TEST_F(PlayingTest, AFileThatCannotBeUsedIsRefusedAndNothingChanges) {
   OpenForSolving(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")));
-  Press(Form->ButtonStart);
+  Press(Find<QPushButton>("ButtonStart"));
   ClickAt(1, 2);
   Clock->Now += 30;
-  Form->TimerTimer();
-  Press(Form->ButtonPause);
+  Tick();
+  Press(Find<QPushButton>("ButtonPause"));
 
   ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("other")));
   const QString other = PathIn(QStringLiteral("other/"));
@@ -184,41 +182,41 @@ TEST_F(PlayingTest, AFileThatCannotBeUsedIsRefusedAndNothingChanges) {
     std::string Message;
   };
   const std::vector<TCase> cases = {
-      {other + "Kaputt.txt", Form->ButtonOpenAll,
+      {other + "Kaputt.txt", Find<QPushButton>("ButtonOpenAll"),
        " の 5 行目：4 文字目のマスの文字「x」は使えません：空白か 1 から 4 の数字を書きます"},
-      {other + "Kaputt.txt", Form->ButtonOpen, " の 5 行目：4 文字目のマスの文字「x」は使えません：空白か 1 から 4 の数字を書きます"},
-      {other + "Ausser_.txt", Form->ButtonOpenAll, " の 12 行目：手のマス（行 5，列 1）が盤の中にありません"},
+      {other + "Kaputt.txt", Find<QPushButton>("ButtonOpen"), " の 5 行目：4 文字目のマスの文字「x」は使えません：空白か 1 から 4 の数字を書きます"},
+      {other + "Ausser_.txt", Find<QPushButton>("ButtonOpenAll"), " の 12 行目：手のマス（行 5，列 1）が盤の中にありません"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.File.toStdString());
-    ChooseMenu(c.Button == Form->ButtonOpen ? 0 : 1);
-    const TWindowState before(*Form);
+    ChooseMenu(c.Button == Find<QPushButton>("ButtonOpen") ? 0 : 1);
+    const TWindowState before(*this);
     Dialogs->Answers = {true};
     Dialogs->ChosenFiles.push_back(c.File);
     Press(c.Button);
     EXPECT_EQ(LastMessage(), c.File.toStdString() + c.Message);
-    TWindowState(*Form).ExpectSame(before);
+    TWindowState(*this).ExpectSame(before);
   }
 
-  const TWindowState before(*Form);
+  const TWindowState before(*this);
   const QString missing = other + "Fehlt.txt";
   Dialogs->Answers = {true};
   Dialogs->ChosenFiles.push_back(missing);
-  Press(Form->ButtonOpenAll);
+  Press(Find<QPushButton>("ButtonOpenAll"));
   EXPECT_EQ(LastMessage(), "ファイル「" + missing.toStdString() + "」を開けません");
-  TWindowState(*Form).ExpectSame(before);
+  TWindowState(*this).ExpectSame(before);
 }
 
 TEST_F(PlayingTest, AFailedSaveIsReportedAndKeepsTheChangeUnsaved) {
   OpenForSolving(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")));
-  Press(Form->ButtonStart);
+  Press(Find<QPushButton>("ButtonStart"));
   ClickAt(1, 2);
-  Press(Form->ButtonPause);
+  Press(Find<QPushButton>("ButtonPause"));
   ASSERT_TRUE(Game().Modified());
   ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("Kobito_.txt")));  // a folder in the way
 
   Dialogs->ChosenFiles.push_back(PathIn(QStringLiteral("Kobito_.txt")));
-  Press(Form->ButtonSaveAll);
+  Press(Find<QPushButton>("ButtonSaveAll"));
   ASSERT_EQ(Dialogs->Messages.size(), 1u);
   EXPECT_NE(LastMessage().find("Kobito_.txt"), std::string::npos) << LastMessage();
   EXPECT_TRUE(Game().Modified());
@@ -227,7 +225,7 @@ TEST_F(PlayingTest, AFailedSaveIsReportedAndKeepsTheChangeUnsaved) {
 
   // The same game saved elsewhere afterwards is whole.
   Dialogs->ChosenFiles.push_back(PathIn(QStringLiteral("Kobito_2.txt")));
-  Press(Form->ButtonSaveAll);
+  Press(Find<QPushButton>("ButtonSaveAll"));
   EXPECT_EQ(ReadBytes(PathIn(QStringLiteral("Kobito_2.txt"))),
             FixtureBytes("playing-small.txt") + "   1  0\r\n   1   2   0\r\n");
   EXPECT_FALSE(Game().Modified());

@@ -17,7 +17,7 @@
 #include "window/RadioGroup.h"
 
 class PlayingTest : public FormMainTest {
- protected:
+ public:
   // Copies a fixture into the test's folder under the given name; returns its path.
   QString CopyFixture(const char* fixture, const QString& name) {
     const QString target = Folder.filePath(name);
@@ -36,7 +36,7 @@ class PlayingTest : public FormMainTest {
     return ReadBytes(QStringLiteral(PEROLANTH_FIXTURES "/") + fixture);
   }
 
-  void ChooseMenu(int item) { QTest::mouseClick(Form->RadioGroupMenu->Item(item), Qt::LeftButton); }
+  void ChooseMenu(int item) { QTest::mouseClick(Find<TRadioGroup>("RadioGroupMenu")->Item(item), Qt::LeftButton); }
   void Press(QPushButton* button) {
     ASSERT_TRUE(button->isEnabled()) << button->text().toStdString();
     ASSERT_TRUE(button->isVisible()) << button->text().toStdString();
@@ -46,20 +46,20 @@ class PlayingTest : public FormMainTest {
   void OpenForSolving(const QString& file) {
     ChooseMenu(1);
     Dialogs->ChosenFiles.push_back(file);
-    Press(Form->ButtonOpenAll);
+    Press(Find<QPushButton>("ButtonOpenAll"));
   }
 
   // The left or right button pressed and released at the pixel of a cell's centre.
   void ClickAt(int row, int col, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(Form->Image, button, {}, CellCentre(row, col));
+    QTest::mouseClick(Image(), button, {}, CellCentre(row, col));
   }
   // The fill of a cell, read near its upper left corner, clear of lines and symbols.
   TColor CellColour(int row, int col) {
-    const TBoard& board = Form->Game->Board();
-    const QPoint p = Form->Image->WorldToScreen(2 * col - 1.75 - board.ColCount, 2 * row - 1.75 - board.RowCount);
-    return PixelColour(Form->Image->Picture(), p);
+    const TBoard& board = Board();
+    const QPoint p = Image()->WorldToScreen(2 * col - 1.75 - board.ColCount, 2 * row - 1.75 - board.RowCount);
+    return PixelColour(Image()->Picture(), p);
   }
-  QString TimeShown() { return Form->PanelTime->text(); }
+  QString TimeShown() { return Find<TPanel>("PanelTime")->text(); }
   std::string LastMessage() {
     return Dialogs->Messages.empty() ? std::string() : Dialogs->Messages.back().toStdString();
   }

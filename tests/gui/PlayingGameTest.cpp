@@ -40,13 +40,13 @@ TEST_F(PlayingTest, APuzzleSolvedFromStartRecordsItsBestTimeAndAnswer) {
   EXPECT_EQ(CellColour(1, 1), clRoadYellow);
   EXPECT_EQ(CellColour(1, 2), clWhite);
 
-  Press(Form->ButtonStart);
+  Press(Find<QPushButton>("ButtonStart"));
   EXPECT_EQ(EnabledMask(), 32);
-  EXPECT_TRUE(Form->Timer->isActive());
+  EXPECT_TRUE(Find<QTimer>("Timer")->isActive());
   for (std::size_t k = 0; k < Solution.size(); ++k) {
     if (k == Solution.size() - 1) {
       Clock->Now += 42;
-      Form->TimerTimer();
+      Tick();
       EXPECT_EQ(TimeShown(), QStringLiteral("   0分42秒"));
     }
     ClickAt(Solution[k].Row, Solution[k].Col, Solution[k].Button);
@@ -57,7 +57,7 @@ TEST_F(PlayingTest, APuzzleSolvedFromStartRecordsItsBestTimeAndAnswer) {
   EXPECT_EQ(Dialogs->Messages[0], Congratulation);
   EXPECT_EQ(EnabledMask(), 395);
   EXPECT_EQ(Game().Board().Mode, ModeIdle);
-  EXPECT_FALSE(Form->Timer->isActive());
+  EXPECT_FALSE(Find<QTimer>("Timer")->isActive());
   EXPECT_FALSE(Game().Modified());  // the answer file is a file written
   const std::vector<std::pair<QPoint, TColor>> colours = {
       {{1, 2}, clRoadYellow}, {{1, 3}, clRoadYellow}, {{3, 1}, clRoadYellow}, {{3, 3}, clRoadYellow},
@@ -83,9 +83,9 @@ TEST_F(PlayingTest, APuzzleSolvedFromStartRecordsItsBestTimeAndAnswer) {
 
 TEST_F(PlayingTest, TheAnswerFileReplaysTheSolutionWithoutANewRecord) {
   OpenForSolving(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")));
-  Press(Form->ButtonStart);
+  Press(Find<QPushButton>("ButtonStart"));
   Clock->Now += 61;
-  Form->TimerTimer();
+  Tick();
   for (const TMove& move : Solution) ClickAt(move.Row, move.Col, move.Button);
   const std::string book = ReadBytes(PathIn(QStringLiteral("RecPerolanth.txt")));
 
@@ -101,15 +101,15 @@ TEST_F(PlayingTest, TheAnswerFileReplaysTheSolutionWithoutANewRecord) {
 
 TEST_F(PlayingTest, ASavedGameReopensPausedAndContinuesFromItsTime) {
   OpenForSolving(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")));
-  Press(Form->ButtonStart);
+  Press(Find<QPushButton>("ButtonStart"));
   for (std::size_t k = 0; k < 3; ++k) ClickAt(Solution[k].Row, Solution[k].Col, Solution[k].Button);
   Clock->Now += 75;
-  Form->TimerTimer();
-  Press(Form->ButtonPause);
+  Tick();
+  Press(Find<QPushButton>("ButtonPause"));
   EXPECT_TRUE(Game().Modified());
 
   Dialogs->ChosenFiles.push_back(PathIn(QStringLiteral("Kobito_.txt")));
-  Press(Form->ButtonSaveAll);
+  Press(Find<QPushButton>("ButtonSaveAll"));
   ASSERT_FALSE(Dialogs->FileDialogs.empty());
   const TFileDialog& offered = Dialogs->FileDialogs.back();
   EXPECT_EQ(offered.Kind, TFileDialog::Save);
@@ -126,8 +126,8 @@ TEST_F(PlayingTest, ASavedGameReopensPausedAndContinuesFromItsTime) {
   MakeForm(std::make_unique<TScriptedDialogs>());
   OpenForSolving(PathIn(QStringLiteral("Kobito_.txt")));
   EXPECT_EQ(EnabledMask(), 331);
-  EXPECT_FALSE(Form->ButtonUndo->isEnabled());
-  EXPECT_TRUE(Form->ButtonContinue->isEnabled());
+  EXPECT_FALSE(Find<QPushButton>("ButtonUndo")->isEnabled());
+  EXPECT_TRUE(Find<QPushButton>("ButtonContinue")->isEnabled());
   EXPECT_EQ(TimeShown(), QStringLiteral("   1分15秒"));
   EXPECT_EQ(Form->windowTitle().toStdString(), Caption("Kobito     60000分 0秒"));
   EXPECT_EQ(Game().Moves().Count, 3);
@@ -140,18 +140,18 @@ TEST_F(PlayingTest, ASavedGameReopensPausedAndContinuesFromItsTime) {
   EXPECT_EQ(CellColour(4, 2), clWhite);
 
   // A game just opened is no unsaved change: Start would ask nothing.
-  Press(Form->ButtonContinue);
+  Press(Find<QPushButton>("ButtonContinue"));
   EXPECT_EQ(EnabledMask(), 32 | 16);
   Clock->Now += 5;
-  Form->TimerTimer();
+  Tick();
   EXPECT_EQ(TimeShown(), QStringLiteral("   1分20秒"));
   ClickAt(4, 2, Qt::RightButton);
   EXPECT_EQ(CellColour(4, 2), clGreen);
   EXPECT_TRUE(Game().Modified());
 
-  for (int undo = 0; undo < 4; ++undo) Press(Form->ButtonUndo);
+  for (int undo = 0; undo < 4; ++undo) Press(Find<QPushButton>("ButtonUndo"));
   EXPECT_EQ(Game().Moves().Count, 0);
-  EXPECT_FALSE(Form->ButtonUndo->isEnabled());
+  EXPECT_FALSE(Find<QPushButton>("ButtonUndo")->isEnabled());
   for (const QPoint cell : {QPoint(4, 2), QPoint(1, 4), QPoint(3, 1), QPoint(1, 3)})
     EXPECT_EQ(CellColour(cell.x(), cell.y()), clWhite) << cell.x() << "," << cell.y();
   EXPECT_EQ(CellColour(2, 3), clRoadYellow);  // the ○ room stays road
@@ -160,40 +160,40 @@ TEST_F(PlayingTest, ASavedGameReopensPausedAndContinuesFromItsTime) {
 
 TEST_F(PlayingTest, PauseStopsTheClockAndTheBoardAndContinueGoesOnFromTheTimeShown) {
   OpenForSolving(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")));
-  Press(Form->ButtonStart);
-  EXPECT_FALSE(Form->ButtonUndo->isEnabled());
+  Press(Find<QPushButton>("ButtonStart"));
+  EXPECT_FALSE(Find<QPushButton>("ButtonUndo")->isEnabled());
   ClickAt(1, 2);
-  EXPECT_TRUE(Form->ButtonUndo->isEnabled());
+  EXPECT_TRUE(Find<QPushButton>("ButtonUndo")->isEnabled());
   Clock->Now += 10.4;
-  Form->TimerTimer();
+  Tick();
   EXPECT_EQ(TimeShown(), QStringLiteral("   0分10秒"));
 
-  Press(Form->ButtonPause);
+  Press(Find<QPushButton>("ButtonPause"));
   EXPECT_EQ(EnabledMask(), 459);
-  EXPECT_FALSE(Form->Timer->isActive());
+  EXPECT_FALSE(Find<QTimer>("Timer")->isActive());
   TGameTestAccess::SetModified(Game(), false);
   ClickAt(3, 1);
   EXPECT_EQ(Game().Moves().Count, 1);
   EXPECT_FALSE(Game().Modified());  // a click while paused is no click at all
   Clock->Now += 100;
 
-  Press(Form->ButtonContinue);
+  Press(Find<QPushButton>("ButtonContinue"));
   EXPECT_EQ(EnabledMask(), 32 | 16);
-  EXPECT_TRUE(Form->Timer->isActive());
+  EXPECT_TRUE(Find<QTimer>("Timer")->isActive());
   Clock->Now += 3;
-  Form->TimerTimer();
+  Tick();
   EXPECT_EQ(TimeShown(), QStringLiteral("   0分13秒"));
 
   // Start in the middle of a changed game asks first; Cancel leaves it running.
   ClickAt(3, 1);
-  Press(Form->ButtonPause);
+  Press(Find<QPushButton>("ButtonPause"));
   Dialogs->Answers = {false};
-  Press(Form->ButtonStart);
+  Press(Find<QPushButton>("ButtonStart"));
   EXPECT_EQ(Dialogs->Warnings.back(), QStringLiteral("最初からやり直しますか ? "));
   EXPECT_EQ(Game().Moves().Count, 2);
   EXPECT_EQ(EnabledMask(), 459);
   Dialogs->Answers = {true};
-  Press(Form->ButtonStart);
+  Press(Find<QPushButton>("ButtonStart"));
   EXPECT_EQ(Game().Moves().Count, 0);
   EXPECT_EQ(CellColour(3, 1), clWhite);
   EXPECT_EQ(EnabledMask(), 32);
@@ -215,12 +215,12 @@ TEST_F(PlayingTest, TicksArriveWhileAMessageBoxIsOpen) {
   boxes->Chosen = CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt"));
   MakeForm(std::move(boxes));
   ChooseMenu(1);
-  Press(Form->ButtonOpenAll);
-  Press(Form->ButtonStart);
+  Press(Find<QPushButton>("ButtonOpenAll"));
+  Press(Find<QPushButton>("ButtonStart"));
 
   QString shownInBox;
   QString boxText;
-  QObject::connect(Form->Timer, &QTimer::timeout, Form.get(), [&] {
+  QObject::connect(Find<QTimer>("Timer"), &QTimer::timeout, Form.get(), [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       shownInBox = TimeShown();
       boxText = box->text();
@@ -239,5 +239,5 @@ TEST_F(PlayingTest, TicksArriveWhileAMessageBoxIsOpen) {
 
   EXPECT_EQ(boxText, QStringLiteral("すべての道はつながっていないといけません"));
   EXPECT_EQ(shownInBox, QStringLiteral("   0分 7秒"));
-  EXPECT_TRUE(Form->Timer->isActive());
+  EXPECT_TRUE(Find<QTimer>("Timer")->isActive());
 }

@@ -1,4 +1,4 @@
-#include "window/ScrollBar.h"
+#include "display/ScrollBar.h"
 
 #include <QMouseEvent>
 

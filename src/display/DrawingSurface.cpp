@@ -1,4 +1,4 @@
-#include "display/MyImage.h"
+#include "display/DrawingSurface.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -32,7 +32,7 @@ constexpr TColor OffByThree(TColor color) { return color ^ 3u; }
 
 }  // namespace
 
-TMyImage2::TMyImage2(QWidget* owner) : QWidget(owner), TheCanvas(Image) {
+TDrawingSurface::TDrawingSurface(QWidget* owner) : QWidget(owner), TheCanvas(Image) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -46,25 +46,25 @@ TMyImage2::TMyImage2(QWidget* owner) : QWidget(owner), TheCanvas(Image) {
   ResetMatrix();
 }
 
-void TMyImage2::SetPenColor(TColor color) { TheCanvas.SetPenColor(color); }
-void TMyImage2::SetPenWidth(int width) { TheCanvas.SetPenWidth(width); }
-void TMyImage2::SetBrushColor(TColor color) { TheCanvas.SetBrushColor(color); }
-void TMyImage2::SetFontSize(int points) { TheCanvas.SetFontSize(points); }
-void TMyImage2::SetFontColor(TColor color) { TheCanvas.SetFontColor(color); }
+void TDrawingSurface::SetPenColor(TColor color) { TheCanvas.SetPenColor(color); }
+void TDrawingSurface::SetPenWidth(int width) { TheCanvas.SetPenWidth(width); }
+void TDrawingSurface::SetBrushColor(TColor color) { TheCanvas.SetBrushColor(color); }
+void TDrawingSurface::SetFontSize(int points) { TheCanvas.SetFontSize(points); }
+void TDrawingSurface::SetFontColor(TColor color) { TheCanvas.SetFontColor(color); }
 
-void TMyImage2::Clear(TColor color) {
+void TDrawingSurface::Clear(TColor color) {
   const TColor brush = TheCanvas.BrushColor();
   TheCanvas.SetBrushColor(color);
   TheCanvas.FillClipRect();
   TheCanvas.SetBrushColor(brush);
 }
 
-void TMyImage2::SetOrigin(int32_t x, int32_t y) {
+void TDrawingSurface::SetOrigin(int32_t x, int32_t y) {
   OriginX = x;
   OriginY = y;
 }
 
-void TMyImage2::MoveOrigin(int32_t dx, int32_t dy) {
+void TDrawingSurface::MoveOrigin(int32_t dx, int32_t dy) {
   int32_t x = 0;
   int32_t y = 0;
   if (__builtin_add_overflow(OriginX, dx, &x)) ThrowOverflow("OriginX");
@@ -72,27 +72,27 @@ void TMyImage2::MoveOrigin(int32_t dx, int32_t dy) {
   SetOrigin(x, y);
 }
 
-void TMyImage2::SetUnit(int32_t unit) { Unit = unit; }
+void TDrawingSurface::SetUnit(int32_t unit) { Unit = unit; }
 
-void TMyImage2::ResetMatrix() {
+void TDrawingSurface::ResetMatrix() {
   for (auto& row : Matrix) std::fill(std::begin(row), std::end(row), 0.0);
   Matrix[0][0] = 1;
   Matrix[1][1] = 1;
 }
 
-void TMyImage2::ScaleAxes(double sx, double sy) {
+void TDrawingSurface::ScaleAxes(double sx, double sy) {
   for (double& m : Matrix[0]) m *= sx;
   for (double& m : Matrix[1]) m *= sy;
 }
 
-QPoint TMyImage2::WorldToScreen(double x, double y) const {
+QPoint TDrawingSurface::WorldToScreen(double x, double y) const {
   const double sx = Matrix[0][0] * x + Matrix[0][1] * y + Matrix[0][2];
   const double sy = Matrix[1][0] * x + Matrix[1][1] * y + Matrix[1][2];
   return QPoint(RoundToInt32(OriginX + Unit * sx, "screen x"),
                 RoundToInt32(OriginY - Unit * sy, "screen y"));
 }
 
-QPointF TMyImage2::ScreenToWorld(int32_t x, int32_t y) const {
+QPointF TDrawingSurface::ScreenToWorld(int32_t x, int32_t y) const {
   int32_t dx = 0;
   int32_t dy = 0;
   if (__builtin_sub_overflow(x, OriginX, &dx)) ThrowOverflow("X - OriginX");
@@ -106,22 +106,22 @@ QPointF TMyImage2::ScreenToWorld(int32_t x, int32_t y) const {
                  (Matrix[0][0] * v - Matrix[1][0] * u) / determinant);
 }
 
-void TMyImage2::MoveTo(double x, double y) {
+void TDrawingSurface::MoveTo(double x, double y) {
   const QPoint p = WorldToScreen(x, y);
   TheCanvas.MoveTo(p.x(), p.y());
 }
 
-void TMyImage2::LineTo(double x, double y) {
+void TDrawingSurface::LineTo(double x, double y) {
   const QPoint p = WorldToScreen(x, y);
   TheCanvas.LineTo(p.x(), p.y());
 }
 
-void TMyImage2::Line(double x1, double y1, double x2, double y2) {
+void TDrawingSurface::Line(double x1, double y1, double x2, double y2) {
   MoveTo(x1, y1);
   LineTo(x2, y2);
 }
 
-void TMyImage2::Rectangle(double x1, double x2, double y1, double y2) {
+void TDrawingSurface::Rectangle(double x1, double x2, double y1, double y2) {
   MoveTo(x1, y1);
   LineTo(x1, y2);
   LineTo(x2, y2);
@@ -129,7 +129,7 @@ void TMyImage2::Rectangle(double x1, double x2, double y1, double y2) {
   LineTo(x1, y1);
 }
 
-void TMyImage2::FloodFill(uint8_t style, double x, double y) {
+void TDrawingSurface::FloodFill(uint8_t style, double x, double y) {
   if (style > 1) ThrowRangeError("flood fill style", style);
   const QPoint seed = WorldToScreen(x, y);
   if (style == 1) {
@@ -139,7 +139,7 @@ void TMyImage2::FloodFill(uint8_t style, double x, double y) {
   }
 }
 
-void TMyImage2::TextAt(int8_t hOffset, int8_t vOffset, double x, double y, const QString& text) {
+void TDrawingSurface::TextAt(int8_t hOffset, int8_t vOffset, double x, double y, const QString& text) {
   const QPoint point = WorldToScreen(x, y);
   const QSize extent = TheCanvas.TextExtent(text);
   const int64_t px = point.x();
@@ -151,7 +151,7 @@ void TMyImage2::TextAt(int8_t hOffset, int8_t vOffset, double x, double y, const
   TheCanvas.TextOut(CheckedInt32(left, "text x"), CheckedInt32(top, "text y"), text);
 }
 
-void TMyImage2::FillBox(bool outlineInBrush, double x1, double x2, double y1, double y2) {
+void TDrawingSurface::FillBox(bool outlineInBrush, double x1, double x2, double y1, double y2) {
   const TColor pen = TheCanvas.PenColor();
   const TColor outline = outlineInBrush ? TheCanvas.BrushColor() : pen;
   // The fill stops only at the off-by-three outline, so it paints over everything
@@ -164,7 +164,7 @@ void TMyImage2::FillBox(bool outlineInBrush, double x1, double x2, double y1, do
   TheCanvas.SetPenColor(pen);
 }
 
-void TMyImage2::paintEvent(QPaintEvent* event) {
+void TDrawingSurface::paintEvent(QPaintEvent* event) {
   TheCanvas.AcknowledgeChanges();
   QPainter painter(this);
   const QRect area = event->rect();
@@ -173,7 +173,7 @@ void TMyImage2::paintEvent(QPaintEvent* event) {
 
 // The image follows the widget when it grows and keeps its size when the widget
 // shrinks, so nothing drawn is lost to a passing resize.
-void TMyImage2::resizeEvent(QResizeEvent* event) {
+void TDrawingSurface::resizeEvent(QResizeEvent* event) {
   const int width = std::max(event->size().width(), Image.width());
   const int height = std::max(event->size().height(), Image.height());
   if (width == Image.width() && height == Image.height()) return;
@@ -186,19 +186,17 @@ void TMyImage2::resizeEvent(QResizeEvent* event) {
   Image = grown;
 }
 
-void TMyImage2::mousePressEvent(QMouseEvent* event) {
+void TDrawingSurface::mousePressEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   emit MouseDown(event->button(), event->modifiers(), p.x(), p.y());
 }
 
-void TMyImage2::mouseMoveEvent(QMouseEvent* event) {
+void TDrawingSurface::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   emit MouseMove(event->modifiers(), p.x(), p.y());
 }
 
-void TMyImage2::mouseReleaseEvent(QMouseEvent* event) {
+void TDrawingSurface::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   emit MouseUp(event->button(), event->modifiers(), p.x(), p.y());
 }
-
-TMyImage3::TMyImage3(QWidget* owner) : TMyImage2(owner) {}

@@ -11,13 +11,13 @@
 #include "display/Canvas.h"
 #include "display/Colors.h"
 
-class TMyImage2 : public QWidget {
+class TDrawingSurface : public QWidget {
   Q_OBJECT
 
  public:
   // Fills the owner's client area that its other children leave free; the world
   // origin starts at the surface's centre.
-  explicit TMyImage2(QWidget* owner);
+  explicit TDrawingSurface(QWidget* owner);
 
   int32_t OriginX = 0;
   int32_t OriginY = 0;
@@ -68,20 +68,4 @@ class TMyImage2 : public QWidget {
  private:
   QImage Image;
   TCanvas TheCanvas;
-};
-
-// Adds a three-dimensional view set-up that nothing draws through.
-class TMyImage3 : public TMyImage2 {
-  Q_OBJECT
-
- public:
-  explicit TMyImage3(QWidget* owner);
-};
-
-// The class the main window creates.
-class TMyImage : public TMyImage3 {
-  Q_OBJECT
-
- public:
-  explicit TMyImage(QWidget* owner) : TMyImage3(owner) {}
 };

@@ -1,0 +1,209 @@
+#include "display/BoardView.h"
+
+#include <QCursor>
+#include <QGridLayout>
+#include <QSlider>
+#include <algorithm>
+
+#include "base/Rounding.h"
+#include "display/BoardRenderer.h"
+#include "display/DrawingSurface.h"
+#include "display/ScrollBar.h"
+
+// The surface's matrix is the one set up here (x to the right, y downwards, no shear
+// or translation), so origins follow from Unit directly.
+
+TBoardView::TBoardView(const TBoard& board, QWidget* parent) : QWidget(parent), Board(board) {
+  setObjectName(QStringLiteral("BoardView"));
+  Grid = new QGridLayout(this);
+  Grid->setContentsMargins(0, 0, 0, 0);
+  Grid->setSpacing(0);
+  Grid->setColumnStretch(1, 1);
+  Grid->setRowStretch(0, 1);
+
+  ZoomSlider = new QSlider(Qt::Vertical, this);
+  ZoomSlider->setObjectName(QStringLiteral("ZoomSlider"));
+  ZoomSlider->setFixedWidth(33);
+  ZoomSlider->setRange(3, 40);
+  ZoomSlider->setValue(20);
+  ZoomSlider->setPageStep(4);
+  ZoomSlider->setTickInterval(1);
+  ZoomSlider->setTickPosition(QSlider::TicksLeft);
+  ZoomSlider->setInvertedAppearance(true);  // the smallest zoom at the top
+  ZoomSlider->setToolTip(QStringLiteral("爪を移動すると拡大・縮小します"));
+
+  VerticalScrollBar = new TScrollBar(Qt::Vertical, this);
+  VerticalScrollBar->setObjectName(QStringLiteral("VerticalScrollBar"));
+  VerticalScrollBar->setFixedWidth(17);
+  HorizontalScrollBar = new TScrollBar(Qt::Horizontal, this);
+  HorizontalScrollBar->setObjectName(QStringLiteral("HorizontalScrollBar"));
+  HorizontalScrollBar->setFixedHeight(17);
+  for (TScrollBar* bar : {VerticalScrollBar, HorizontalScrollBar}) {
+    bar->setSingleStep(1);
+    bar->setPageStep(5);
+  }
+  // The horizontal bar runs under the slider and the vertical bar; the drawing
+  // surface takes the middle cell when it is created.
+  Grid->addWidget(ZoomSlider, 0, 0);
+  Grid->addWidget(VerticalScrollBar, 0, 2);
+  Grid->addWidget(HorizontalScrollBar, 1, 0, 1, 3);
+
+  connect(ZoomSlider, &QSlider::valueChanged, this, &TBoardView::ZoomChanged);
+  connect(VerticalScrollBar, &TScrollBar::ScrollEnded, this, &TBoardView::ScrollBarReleased);
+  connect(HorizontalScrollBar, &TScrollBar::ScrollEnded, this, &TBoardView::ScrollBarReleased);
+}
+
+void TBoardView::CreateSurface() {
+  Surface = new TDrawingSurface(this);
+  Surface->setObjectName(QStringLiteral("DrawingSurface"));
+  Grid->addWidget(Surface, 0, 1);
+  Surface->show();
+  Grid->activate();
+  Surface->Clear(clWhite);
+  Surface->SetUnit(20);
+  Surface->ScaleAxes(1, -1);
+  connect(Surface, &TDrawingSurface::MouseDown, this, &TBoardView::SurfacePressed);
+  connect(Surface, &TDrawingSurface::MouseMove, this, &TBoardView::SurfaceMoved);
+  connect(Surface, &TDrawingSurface::MouseUp, this, &TBoardView::SurfaceReleased);
+  CentrePixel = QPoint(Surface->width() / 2, Surface->height() / 2);
+}
+
+// The world point at the centre stays there.
+void TBoardView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!Surface) return;
+  const QPoint wasAtCentre = Surface->WorldToScreen(Centre.x(), Centre.y());
+  CentrePixel = QPoint(Surface->width() / 2, Surface->height() / 2);
+  Surface->MoveOrigin(CentrePixel.x() - wasAtCentre.x(), CentrePixel.y() - wasAtCentre.y());
+  UpdateScrollBars();
+  DrawBoard();
+}
+
+void TBoardView::DrawFrame() { TBoardRenderer(*Surface, Board, Centre).DrawFrame(); }
+
+void TBoardView::DrawCell(int i, int j) { TBoardRenderer(*Surface, Board, Centre).DrawCell(i, j); }
+
+void TBoardView::DrawEdge(int i, int j) { TBoardRenderer(*Surface, Board, Centre).DrawEdge(i, j); }
+
+void TBoardView::DrawBoard() { TBoardRenderer(*Surface, Board, Centre).DrawBoard(); }
+
+void TBoardView::RepaintNow() { Surface->repaint(); }
+
+void TBoardView::UpdateScrollBars() {
+  Centre = Surface->ScreenToWorld(CentrePixel.x(), CentrePixel.y());
+  VerticalScrollBar->setValue(RoundToInt32(Centre.y(), "縦の位置"));
+  HorizontalScrollBar->setValue(RoundToInt32(Centre.x(), "横の位置"));
+}
+
+void TBoardView::ScrollTo(double x, double y) {
+  const double columns = Board.ColCount;
+  const double rows = Board.RowCount;
+  x = std::clamp(x, -columns, columns);
+  y = std::clamp(y, -rows, rows);
+  Surface->SetOrigin(RoundToInt32(CentrePixel.x() - Surface->Unit * x, "原点の横位置"),
+                     RoundToInt32(CentrePixel.y() - Surface->Unit * y, "原点の縦位置"));
+  UpdateScrollBars();
+  // The gesture's end draws the full board.
+  DrawFrame();
+}
+
+void TBoardView::FitToWindow() {
+  Surface->Clear(clWhite);
+  const int rows = Board.RowCount;
+  const int columns = Board.ColCount;
+  const int byHeight = Surface->height() / (2 * rows + 2);
+  const int byWidth = Surface->width() / (2 * columns + 2);
+  VerticalScrollBar->setRange(-rows, rows);
+  VerticalScrollBar->setValue(0);
+  HorizontalScrollBar->setRange(-columns, columns);
+  HorizontalScrollBar->setValue(0);
+  Centre = QPointF(0, 0);
+  // The slider keeps the zoom within its range and applies it when its position
+  // moves; an unchanged zoom is applied here, so that the board is centred either way.
+  const int before = ZoomSlider->value();
+  ZoomSlider->setValue(std::min(byHeight, byWidth));
+  if (ZoomSlider->value() == before) ZoomChanged();
+}
+
+void TBoardView::ZoomChanged() {
+  Surface->SetUnit(ZoomSlider->value());
+  Surface->SetFontSize(Surface->Unit);
+  const QPoint centreNow = Surface->WorldToScreen(Centre.x(), Centre.y());
+  Surface->MoveOrigin(CentrePixel.x() - centreNow.x(), CentrePixel.y() - centreNow.y());
+  UpdateScrollBars();
+  DrawBoard();
+}
+
+void TBoardView::ScrollBarReleased() {
+  // Both bars are read, whichever one the user let go of.
+  Surface->SetOrigin(CentrePixel.x() - HorizontalScrollBar->value() * Surface->Unit,
+                     CentrePixel.y() - VerticalScrollBar->value() * Surface->Unit);
+  UpdateScrollBars();
+  DrawBoard();
+}
+
+void TBoardView::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+  // One step is one cell, two world units.
+  int dx = 0;
+  int dy = 0;
+  switch (key) {
+    case Qt::Key_Left: dx = 2; break;
+    case Qt::Key_Right: dx = -2; break;
+    case Qt::Key_Up: dy = 2; break;
+    case Qt::Key_Down: dy = -2; break;
+    default: break;
+  }
+  if (modifiers & Qt::ShiftModifier) {
+    dx *= 10;
+    dy *= 10;
+  }
+  if (dx != 0 || dy != 0) {
+    ScrollTo(Centre.x() - dx, Centre.y() - dy);
+    KeyScrolled = true;
+  }
+}
+
+void TBoardView::KeyUp() {
+  if (KeyScrolled) DrawBoard();
+  KeyScrolled = false;
+}
+
+QRect TBoardView::SurfaceArea() const { return Surface->geometry(); }
+
+QPoint TBoardView::PixelOf(double wx, double wy) const { return Surface->WorldToScreen(wx, wy); }
+
+void TBoardView::PlacePointerAt(double wx, double wy) { QCursor::setPos(Surface->mapToGlobal(PixelOf(wx, wy))); }
+
+// A press with Ctrl held starts a view drag with every button; the drag owns the
+// pointer's moves and the release that ends it.
+void TBoardView::SurfacePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y) {
+  if (modifiers & Qt::ControlModifier) {
+    Dragging = true;
+    DragX = x;
+    DragY = y;
+    return;
+  }
+  emit Pressed(button, Surface->ScreenToWorld(x, y));
+}
+
+void TBoardView::SurfaceMoved(Qt::KeyboardModifiers, int x, int y) {
+  // Letting go of Ctrl does not end a drag; only the button's release does.
+  if (Dragging) {
+    // The board follows the pointer pixel for pixel until it meets the board's edge.
+    ScrollTo(Centre.x() - static_cast<double>(x - DragX) / Surface->Unit,
+             Centre.y() - static_cast<double>(y - DragY) / Surface->Unit);
+    DragX = x;
+    DragY = y;
+    return;
+  }
+  emit Moved(Surface->ScreenToWorld(x, y));
+}
+
+void TBoardView::SurfaceReleased(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+  if (Dragging) {
+    Dragging = false;
+    DrawBoard();
+    return;
+  }
+  emit Released(button, QPoint(x, y), Surface->ScreenToWorld(x, y));
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The board display: the drawing surface between the zoom slider on the left and the
+// vertical scroll bar on the right, with the horizontal scroll bar underneath. It
+// owns the view: the zoom, the world point at the centre of the drawing area and
+// that centre's pixel, scrolling by the bars, by the arrow keys and by dragging with
+// Ctrl held, and keeping the centre when it is resized. It draws the board it is
+// given and reports the other mouse work on the board as world points.
+
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QWidget>
+#include <cstdint>
+
+#include "board/Board.h"
+
+class QGridLayout;
+class QSlider;
+class TDrawingSurface;
+class TScrollBar;
+
+class TBoardView : public QWidget {
+  Q_OBJECT
+
+ public:
+  TBoardView(const TBoard& board, QWidget* parent);
+
+  // The surface is created once the window is shown and the drawing area has its
+  // size; until then there is nothing to draw on.
+  bool HasSurface() const { return Surface != nullptr; }
+  void CreateSurface();
+  TDrawingSurface* DrawingSurface() const { return Surface; }
+
+  void DrawFrame();
+  void DrawCell(int i, int j);
+  void DrawEdge(int i, int j);
+  void DrawBoard();
+  void RepaintNow();
+  // Fits the zoom to the board's size and centres it.
+  void FitToWindow();
+  // The arrow keys scroll by a cell, ten with Shift; the board is drawn in full
+  // when the key comes up.
+  void KeyDown(int key, Qt::KeyboardModifiers modifiers);
+  void KeyUp();
+
+  // The surface's place in this widget, and a world point's pixel on it.
+  QRect SurfaceArea() const;
+  QPoint PixelOf(double wx, double wy) const;
+  // Puts the mouse pointer over a world point of the board.
+  void PlacePointerAt(double wx, double wy);
+
+  QPointF ViewCentre() const { return Centre; }
+  QPoint ScreenCentre() const { return CentrePixel; }
+  bool ViewDragging() const { return Dragging; }
+  bool KeyScrolling() const { return KeyScrolled; }
+  // Moves the view centre to a world point, kept within the board; only the frame
+  // is drawn until the gesture ends.
+  void ScrollTo(double x, double y);
+
+ signals:
+  // The mouse on the board, apart from dragging the view: the button, the pixel on
+  // the surface and its world point.
+  void Pressed(Qt::MouseButton button, QPointF world);
+  void Moved(QPointF world);
+  void Released(Qt::MouseButton button, QPoint pixel, QPointF world);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void ZoomChanged();
+  void ScrollBarReleased();
+  void UpdateScrollBars();
+  void SurfacePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+  void SurfaceMoved(Qt::KeyboardModifiers modifiers, int x, int y);
+  void SurfaceReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+
+  const TBoard& Board;
+  QGridLayout* Grid = nullptr;
+  QSlider* ZoomSlider = nullptr;
+  TScrollBar* VerticalScrollBar = nullptr;
+  TScrollBar* HorizontalScrollBar = nullptr;
+  TDrawingSurface* Surface = nullptr;
+
+  QPointF Centre{0, 0};
+  QPoint CentrePixel{0, 0};
+  bool Dragging = false;
+  int32_t DragX = 0;
+  int32_t DragY = 0;
+  bool KeyScrolled = false;
+};
