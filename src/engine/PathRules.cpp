@@ -1,0 +1,183 @@
+#include <algorithm>
+
+#include "engine/Solver.h"
+
+namespace {
+
+// The side-by-side cell in direction 0 up, 1 left, 2 right, 3 down, or -1 off the board.
+int NeighbourCell(const TPuzzle& puzzle, int cell, int direction) {
+  const int r = puzzle.RowOf(cell);
+  const int c = puzzle.ColOf(cell);
+  switch (direction) {
+    case 0: return r > 0 ? cell - puzzle.Cols : -1;
+    case 1: return c > 0 ? cell - 1 : -1;
+    case 2: return c + 1 < puzzle.Cols ? cell + 1 : -1;
+    default: return r + 1 < puzzle.Rows ? cell + puzzle.Cols : -1;
+  }
+}
+
+bool IsPathSymbol(TSymbol symbol) {
+  return symbol == TSymbol::Start || symbol == TSymbol::Goal || symbol == TSymbol::Circle;
+}
+
+}  // namespace
+
+// The path from Ｓ to Ｇ runs on cells that are not bush and hold no △, through every
+// ○. A depth-first walk over those cells from Ｓ finds, on the way to Ｇ and to each
+// ○, the cells that every such route must cross: their rooms are road.
+bool TSolver::ApplyPathRoute(bool& changed) {
+  auto open = [this](int cell) {
+    return Shade[Problem.CellRoom[cell]] != ShadeBush && Problem.CellSymbol[cell] != TSymbol::Triangle;
+  };
+  std::fill(CellOrder.begin(), CellOrder.end(), -1);
+  int time = 0;
+  auto enter = [&](int cell, int parent) {
+    CellOrder[cell] = CellLow[cell] = time++;
+    CellParent[cell] = parent;
+    CellNext[cell] = 0;
+    Stack.push_back(cell);
+  };
+  Stack.clear();
+  enter(Problem.StartCell, -1);
+  while (!Stack.empty()) {
+    const int cell = Stack.back();
+    if (CellNext[cell] < 4) {
+      const int next = NeighbourCell(Problem, cell, CellNext[cell]++);
+      if (next < 0 || !open(next)) continue;
+      if (CellOrder[next] < 0) {
+        enter(next, cell);
+      } else if (next != CellParent[cell]) {
+        CellLow[cell] = std::min(CellLow[cell], CellOrder[next]);
+      }
+      continue;
+    }
+    Stack.pop_back();
+    if (CellParent[cell] >= 0) CellLow[CellParent[cell]] = std::min(CellLow[CellParent[cell]], CellLow[cell]);
+  }
+
+  const int startRoom = Problem.CellRoom[Problem.StartCell];
+  CellStamp += 2;
+  auto requireRoute = [&](int target) {
+    if (CellOrder[target] < 0) return Contradict(TRule::PathRoute, Problem.CellRoom[target], startRoom);
+    for (int below = target; CellMarked[below] != CellStamp; below = CellParent[below]) {
+      CellMarked[below] = CellStamp;
+      const int cell = CellParent[below];
+      if (cell < 0 || cell == Problem.StartCell) break;
+      const int room = Problem.CellRoom[cell];
+      if (CellLow[below] >= CellOrder[cell] && Shade[room] == ShadeUnknown) {
+        AddPending(room, ShadeRoad, TRule::PathRoute, Problem.CellRoom[target], startRoom);
+      }
+    }
+    return true;
+  };
+  bool holds = requireRoute(Problem.GoalCell);
+  for (const int circle : Problem.CircleCells) holds = holds && requireRoute(circle);
+  if (!holds) {
+    Pending.clear();
+    return false;
+  }
+  return PaintPending(changed);
+}
+
+// Within one road group (a tree of cells) the Ｓ, Ｇ and ○ it holds must lie on one
+// path, with Ｓ and Ｇ at its ends and no △ on it; a group with both Ｓ and Ｇ must
+// hold every ○.
+bool TSolver::GroupHasPathShape(int root) {
+  CellStamp += 2;
+  const uint32_t inGroup = CellStamp;
+  const uint32_t reached = CellStamp + 1;
+  int first = -1;
+  int circles = 0;
+  bool hasStart = false;
+  bool hasGoal = false;
+  int member = root;
+  do {
+    for (int k = Problem.RoomCellStart[member]; k < Problem.RoomCellStart[member + 1]; ++k) {
+      const int cell = Problem.RoomCells[k];
+      CellSeen[cell] = inGroup;
+      const TSymbol symbol = Problem.CellSymbol[cell];
+      if (IsPathSymbol(symbol) && first < 0) first = cell;
+      circles += symbol == TSymbol::Circle;
+      hasStart = hasStart || symbol == TSymbol::Start;
+      hasGoal = hasGoal || symbol == TSymbol::Goal;
+    }
+    member = GroupNext[member];
+  } while (member != root);
+  if (first < 0) return true;
+  if (hasStart && hasGoal && circles != static_cast<int>(Problem.CircleCells.size())) return false;
+
+  Queue.clear();
+  Queue.push_back(first);
+  CellSeen[first] = reached;
+  CellParent[first] = -1;
+  CellDegree[first] = 0;
+  for (std::size_t head = 0; head < Queue.size(); ++head) {
+    const int cell = Queue[head];
+    for (int direction = 0; direction < 4; ++direction) {
+      const int next = NeighbourCell(Problem, cell, direction);
+      if (next < 0 || CellSeen[next] != inGroup) continue;
+      CellSeen[next] = reached;
+      CellParent[next] = cell;
+      CellDegree[next] = 0;
+      Queue.push_back(next);
+    }
+  }
+  // The union of the tree paths from each symbol to the first is the smallest subtree
+  // holding them all; it must be a path.
+  for (const int cell : Queue) {
+    if (!IsPathSymbol(Problem.CellSymbol[cell])) continue;
+    for (int v = cell; CellMarked[v] != inGroup;) {
+      CellMarked[v] = inGroup;
+      const int parent = CellParent[v];
+      if (parent < 0) break;
+      ++CellDegree[v];
+      ++CellDegree[parent];
+      v = parent;
+    }
+  }
+  for (const int cell : Queue) {
+    if (CellMarked[cell] != inGroup) continue;
+    const TSymbol symbol = Problem.CellSymbol[cell];
+    if (symbol == TSymbol::Triangle || CellDegree[cell] > 2) return false;
+    if ((symbol == TSymbol::Start || symbol == TSymbol::Goal) && CellDegree[cell] > 1) return false;
+  }
+  return true;
+}
+
+int TSolver::SymbolsAround(int room) {
+  ++SeenStamp;
+  int symbols = 0;
+  for (int k = Problem.NeighbourStart[room]; k < Problem.NeighbourStart[room + 1]; ++k) {
+    const int neighbour = Problem.NeighbourRooms[k];
+    if (Shade[neighbour] != ShadeRoad) continue;
+    const int group = FindGroup(neighbour);
+    if (Seen[group] == SeenStamp) continue;
+    Seen[group] = SeenStamp;
+    symbols += GroupSymbols[group];
+  }
+  return symbols;
+}
+
+bool TSolver::ApplyPathShape(bool& changed) {
+  for (int room = 0; room < Problem.RoomCount(); ++room) {
+    if (Shade[room] != ShadeRoad || GroupParent[room] != room || GroupSymbols[room] < 2) continue;
+    if (!GroupHasPathShape(room)) return Contradict(TRule::PathShape, room, -1);
+  }
+  for (int room = 0; room < Problem.RoomCount(); ++room) {
+    if (Shade[room] != ShadeUnknown || SymbolsAround(room) < 2) continue;
+    const int mark = TrailSize();
+    if (!Assign(room, ShadeRoad, TRule::Search)) {
+      UndoTo(mark);
+      continue;
+    }
+    const bool fits = GroupHasPathShape(FindGroup(room));
+    UndoTo(mark);
+    if (fits) continue;
+    int32_t roadNeighbour = -1;
+    for (int k = Problem.NeighbourStart[room]; k < Problem.NeighbourStart[room + 1]; ++k) {
+      if (Shade[Problem.NeighbourRooms[k]] == ShadeRoad) roadNeighbour = Problem.NeighbourRooms[k];
+    }
+    AddPending(room, ShadeBush, TRule::PathShape, roadNeighbour, -1);
+  }
+  return PaintPending(changed);
+}
