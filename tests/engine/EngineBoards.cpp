@@ -17,12 +17,3 @@ TPuzzle SamplePuzzle() {
   if (ParseProblemText(SampleProblem(), false, *board, game)) return TPuzzle{};
   return ReadPuzzle(*board);
 }
-
-std::vector<std::string> PaintingRows(const TPuzzle& puzzle, const std::vector<uint8_t>& shades) {
-  std::vector<std::string> rows(static_cast<std::size_t>(puzzle.Rows), std::string(static_cast<std::size_t>(puzzle.Cols), '?'));
-  for (int cell = 0; cell < puzzle.CellCount(); ++cell) {
-    const uint8_t shade = shades[puzzle.CellRoom[cell]];
-    rows[puzzle.RowOf(cell)][puzzle.ColOf(cell)] = shade == ShadeRoad ? 'R' : shade == ShadeBush ? 'B' : '?';
-  }
-  return rows;
-}

@@ -13,6 +13,3 @@ TPuzzle DrawPuzzle(const std::vector<std::string>& rooms, const std::vector<std:
 
 // The built-in sample problem as a puzzle.
 TPuzzle SamplePuzzle();
-
-// The painting as rows of R (road) and B (bush), one character per cell.
-std::vector<std::string> PaintingRows(const TPuzzle& puzzle, const std::vector<uint8_t>& shades);
