@@ -1,5 +1,9 @@
 #include "engine/BoardAdapter.h"
 
+#include <memory>
+
+#include "files/ProblemText.h"
+
 namespace {
 
 TSymbol SymbolOf(uint8_t mark) {
@@ -76,4 +80,10 @@ void WritePuzzle(const TPuzzle& puzzle, TBoard& board) {
       }
     }
   }
+}
+
+std::string FormatPuzzleText(const TPuzzle& puzzle) {
+  auto board = std::make_unique<TBoard>();
+  WritePuzzle(puzzle, *board);
+  return FormatProblemText(*board, false, nullptr, 0, 0);
 }

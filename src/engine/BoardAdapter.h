@@ -3,6 +3,7 @@
 // puzzle and painting, and from a puzzle back to a board that the problem text writer
 // can write.
 
+#include <string>
 #include <vector>
 
 #include "board/Board.h"
@@ -21,3 +22,6 @@ std::vector<uint8_t> ReadPainting(const TBoard& board, const TPuzzle& puzzle);
 // Draws the puzzle onto the board: size, a wall between side-by-side cells of
 // different rooms, the symbols. Rooms are not analysed.
 void WritePuzzle(const TPuzzle& puzzle, TBoard& board);
+
+// The puzzle as problem text, written by the application's own writer.
+std::string FormatPuzzleText(const TPuzzle& puzzle);

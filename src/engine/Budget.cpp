@@ -22,6 +22,12 @@ bool TBudgetWatch::Tick() {
   return !Spent;
 }
 
+bool TBudgetWatch::TimeLeft() {
+  if (Control.Stop.stop_requested()) Spent = true;
+  if (HasDeadline && std::chrono::steady_clock::now() >= Deadline) Spent = true;
+  return !Spent;
+}
+
 void TBudgetWatch::Report(int done, int total) const {
   if (Control.Progress) Control.Progress(TProgress{Count, done, total});
 }

@@ -14,6 +14,8 @@ class TBudgetWatch {
   // One unit of work; false once the budget is spent or a stop was asked for.
   bool Tick();
   bool Exhausted() const { return Spent; }
+  // Looks at the clock and the stop token now; false once either ends the call.
+  bool TimeLeft();
   int64_t Nodes() const { return Count; }
   void Report(int done, int total) const;
 

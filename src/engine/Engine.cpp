@@ -3,36 +3,11 @@
 #include <algorithm>
 
 #include "engine/Budget.h"
+#include "engine/Deduce.h"
 #include "engine/Rules.h"
 #include "engine/Search.h"
 
 namespace {
-
-// Trials on top of the deductions that Start made, until every room is known or
-// nothing more follows; the explanation lists the whole trail from the symbols on.
-TExplanation Deduce(TSolver& solver, TBudgetWatch& watch, bool started) {
-  TExplanation explanation;
-  bool holds = started;
-  while (holds && solver.UnknownRooms() > 0) {
-    bool contradiction = false;
-    if (!solver.TrialStep(contradiction, watch)) {
-      holds = !contradiction;
-      break;
-    }
-    holds = solver.Propagate();
-  }
-  for (int k = 0; k < solver.TrailSize(); ++k) {
-    const TDeduction& step = solver.TrailEntry(k);
-    explanation.Steps.push_back(step);
-    explanation.Level = std::max(explanation.Level, LevelOf(step.Rule));
-  }
-  explanation.Contradicted = !holds;
-  explanation.Contradiction = solver.LastContradiction();
-  explanation.Complete = holds && solver.UnknownRooms() == 0;
-  if (holds && !explanation.Complete) explanation.Level = 5;
-  explanation.Level = std::max(explanation.Level, 1);
-  return explanation;
-}
 
 std::vector<int32_t> DifferingRooms(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
   std::vector<int32_t> rooms;
@@ -75,7 +50,7 @@ TCheckResult CheckPuzzle(const TPuzzle& puzzle, const TEngineControl& control) {
   switch (outcome.Count) {
     case TSolutionCount::One: {
       result.Solution = std::move(outcome.First);
-      const TExplanation explanation = Deduce(solver, watch, true);
+      const TExplanation explanation = Deduce(solver, watch, true, MaxLevel);
       result.Level = watch.Exhausted() ? 0 : explanation.Level;
       break;
     }
@@ -98,7 +73,7 @@ TExplanation ExplainPuzzle(const TPuzzle& puzzle, const TEngineControl& control)
   TBudgetWatch watch(control);
   TSolver solver(puzzle);
   const bool started = solver.Start();
-  return Deduce(solver, watch, started);
+  return Deduce(solver, watch, started, MaxLevel);
 }
 
 THint FindHint(const TPuzzle& puzzle, const std::vector<uint8_t>& painting, const TEngineControl& control) {
