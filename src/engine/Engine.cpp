@@ -31,7 +31,7 @@ std::string RoomList(const TPuzzle& puzzle, const std::array<int32_t, 2>& rooms)
 
 }  // namespace
 
-TCheckResult CheckPuzzle(const TPuzzle& puzzle, const TEngineControl& control) {
+TCheckResult CheckPuzzle(const TPuzzle& puzzle, const TEngineControl& control, bool grade) {
   TCheckResult result;
   if (puzzle.Defect != TBoardDefect::None) {
     result.Count = TSolutionCount::Refused;
@@ -50,8 +50,10 @@ TCheckResult CheckPuzzle(const TPuzzle& puzzle, const TEngineControl& control) {
   switch (outcome.Count) {
     case TSolutionCount::One: {
       result.Solution = std::move(outcome.First);
-      const TExplanation explanation = Deduce(solver, watch, true, MaxLevel);
-      result.Level = watch.Exhausted() ? 0 : explanation.Level;
+      if (grade) {
+        const TExplanation explanation = Deduce(solver, watch, true, MaxLevel);
+        result.Level = watch.Exhausted() ? 0 : explanation.Level;
+      }
       break;
     }
     case TSolutionCount::Several:

@@ -61,8 +61,9 @@ struct TCheckResult {
   int64_t Nodes = 0;
 };
 
-// Counts the solutions up to two; with exactly one, also grades the problem.
-TCheckResult CheckPuzzle(const TPuzzle& puzzle, const TEngineControl& control);
+// Counts the solutions up to two; with exactly one and grade set, also grades the
+// problem (otherwise Level stays 0).
+TCheckResult CheckPuzzle(const TPuzzle& puzzle, const TEngineControl& control, bool grade = true);
 
 // The deduction steps from the symbols to the end (or as far as deductions reach
 // without search), each with its rule and the rooms it rests on, and the level.

@@ -125,7 +125,7 @@ class TGeneration {
     int triangles = 0;
     for (const int room : order) {
       const auto& cells = rooms[room];
-      if (!Layout.Road[cells[0]] || HasSymbol(cells)) continue;
+      if (cells.empty() || !Layout.Road[cells[0]] || HasSymbol(cells)) continue;
       if (circles < minimum && PlaceSymbol(cells, TSymbol::Circle)) {
         ++circles;
       } else if (triangles < minimum && PlaceSymbol(cells, TSymbol::Triangle)) {
