@@ -81,15 +81,15 @@ bool TSolver::ApplyPathRoute(bool& changed) {
 
 // Within one road group (a tree of cells) the Ｓ, Ｇ and ○ it holds must lie on one
 // path, with Ｓ and Ｇ at its ends and no △ on it; a group with both Ｓ and Ｇ must
-// hold every ○.
-bool TSolver::GroupHasPathShape(int root) {
+// hold every ○. Also leaves, for every cell of the group, where a way from it would
+// meet that path, for RoadWouldBreakShape.
+bool TSolver::ShapeGroup(int root) {
   CellStamp += 2;
   const uint32_t inGroup = CellStamp;
   const uint32_t reached = CellStamp + 1;
   int first = -1;
   int circles = 0;
-  bool hasStart = false;
-  bool hasGoal = false;
+  uint8_t ends = 0;
   int member = root;
   do {
     for (int k = Problem.RoomCellStart[member]; k < Problem.RoomCellStart[member + 1]; ++k) {
@@ -98,13 +98,14 @@ bool TSolver::GroupHasPathShape(int root) {
       const TSymbol symbol = Problem.CellSymbol[cell];
       if (IsPathSymbol(symbol) && first < 0) first = cell;
       circles += symbol == TSymbol::Circle;
-      hasStart = hasStart || symbol == TSymbol::Start;
-      hasGoal = hasGoal || symbol == TSymbol::Goal;
+      ends |= symbol == TSymbol::Start ? 1 : symbol == TSymbol::Goal ? 2 : 0;
     }
     member = GroupNext[member];
   } while (member != root);
+  GroupCircles[root] = circles;
+  GroupEnds[root] = ends;
   if (first < 0) return true;
-  if (hasStart && hasGoal && circles != static_cast<int>(Problem.CircleCells.size())) return false;
+  if (ends == 3 && circles != static_cast<int>(Problem.CircleCells.size())) return false;
 
   Queue.clear();
   Queue.push_back(first);
@@ -124,10 +125,12 @@ bool TSolver::GroupHasPathShape(int root) {
   }
   // The union of the tree paths from each symbol to the first is the smallest subtree
   // holding them all; it must be a path.
+  int pathCells = 0;
   for (const int cell : Queue) {
     if (!IsPathSymbol(Problem.CellSymbol[cell])) continue;
     for (int v = cell; CellMarked[v] != inGroup;) {
       CellMarked[v] = inGroup;
+      ++pathCells;
       const int parent = CellParent[v];
       if (parent < 0) break;
       ++CellDegree[v];
@@ -135,13 +138,67 @@ bool TSolver::GroupHasPathShape(int root) {
       v = parent;
     }
   }
+  GroupPathCells[root] = pathCells;
   for (const int cell : Queue) {
     if (CellMarked[cell] != inGroup) continue;
     const TSymbol symbol = Problem.CellSymbol[cell];
     if (symbol == TSymbol::Triangle || CellDegree[cell] > 2) return false;
     if ((symbol == TSymbol::Start || symbol == TSymbol::Goal) && CellDegree[cell] > 1) return false;
   }
+
+  // Outward from the path, breadth first: the way from any cell to the path is its
+  // chain of parents.
+  Outward.clear();
+  for (const int cell : Queue) {
+    if (CellMarked[cell] != inGroup) continue;
+    AttachCell[cell] = cell;
+    AttachBlocked[cell] = 0;
+    CellSeen[cell] = inGroup;
+    Outward.push_back(cell);
+  }
+  for (std::size_t head = 0; head < Outward.size(); ++head) {
+    const int cell = Outward[head];
+    for (int direction = 0; direction < 4; ++direction) {
+      const int next = NeighbourCell(Problem, cell, direction);
+      if (next < 0 || CellSeen[next] != reached) continue;
+      CellSeen[next] = inGroup;
+      AttachCell[next] = AttachCell[cell];
+      AttachBlocked[next] = AttachBlocked[cell] || Problem.CellSymbol[next] == TSymbol::Triangle;
+      Outward.push_back(next);
+    }
+  }
   return true;
+}
+
+// Road on the room would join the road groups around it through it. Where two or more
+// of them hold symbols, their paths would have to meet in one: each joins at an end of
+// its path that is not Ｓ or Ｇ, with no △ on the way, and no more than two may meet.
+bool TSolver::RoadWouldBreakShape(int room) {
+  int symbolGroups = 0;
+  int circles = 0;
+  uint8_t ends = 0;
+  bool badJoint = false;
+  for (int k = Problem.RoomCellStart[room]; k < Problem.RoomCellStart[room + 1]; ++k) {
+    const int cell = Problem.RoomCells[k];
+    for (int direction = 0; direction < 4; ++direction) {
+      const int next = NeighbourCell(Problem, cell, direction);
+      if (next < 0 || Shade[Problem.CellRoom[next]] != ShadeRoad) continue;
+      const int group = FindGroup(Problem.CellRoom[next]);
+      if (GroupSymbols[group] == 0) continue;
+      ++symbolGroups;
+      circles += GroupCircles[group];
+      ends |= GroupEnds[group];
+      const int joint = AttachCell[next];
+      const TSymbol symbol = Problem.CellSymbol[joint];
+      badJoint = badJoint || AttachBlocked[next] ||
+                 (GroupPathCells[group] > 1 &&
+                  (CellDegree[joint] > 1 || symbol == TSymbol::Start || symbol == TSymbol::Goal));
+    }
+  }
+  // With symbols on one side only, that side's path stays as it is.
+  if (symbolGroups < 2) return false;
+  if (symbolGroups > 2 || badJoint) return true;
+  return ends == 3 && circles != static_cast<int>(Problem.CircleCells.size());
 }
 
 int TSolver::SymbolsAround(int room) {
@@ -160,19 +217,11 @@ int TSolver::SymbolsAround(int room) {
 
 bool TSolver::ApplyPathShape(bool& changed) {
   for (int room = 0; room < Problem.RoomCount(); ++room) {
-    if (Shade[room] != ShadeRoad || GroupParent[room] != room || GroupSymbols[room] < 2) continue;
-    if (!GroupHasPathShape(room)) return Contradict(TRule::PathShape, room, -1);
+    if (Shade[room] != ShadeRoad || GroupParent[room] != room || GroupSymbols[room] < 1) continue;
+    if (!ShapeGroup(room)) return Contradict(TRule::PathShape, room, -1);
   }
   for (int room = 0; room < Problem.RoomCount(); ++room) {
-    if (Shade[room] != ShadeUnknown || SymbolsAround(room) < 2) continue;
-    const int mark = TrailSize();
-    if (!Assign(room, ShadeRoad, TRule::Search)) {
-      UndoTo(mark);
-      continue;
-    }
-    const bool fits = GroupHasPathShape(FindGroup(room));
-    UndoTo(mark);
-    if (fits) continue;
+    if (Shade[room] != ShadeUnknown || SymbolsAround(room) < 2 || !RoadWouldBreakShape(room)) continue;
     int32_t roadNeighbour = -1;
     for (int k = Problem.NeighbourStart[room]; k < Problem.NeighbourStart[room + 1]; ++k) {
       if (Shade[Problem.NeighbourRooms[k]] == ShadeRoad) roadNeighbour = Problem.NeighbourRooms[k];

@@ -73,8 +73,14 @@ TSolver::TSolver(const TPuzzle& puzzle) : Problem(puzzle) {
   CellNext.assign(cells, 0);
   CellDegree.assign(cells, 0);
   Queue.reserve(cells);
+  Outward.reserve(cells);
   CellSeen.assign(cells, 0);
   CellMarked.assign(cells, 0);
+  AttachCell.assign(cells, -1);
+  AttachBlocked.assign(cells, 0);
+  GroupCircles.assign(rooms, 0);
+  GroupEnds.assign(rooms, 0);
+  GroupPathCells.assign(rooms, 0);
 }
 
 int TSolver::FindGroup(int room) const {

@@ -98,7 +98,8 @@ class TSolver {
   bool ApplyConnectivity(bool& changed);
   bool ApplyPathRoute(bool& changed);
   bool ApplyPathShape(bool& changed);
-  bool GroupHasPathShape(int root);
+  bool ShapeGroup(int root);
+  bool RoadWouldBreakShape(int room);
   int SymbolsAround(int room);
 
   const TPuzzle& Problem;
@@ -136,8 +137,17 @@ class TSolver {
   std::vector<int32_t> CellNext;
   std::vector<int32_t> CellDegree;
   std::vector<int32_t> Queue;
+  std::vector<int32_t> Outward;
   std::vector<uint32_t> CellSeen;    // cell in the group being looked at
   std::vector<uint32_t> CellMarked;  // cell on the symbols' spanning path, or walked
   uint32_t CellStamp = 1;
   std::vector<int32_t> RoomPathSymbols;  // Ｓ, Ｇ and ○ in each room
+  // Per road group with symbols, found by ShapeGroup in one pass: each group cell's
+  // nearest cell of the symbols' path and whether a △ lies on the way there, and per
+  // group root its ○ count, whether it holds Ｓ or Ｇ, and its path's length.
+  std::vector<int32_t> AttachCell;
+  std::vector<uint8_t> AttachBlocked;
+  std::vector<int32_t> GroupCircles;
+  std::vector<uint8_t> GroupEnds;  // bit 1 Ｓ, bit 2 Ｇ
+  std::vector<int32_t> GroupPathCells;
 };
