@@ -258,12 +258,33 @@ bool TSolver::Propagate() {
   }
 }
 
+// Trials with the ring rule alone are cheap and find most contradictions; only when
+// they find none are the trials repeated with every rule of the level.
 bool TSolver::TrialStep(bool& contradiction, TBudgetWatch& watch) {
   contradiction = false;
+  const int fullLevel = RuleLevel;
+  for (const int level : {1, fullLevel}) {
+    RuleLevel = level;
+    const bool found = TrialRound(contradiction, watch, level < fullLevel);
+    RuleLevel = fullLevel;
+    if (found || contradiction || watch.Exhausted()) return found;
+    if (level == fullLevel) break;
+  }
+  return false;
+}
+
+bool TSolver::TrialRound(bool& contradiction, TBudgetWatch& watch, bool nearPaintOnly) {
   const int roomCount = Problem.RoomCount();
   for (int k = 0; k < roomCount; ++k) {
     const int room = (TrialCursor + k) % roomCount;
     if (Shade[room] != ShadeUnknown) continue;
+    if (nearPaintOnly) {
+      bool painted = false;
+      for (int n = Problem.NeighbourStart[room]; n < Problem.NeighbourStart[room + 1] && !painted; ++n) {
+        painted = Shade[Problem.NeighbourRooms[n]] != ShadeUnknown;
+      }
+      if (!painted) continue;
+    }
     for (const uint8_t shade : {ShadeRoad, ShadeBush}) {
       if (!watch.Tick()) return false;
       const int mark = TrailSize();

@@ -91,6 +91,7 @@ class TSolver {
   bool CanTake(int room, uint8_t shade, int32_t& why1, int32_t& why2);
   bool Contradict(TRule rule, int32_t room1, int32_t room2);
   bool DrainRingQueue();
+  bool TrialRound(bool& contradiction, TBudgetWatch& watch, bool nearPaintOnly);
   void QueueRingTest(int room);
   void QueueUnknownNeighbours(int room);
   void AddPending(int room, uint8_t shade, TRule rule, int32_t because1, int32_t because2);
