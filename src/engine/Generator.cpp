@@ -57,7 +57,9 @@ class TGeneration {
   bool Attempt(int minimum) {
     if (!DrawLayout(Random, Request.Rows, Request.Cols, Layout)) return false;
     PlaceFirstSymbols(minimum);
-    return AddCluesUntilAcceptable() && Minimise(minimum) && !TooEasy();
+    if (!AddCluesUntilAcceptable() || !Minimise(minimum)) return false;
+    // Symbols beyond the minimum may go when only that makes the problem hard enough.
+    return !TooEasy() || (minimum > 0 && Minimise(0) && !TooEasy());
   }
 
   // For levels 1 to 4 the deductions of that level must paint every room; level 5

@@ -4,18 +4,6 @@
 
 namespace {
 
-// The side-by-side cell in direction 0 up, 1 left, 2 right, 3 down, or -1 off the board.
-int NeighbourCell(const TPuzzle& puzzle, int cell, int direction) {
-  const int r = puzzle.RowOf(cell);
-  const int c = puzzle.ColOf(cell);
-  switch (direction) {
-    case 0: return r > 0 ? cell - puzzle.Cols : -1;
-    case 1: return c > 0 ? cell - 1 : -1;
-    case 2: return c + 1 < puzzle.Cols ? cell + 1 : -1;
-    default: return r + 1 < puzzle.Rows ? cell + puzzle.Cols : -1;
-  }
-}
-
 bool IsPathSymbol(TSymbol symbol) {
   return symbol == TSymbol::Start || symbol == TSymbol::Goal || symbol == TSymbol::Circle;
 }
@@ -42,7 +30,7 @@ bool TSolver::ApplyPathRoute(bool& changed) {
   while (!Stack.empty()) {
     const int cell = Stack.back();
     if (CellNext[cell] < 4) {
-      const int next = NeighbourCell(Problem, cell, CellNext[cell]++);
+      const int next = Problem.NeighbourOf(cell, CellNext[cell]++);
       if (next < 0 || !open(next)) continue;
       if (CellOrder[next] < 0) {
         enter(next, cell);
@@ -115,7 +103,7 @@ bool TSolver::ShapeGroup(int root) {
   for (std::size_t head = 0; head < Queue.size(); ++head) {
     const int cell = Queue[head];
     for (int direction = 0; direction < 4; ++direction) {
-      const int next = NeighbourCell(Problem, cell, direction);
+      const int next = Problem.NeighbourOf(cell, direction);
       if (next < 0 || CellSeen[next] != inGroup) continue;
       CellSeen[next] = reached;
       CellParent[next] = cell;
@@ -159,7 +147,7 @@ bool TSolver::ShapeGroup(int root) {
   for (std::size_t head = 0; head < Outward.size(); ++head) {
     const int cell = Outward[head];
     for (int direction = 0; direction < 4; ++direction) {
-      const int next = NeighbourCell(Problem, cell, direction);
+      const int next = Problem.NeighbourOf(cell, direction);
       if (next < 0 || CellSeen[next] != reached) continue;
       CellSeen[next] = inGroup;
       AttachCell[next] = AttachCell[cell];
@@ -181,7 +169,7 @@ bool TSolver::RoadWouldBreakShape(int room) {
   for (int k = Problem.RoomCellStart[room]; k < Problem.RoomCellStart[room + 1]; ++k) {
     const int cell = Problem.RoomCells[k];
     for (int direction = 0; direction < 4; ++direction) {
-      const int next = NeighbourCell(Problem, cell, direction);
+      const int next = Problem.NeighbourOf(cell, direction);
       if (next < 0 || Shade[Problem.CellRoom[next]] != ShadeRoad) continue;
       const int group = FindGroup(Problem.CellRoom[next]);
       if (GroupSymbols[group] == 0) continue;

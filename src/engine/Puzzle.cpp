@@ -48,6 +48,17 @@ void CompletePuzzle(TPuzzle& puzzle) {
   int roomCount = 0;
   for (int cell = 0; cell < cellCount; ++cell) roomCount = std::max(roomCount, puzzle.CellRoom[cell] + 1);
 
+  puzzle.CellNeighbours.assign(4 * static_cast<std::size_t>(cellCount), -1);
+  for (int cell = 0; cell < cellCount; ++cell) {
+    const int r = puzzle.RowOf(cell);
+    const int c = puzzle.ColOf(cell);
+    int32_t* around = &puzzle.CellNeighbours[4 * static_cast<std::size_t>(cell)];
+    if (r > 0) around[0] = cell - puzzle.Cols;
+    if (c > 0) around[1] = cell - 1;
+    if (c + 1 < puzzle.Cols) around[2] = cell + 1;
+    if (r + 1 < puzzle.Rows) around[3] = cell + puzzle.Cols;
+  }
+
   puzzle.RoomCellStart.assign(static_cast<std::size_t>(roomCount) + 1, 0);
   for (int cell = 0; cell < cellCount; ++cell) ++puzzle.RoomCellStart[puzzle.CellRoom[cell] + 1];
   for (int room = 0; room < roomCount; ++room) puzzle.RoomCellStart[room + 1] += puzzle.RoomCellStart[room];

@@ -32,6 +32,9 @@ struct TPuzzle {
   int Cols = 0;
   std::vector<int32_t> CellRoom;   // per cell
   std::vector<TSymbol> CellSymbol; // per cell
+  // The side-by-side cells of cell c: CellNeighbours[4c .. 4c + 3], up, left, right,
+  // down, -1 off the board.
+  std::vector<int32_t> CellNeighbours;
 
   // Cells of room k: RoomCells[RoomCellStart[k] .. RoomCellStart[k + 1]).
   std::vector<int32_t> RoomCellStart;
@@ -57,6 +60,7 @@ struct TPuzzle {
   int RoomCount() const { return static_cast<int>(RoomCellStart.size()) - 1; }
   int RowOf(int cell) const { return cell / Cols; }
   int ColOf(int cell) const { return cell % Cols; }
+  int NeighbourOf(int cell, int direction) const { return CellNeighbours[4 * cell + direction]; }
   // The first cell of the room in reading order.
   int FirstCellOf(int room) const;
 };

@@ -48,12 +48,8 @@ bool IsSolution(const TPuzzle& puzzle, const std::vector<uint8_t>& shades) {
   queue.push_back(puzzle.StartCell);
   for (std::size_t head = 0; head < queue.size(); ++head) {
     const int cell = queue[head];
-    const int r = puzzle.RowOf(cell);
-    const int c = puzzle.ColOf(cell);
-    const int neighbours[4] = {r > 0 ? cell - puzzle.Cols : -1, c > 0 ? cell - 1 : -1,
-                               c + 1 < puzzle.Cols ? cell + 1 : -1,
-                               r + 1 < puzzle.Rows ? cell + puzzle.Cols : -1};
-    for (const int next : neighbours) {
+    for (int direction = 0; direction < 4; ++direction) {
+      const int next = puzzle.NeighbourOf(cell, direction);
       if (next < 0 || parent[next] != -2 || shades[puzzle.CellRoom[next]] != ShadeRoad) continue;
       parent[next] = cell;
       queue.push_back(next);

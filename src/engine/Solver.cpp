@@ -258,14 +258,15 @@ bool TSolver::Propagate() {
   }
 }
 
-// Trials with the ring rule alone are cheap and find most contradictions; only when
-// they find none are the trials repeated with every rule of the level.
+// Trials are made on rooms next to paint: a trial far from it learns what the rules
+// learn without it. The ring rule alone is cheap and finds most contradictions; only
+// when it finds none are the trials repeated with every rule of the level.
 bool TSolver::TrialStep(bool& contradiction, TBudgetWatch& watch) {
   contradiction = false;
   const int fullLevel = RuleLevel;
   for (const int level : {1, fullLevel}) {
     RuleLevel = level;
-    const bool found = TrialRound(contradiction, watch, level < fullLevel);
+    const bool found = TrialRound(contradiction, watch);
     RuleLevel = fullLevel;
     if (found || contradiction || watch.Exhausted()) return found;
     if (level == fullLevel) break;
@@ -273,18 +274,16 @@ bool TSolver::TrialStep(bool& contradiction, TBudgetWatch& watch) {
   return false;
 }
 
-bool TSolver::TrialRound(bool& contradiction, TBudgetWatch& watch, bool nearPaintOnly) {
+bool TSolver::TrialRound(bool& contradiction, TBudgetWatch& watch) {
   const int roomCount = Problem.RoomCount();
   for (int k = 0; k < roomCount; ++k) {
     const int room = (TrialCursor + k) % roomCount;
     if (Shade[room] != ShadeUnknown) continue;
-    if (nearPaintOnly) {
-      bool painted = false;
-      for (int n = Problem.NeighbourStart[room]; n < Problem.NeighbourStart[room + 1] && !painted; ++n) {
-        painted = Shade[Problem.NeighbourRooms[n]] != ShadeUnknown;
-      }
-      if (!painted) continue;
+    bool nearPaint = false;
+    for (int n = Problem.NeighbourStart[room]; n < Problem.NeighbourStart[room + 1] && !nearPaint; ++n) {
+      nearPaint = Shade[Problem.NeighbourRooms[n]] != ShadeUnknown;
     }
+    if (!nearPaint) continue;
     for (const uint8_t shade : {ShadeRoad, ShadeBush}) {
       if (!watch.Tick()) return false;
       const int mark = TrailSize();

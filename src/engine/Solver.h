@@ -67,8 +67,9 @@ class TSolver {
   bool Place(const std::vector<uint8_t>& painting);
   // Deductions up to the rule level until nothing changes. False on a contradiction.
   bool Propagate();
-  // One room deduced by trying a shade on it (with deductions up to the rule level)
-  // and finding a contradiction. True when a room was painted; the caller propagates.
+  // One room next to paint deduced by trying a shade on it (with deductions up to the
+  // rule level) and finding a contradiction. True when a room was painted; the caller
+  // propagates.
   // Each trial is one unit of the watch's budget; a spent budget ends the step.
   bool TrialStep(bool& contradiction, TBudgetWatch& watch);
 
@@ -91,7 +92,7 @@ class TSolver {
   bool CanTake(int room, uint8_t shade, int32_t& why1, int32_t& why2);
   bool Contradict(TRule rule, int32_t room1, int32_t room2);
   bool DrainRingQueue();
-  bool TrialRound(bool& contradiction, TBudgetWatch& watch, bool nearPaintOnly);
+  bool TrialRound(bool& contradiction, TBudgetWatch& watch);
   void QueueRingTest(int room);
   void QueueUnknownNeighbours(int room);
   void AddPending(int room, uint8_t shade, TRule rule, int32_t because1, int32_t because2);
