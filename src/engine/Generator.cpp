@@ -57,27 +57,19 @@ class TGeneration {
   bool Attempt(int minimum) {
     if (!DrawLayout(Random, Request.Rows, Request.Cols, Layout)) return false;
     PlaceFirstSymbols(minimum);
-    if (!AddCluesUntilAcceptable() || !Minimise(minimum)) return false;
+    if (!AddCluesUntilDeducible() || !Minimise(minimum)) return false;
     // Symbols beyond the minimum may go when only that makes the problem hard enough.
     return !TooEasy() || (minimum > 0 && Minimise(0) && !TooEasy());
   }
 
   // For levels 1 to 4 the deductions of that level must paint every room; level 5
   // needs one solution, found by search.
-  bool Acceptable(const TPuzzle& puzzle, std::vector<uint8_t>* deduced, std::vector<int32_t>* differing) {
-    TBudgetWatch watch(Inner);
+  bool Acceptable(const TPuzzle& puzzle) {
     if (puzzle.Defect != TBoardDefect::None) return false;
-    if (Request.Level <= 4) return DeducibleAt(puzzle, Request.Level, watch, deduced);
+    TBudgetWatch watch(Inner);
+    if (Request.Level <= 4) return DeducibleAt(puzzle, Request.Level, watch);
     TSolver solver(puzzle);
-    if (!solver.Start()) return false;
-    const TCountOutcome outcome = CountToTwo(solver, watch);
-    if (differing && outcome.Count == TSolutionCount::Several) {
-      differing->clear();
-      for (int room = 0; room < puzzle.RoomCount(); ++room) {
-        if (outcome.First[room] != outcome.Second[room]) differing->push_back(room);
-      }
-    }
-    return outcome.Count == TSolutionCount::One;
+    return solver.Start() && CountToTwo(solver, watch).Count == TSolutionCount::One;
   }
 
   bool TooEasy() {
@@ -136,28 +128,26 @@ class TGeneration {
     }
   }
 
-  // Rooms the deductions (or the two solutions) leave open get symbols while they are
-  // road in the plan; open bush rooms are joined to a bush neighbour instead.
-  bool AddCluesUntilAcceptable() {
+  // Clues go in until the deductions without trials paint every room (cheap even on
+  // large boards); taking symbols away afterwards is what makes a problem need its
+  // level. Rooms the deductions leave open get symbols while they are road in the
+  // plan; open bush rooms are joined to a bush neighbour instead.
+  bool AddCluesUntilDeducible() {
+    const int level = std::min(Request.Level, 3);
     std::vector<uint8_t> deduced;
-    std::vector<int32_t> open;
     for (;;) {
       if (!Outer.TimeLeft()) return false;
       const TPuzzle puzzle = PuzzleOf(Layout);
-      deduced.clear();
-      open.clear();
-      if (Acceptable(puzzle, &deduced, &open)) return true;
-      if (Request.Level <= 4) {
-        if (deduced.size() != static_cast<std::size_t>(puzzle.RoomCount())) return false;
-        for (int room = 0; room < puzzle.RoomCount(); ++room) {
-          if (deduced[room] == ShadeUnknown) open.push_back(room);
-        }
-      }
-      if (open.empty()) return false;
+      if (puzzle.Defect != TBoardDefect::None) return false;
+      TBudgetWatch watch(Inner);
+      if (DeducibleAt(puzzle, level, watch, &deduced)) return true;
+      if (deduced.size() != static_cast<std::size_t>(puzzle.RoomCount())) return false;
       const std::vector<uint8_t> planned = PlannedShades(Layout, puzzle);
       std::vector<int32_t> road;
       std::vector<int32_t> bush;
-      for (const int room : open) (planned[room] == ShadeRoad ? road : bush).push_back(room);
+      for (int room = 0; room < puzzle.RoomCount(); ++room) {
+        if (deduced[room] == ShadeUnknown) (planned[room] == ShadeRoad ? road : bush).push_back(room);
+      }
       const auto rooms = RoomCells();
       if (!road.empty()) {
         const int clues = 1 + static_cast<int>(road.size()) / 8;
@@ -167,7 +157,7 @@ class TGeneration {
         }
         continue;
       }
-      if (!MergeBushRoom(puzzle, bush[Random.Below(static_cast<int>(bush.size()))])) return false;
+      if (bush.empty() || !MergeBushRoom(puzzle, bush[Random.Below(static_cast<int>(bush.size()))])) return false;
     }
   }
 
@@ -204,7 +194,7 @@ class TGeneration {
       int& count = symbol == TSymbol::Circle ? circles : triangles;
       if (count <= minimum) continue;
       Layout.CellSymbol[cell] = TSymbol::None;
-      if (Acceptable(PuzzleOf(Layout), nullptr, nullptr)) {
+      if (Acceptable(PuzzleOf(Layout))) {
         --count;
       } else {
         Layout.CellSymbol[cell] = symbol;
