@@ -1,0 +1,25 @@
+#include "cli/ProblemFile.h"
+
+#include <stdexcept>
+
+#include "files/ProblemText.h"
+#include "files/SafeFile.h"
+#include "files/TextLines.h"
+
+std::unique_ptr<TBoard> ReadProblemFile(const std::filesystem::path& file) {
+  const TTextLines lines = TTextLines::FromText(ReadWholeFile(file));
+  auto board = std::make_unique<TBoard>();
+  TParsedGame game;
+  if (const std::optional<TParseError> error = ParseProblemText(lines, false, *board, game)) {
+    throw std::runtime_error(file.string() + " の " + std::to_string(error->LineNumber) + " 行目：" +
+                             error->Reason);
+  }
+  return board;
+}
+
+void WriteNewFile(const std::filesystem::path& file, const std::string& text, bool force) {
+  if (!force && std::filesystem::exists(file)) {
+    throw std::runtime_error("ファイル「" + file.string() + "」はすでにあります：上書きするには --force を付けてください");
+  }
+  WriteFileSafely(file, text);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Problem files for the command-line programs: read with the application's reader
+// and its messages, written only over a file the user allowed to be replaced.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "board/Board.h"
+
+// The problem in the file, parsed into a new board; throws std::runtime_error with
+// the application's message ("FILE の N 行目：reason") when the file is refused.
+std::unique_ptr<TBoard> ReadProblemFile(const std::filesystem::path& file);
+
+// Writes the text to the file safely; throws std::runtime_error with a Japanese
+// message when the file exists and force is not set, or when writing fails.
+void WriteNewFile(const std::filesystem::path& file, const std::string& text, bool force);

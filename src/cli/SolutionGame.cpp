@@ -1,0 +1,31 @@
+#include "cli/SolutionGame.h"
+
+#include "board/MoveRec.h"
+#include "files/ProblemText.h"
+
+namespace {
+constexpr uint8_t LeftButton = 0;
+constexpr uint8_t RightButton = 1;
+}  // namespace
+
+std::string FormatSolutionGame(const TBoard& board, const std::vector<uint8_t>& solution) {
+  std::vector<TMoveRec> moves(1);  // slot 0 is never used
+  for (int n = 1; n <= board.RoomCount; ++n) {
+    const TRoomRec& room = board.Rooms[n];
+    if (!room.Free) continue;
+    moves.push_back(TMoveRec{room.FirstRow, room.FirstCol, solution[n - 1] == ShadeRoad ? LeftButton : RightButton});
+  }
+  return FormatProblemText(board, true, moves.data(), static_cast<uint16_t>(moves.size() - 1), 0);
+}
+
+std::string FormatPaintingGrid(const TPuzzle& puzzle, const std::vector<uint8_t>& shades) {
+  std::string text;
+  for (int r = 0; r < puzzle.Rows; ++r) {
+    for (int c = 0; c < puzzle.Cols; ++c) {
+      const uint8_t shade = shades[puzzle.CellRoom[r * puzzle.Cols + c]];
+      text += shade == ShadeRoad ? 'R' : shade == ShadeBush ? 'B' : '.';
+    }
+    text += '\n';
+  }
+  return text;
+}

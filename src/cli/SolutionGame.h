@@ -1,0 +1,16 @@
+#pragma once
+// A solution written as a saved game: the problem followed by one click per free room
+// (left for road, right for bush) and no time spent, which the application replays
+// and then congratulates on.
+
+#include <string>
+#include <vector>
+
+#include "board/Board.h"
+#include "engine/Puzzle.h"
+
+// The board's rooms must be the ones the puzzle was read from.
+std::string FormatSolutionGame(const TBoard& board, const std::vector<uint8_t>& solution);
+
+// The painting as lines of R (road) and B (bush), one character per cell.
+std::string FormatPaintingGrid(const TPuzzle& puzzle, const std::vector<uint8_t>& shades);

@@ -1,0 +1,174 @@
+// perolanth-solve: for each problem file, how many solutions it has (none, one, two or
+// more), its level and the time taken; optionally the painting, the deduction steps,
+// or the solution as a saved game.
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "cli/CommandLine.h"
+#include "cli/ProblemFile.h"
+#include "cli/SolutionGame.h"
+#include "engine/BoardAdapter.h"
+#include "engine/Engine.h"
+
+namespace {
+
+constexpr const char* Program = "perolanth-solve";
+constexpr int ExitUnique = 0;
+constexpr int ExitNotUnique = 1;
+constexpr int ShownDifferences = 10;
+
+constexpr const char* Usage =
+    "使い方: perolanth-solve [オプション] ファイル...\n"
+    "問題ファイルごとに，解の数（なし・一つ・二つ以上），レベル（1〜5），かかった時間を表示します。\n"
+    "\n"
+    "  --grid            解の塗り方を R（道）と B（草むら）の行で表示する\n"
+    "  --explain         解き方の手順を，決め手の規則とともに表示する\n"
+    "  --game 出力       解を保存ゲームとして書き出す（ファイル一つのときだけ）\n"
+    "  --force           すでにあるファイルを上書きする\n"
+    "  --time-limit 秒   一つの問題にかける時間の上限（既定 60 秒）\n"
+    "  --help            この説明を表示する\n"
+    "\n"
+    "終了コード: 0 すべて解が一つ，1 解がないか二つ以上（または決まらない），2 読めないファイルや誤った引数\n";
+
+struct TOptions {
+  bool Grid = false;
+  bool Explain = false;
+  bool Force = false;
+  std::string GameFile;
+  int64_t TimeLimitSeconds = 60;
+  std::vector<std::string> Files;
+};
+
+std::optional<TOptions> ParseOptions(int argc, char** argv, bool& help) {
+  TOptions options;
+  for (int k = 1; k < argc; ++k) {
+    const std::string argument = argv[k];
+    auto value = [&]() -> std::optional<std::string> {
+      if (k + 1 >= argc) {
+        ReportBadArgument(Program, argument + " の後に値がありません");
+        return std::nullopt;
+      }
+      return std::string(argv[++k]);
+    };
+    if (argument == "--help") {
+      help = true;
+    } else if (argument == "--grid") {
+      options.Grid = true;
+    } else if (argument == "--explain") {
+      options.Explain = true;
+    } else if (argument == "--force") {
+      options.Force = true;
+    } else if (argument == "--game") {
+      const auto file = value();
+      if (!file) return std::nullopt;
+      options.GameFile = *file;
+    } else if (argument == "--time-limit") {
+      const auto text = value();
+      if (!text) return std::nullopt;
+      const auto seconds = ParseWholeNumber(*text, 1, 86400);
+      if (!seconds) {
+        ReportBadArgument(Program, "--time-limit には 1 から 86400 までの秒数を書きます：「" + *text + "」");
+        return std::nullopt;
+      }
+      options.TimeLimitSeconds = *seconds;
+    } else if (argument.size() > 1 && argument[0] == '-') {
+      ReportBadArgument(Program, "知らないオプションです：「" + argument + "」");
+      return std::nullopt;
+    } else {
+      options.Files.push_back(argument);
+    }
+  }
+  if (help) return options;
+  if (options.Files.empty()) {
+    ReportBadArgument(Program, "問題ファイルを指定してください");
+    return std::nullopt;
+  }
+  if (!options.GameFile.empty() && options.Files.size() != 1) {
+    ReportBadArgument(Program, "--game は問題ファイルが一つのときだけ使えます");
+    return std::nullopt;
+  }
+  return options;
+}
+
+std::string Differences(const TPuzzle& puzzle, const std::vector<int32_t>& rooms) {
+  std::string text;
+  for (std::size_t k = 0; k < rooms.size() && k < ShownDifferences; ++k) {
+    if (k > 0) text += "，";
+    text += DescribeRoom(puzzle, rooms[k]);
+  }
+  if (rooms.size() > ShownDifferences) text += " ほか " + std::to_string(rooms.size() - ShownDifferences) + " 部屋";
+  return text;
+}
+
+// Solves one file and prints what was asked; returns its exit code.
+int SolveFile(const std::string& file, const TOptions& options) {
+  std::unique_ptr<TBoard> board = ReadProblemFile(file);
+  const TPuzzle puzzle = ReadPuzzle(*board);
+  if (puzzle.Defect == TBoardDefect::RoomTooLarge) throw std::runtime_error(file + "：" + DescribeDefect(puzzle));
+
+  TEngineControl control;
+  control.Budget.MaxTime = std::chrono::seconds(options.TimeLimitSeconds);
+  const auto begin = std::chrono::steady_clock::now();
+  const TCheckResult result = CheckPuzzle(puzzle, control);
+  const double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+  char time[32];
+  std::snprintf(time, sizeof time, "%.2f ミリ秒", milliseconds);
+
+  std::string answer;
+  switch (result.Count) {
+    case TSolutionCount::One: answer = "解は一つです（レベル " + std::to_string(result.Level) + "）"; break;
+    case TSolutionCount::None: answer = "解がありません"; break;
+    case TSolutionCount::Several:
+      answer = "解が二つ以上あります（違う部屋：" + Differences(puzzle, result.DifferingRooms) + "）";
+      break;
+    case TSolutionCount::Undetermined: answer = "時間内に決まりませんでした"; break;
+    case TSolutionCount::Refused: answer = "問題になっていません：" + DescribeDefect(puzzle); break;
+  }
+  std::printf("%s：%s  %s\n", file.c_str(), answer.c_str(), time);
+
+  if (options.Grid && !result.Solution.empty()) std::fputs(FormatPaintingGrid(puzzle, result.Solution).c_str(), stdout);
+  if (options.Explain && result.Count != TSolutionCount::Refused) {
+    const TExplanation explanation = ExplainPuzzle(puzzle, control);
+    int number = 0;
+    for (const TDeduction& step : explanation.Steps) {
+      if (step.Rule == TRule::Symbol) continue;
+      std::printf("%5d. %s\n", ++number, DescribeStep(puzzle, step).c_str());
+    }
+    if (!explanation.Complete) std::printf("       ここから先は仮に塗って調べる必要があります\n");
+  }
+  if (!options.GameFile.empty()) {
+    if (result.Count != TSolutionCount::One) {
+      throw std::runtime_error(file + "：解が一つに決まらないので，保存ゲームは書き出しません");
+    }
+    WriteNewFile(options.GameFile, FormatSolutionGame(*board, result.Solution), options.Force);
+  }
+  return result.Count == TSolutionCount::One ? ExitUnique : ExitNotUnique;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool help = false;
+  const std::optional<TOptions> options = ParseOptions(argc, argv, help);
+  if (help) {
+    std::fputs(Usage, stdout);
+    return ExitUnique;
+  }
+  if (!options) return ExitRefused;
+  int exitCode = ExitUnique;
+  for (const std::string& file : options->Files) {
+    int code = ExitRefused;
+    try {
+      code = SolveFile(file, *options);
+    } catch (const std::exception& error) {
+      std::fflush(stdout);
+      std::fprintf(stderr, "%s: %s\n", Program, error.what());
+    }
+    exitCode = std::max(exitCode, code);
+  }
+  return exitCode;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The one place where the engine meets the board model: from a board to the engine's
+// puzzle and painting, and from a puzzle back to a board that the problem text writer
+// can write.
+
+#include <string>
+#include <vector>
+
+#include "board/Board.h"
+#include "engine/Puzzle.h"
+
+// Analyses the board's rooms (TBoard::AnalyzeRooms, which renumbers them: give it a
+// copy of a board in play) and builds the puzzle from them. A room of more than 255
+// cells gives a puzzle without rooms and the defect RoomTooLarge.
+TPuzzle ReadPuzzle(TBoard& board);
+
+// The colours of the rooms as the board holds them now (index k is room k + 1 of the
+// board), for a hint on the player's painting. The board's rooms must be the ones
+// the puzzle was read from.
+std::vector<uint8_t> ReadPainting(const TBoard& board, const TPuzzle& puzzle);
+
+// Draws the puzzle onto the board: size, a wall between side-by-side cells of
+// different rooms, the symbols. Rooms are not analysed.
+void WritePuzzle(const TPuzzle& puzzle, TBoard& board);
+
+// The puzzle as problem text, written by the application's own writer.
+std::string FormatPuzzleText(const TPuzzle& puzzle);

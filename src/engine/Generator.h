@@ -1,0 +1,39 @@
+#pragma once
+// New problems with exactly one solution, proven by the engine's own deductions or
+// search, at exactly the requested level. The same size, level and seed always give
+// the same problem (a budget that runs out ends the call without a problem instead).
+//
+// A made problem has rooms of mostly two or three cells, Ｓ and Ｇ far apart along the
+// road, at least MinimumSymbols() ○ and as many △ where the level allows, and no ○ or
+// △ beyond that minimum that could be taken away with the problem keeping one
+// solution at its level.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Puzzle.h"
+
+struct TGenerateRequest {
+  int Rows = 17;
+  int Cols = 17;
+  int Level = 3;  // 1 ... 5
+  uint64_t Seed = 1;
+};
+
+enum class TGenerateOutcome : uint8_t { Made, CouldNot, OutOfBudget };
+
+struct TGenerated {
+  TGenerateOutcome Outcome = TGenerateOutcome::CouldNot;
+  TPuzzle Puzzle;
+  std::vector<uint8_t> Solution;
+  int Attempts = 0;
+};
+
+// The ○ (and △) a problem of this size gets at least: five on 17 x 17, in proportion
+// to the area elsewhere.
+int MinimumSymbols(int rows, int cols);
+
+// Progress reports Done = attempts begun, Total = the most attempts made.
+TGenerated GeneratePuzzle(const TGenerateRequest& request, const TEngineControl& control);

@@ -1,0 +1,19 @@
+#pragma once
+// Depth-first search over rooms on top of the deductions, counting solutions up to two.
+
+#include <vector>
+
+#include "engine/Budget.h"
+#include "engine/Engine.h"
+#include "engine/Solver.h"
+
+struct TCountOutcome {
+  TSolutionCount Count = TSolutionCount::Undetermined;
+  std::vector<uint8_t> First;
+  std::vector<uint8_t> Second;
+  TContradiction Contradiction;  // with None, the first contradiction of the deductions
+};
+
+// Runs on a solver that has been started (TSolver::Start returned true); leaves it as
+// it found it.
+TCountOutcome CountToTwo(TSolver& solver, TBudgetWatch& watch);

@@ -1,0 +1,155 @@
+#pragma once
+// The solver's working state: one shade per room, the same-shade groups of rooms
+// (union-find without path compression, so that every join can be taken back), and a
+// trail of every room painted with the rule that forced it. Deductions paint rooms
+// and record why; search marks the trail and undoes to the mark. All storage is
+// sized once for the puzzle: nothing is allocated while solving.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Puzzle.h"
+
+class TBudgetWatch;
+
+// The rules the engine deduces with, weakest first.
+enum class TRule : uint8_t {
+  Symbol,     // a room with a symbol is road
+  Painted,    // painted by the player
+  Ring,       // the other shade would close a ring of one colour
+  CutOff,     // bush: the room cannot be joined to Ｓ by road any more
+  Bridge,     // road: without it some road could not be joined to Ｓ
+  PathRoute,  // road: every route from Ｓ to Ｇ (or to a ○) that avoids △ crosses it
+  PathShape,  // bush: as road it would put the symbols of its road off one path, or a △ on it
+  Trial,      // the other shade leads to a contradiction at once
+  Search,     // a guess of the search
+};
+
+// The level a rule belongs to: 1 ring, 2 connectivity, 3 path rules, 4 trials, 5 search.
+int LevelOf(TRule rule);
+// The rule's name for a person, in Japanese.
+const char* NameOf(TRule rule);
+
+struct TDeduction {
+  int32_t Room = -1;
+  uint8_t Shade = ShadeUnknown;
+  TRule Rule = TRule::Symbol;
+  std::array<int32_t, 2> Because{-1, -1};  // rooms it rests on, -1 for none
+};
+
+struct TContradiction {
+  TRule Rule = TRule::Symbol;
+  std::array<int32_t, 2> Rooms{-1, -1};
+};
+
+class TSolver {
+ public:
+  explicit TSolver(const TPuzzle& puzzle);
+
+  const TPuzzle& Puzzle() const { return Problem; }
+  uint8_t ShadeOf(int room) const { return Shade[room]; }
+  const std::vector<uint8_t>& Shades() const { return Shade; }
+  int UnknownRooms() const { return Unknown; }
+  const TContradiction& LastContradiction() const { return Contradiction; }
+
+  // Deductions use the rules up to this level (1 ring, 2 connectivity, 3 path).
+  void SetRuleLevel(int level) { RuleLevel = level; }
+
+  // Paints the room; false (and the contradiction recorded) when that closes a ring
+  // or the room already has the other shade. The painting stays on the trail either
+  // way until undone.
+  bool Assign(int room, uint8_t shade, TRule rule, int32_t because1 = -1, int32_t because2 = -1);
+  // Symbol rooms road, then deductions to a fixpoint. False on a contradiction.
+  bool Start();
+  // Symbol rooms road and the painted rooms as painted, without deductions. False when
+  // that already closes a ring.
+  bool Place(const std::vector<uint8_t>& painting);
+  // Deductions up to the rule level until nothing changes. False on a contradiction.
+  bool Propagate();
+  // One room next to paint deduced by trying a shade on it (with deductions up to the
+  // rule level) and finding a contradiction. True when a room was painted; the caller
+  // propagates.
+  // Each trial is one unit of the watch's budget; a spent budget ends the step.
+  bool TrialStep(bool& contradiction, TBudgetWatch& watch);
+
+  int TrailSize() const { return static_cast<int>(Trail.size()); }
+  const TDeduction& TrailEntry(int k) const { return Trail[k].Step; }
+  void UndoTo(int trailSize);
+
+ private:
+  struct TTrailEntry {
+    TDeduction Step;
+    int32_t JoinLogSize;
+  };
+  struct TJoin {
+    int32_t Child;
+    int32_t Parent;
+  };
+
+  int FindGroup(int room) const;
+  void JoinGroups(int a, int b);
+  bool CanTake(int room, uint8_t shade, int32_t& why1, int32_t& why2);
+  bool Contradict(TRule rule, int32_t room1, int32_t room2);
+  bool DrainRingQueue();
+  bool TrialRound(bool& contradiction, TBudgetWatch& watch);
+  void QueueRingTest(int room);
+  void QueueUnknownNeighbours(int room);
+  void AddPending(int room, uint8_t shade, TRule rule, int32_t because1, int32_t because2);
+  bool PaintPending(bool& changed);
+  bool ApplyConnectivity(bool& changed);
+  bool ApplyPathRoute(bool& changed);
+  bool ApplyPathShape(bool& changed);
+  bool ShapeGroup(int root);
+  bool RoadWouldBreakShape(int room);
+  int SymbolsAround(int room);
+
+  const TPuzzle& Problem;
+  std::vector<uint8_t> Shade;
+  int Unknown = 0;
+  int RuleLevel = 3;
+  int TrialCursor = 0;  // trials go round the rooms from where the last one found something
+  TContradiction Contradiction;
+
+  std::vector<int32_t> GroupParent;
+  std::vector<int32_t> GroupSize;
+  std::vector<int32_t> GroupNext;  // circular list of a group's rooms
+  std::vector<int32_t> GroupSymbols;  // symbol cells (Ｓ, Ｇ, ○) in the group, at the root
+  std::vector<TTrailEntry> Trail;
+  std::vector<TJoin> JoinLog;
+
+  // Rooms whose ring test is due, and a stamp per room against queueing twice.
+  std::vector<int32_t> RingQueue;
+  std::vector<uint8_t> RingQueued;
+  std::vector<uint32_t> Seen;  // per group root: the neighbour that reached it, this stamp
+  std::vector<int32_t> SeenBy;
+  uint32_t SeenStamp = 1;
+  std::vector<TDeduction> Pending;  // what a pass has deduced, painted after the pass
+
+  // Scratch of the graph walks, sized once.
+  std::vector<int32_t> Order;
+  std::vector<int32_t> Low;
+  std::vector<int32_t> WalkParent;
+  std::vector<int32_t> WalkNext;
+  std::vector<int32_t> Stack;
+  std::vector<int32_t> RoadBelow;  // a road room in the walk subtree, or -1
+  std::vector<int32_t> CellOrder;
+  std::vector<int32_t> CellLow;
+  std::vector<int32_t> CellParent;
+  std::vector<int32_t> CellNext;
+  std::vector<int32_t> CellDegree;
+  std::vector<int32_t> Queue;
+  std::vector<int32_t> Outward;
+  std::vector<uint32_t> CellSeen;    // cell in the group being looked at
+  std::vector<uint32_t> CellMarked;  // cell on the symbols' spanning path, or walked
+  uint32_t CellStamp = 1;
+  std::vector<int32_t> RoomPathSymbols;  // Ｓ, Ｇ and ○ in each room
+  // Per road group with symbols, found by ShapeGroup in one pass: each group cell's
+  // nearest cell of the symbols' path and whether a △ lies on the way there, and per
+  // group root its ○ count, whether it holds Ｓ or Ｇ, and its path's length.
+  std::vector<int32_t> AttachCell;
+  std::vector<uint8_t> AttachBlocked;
+  std::vector<int32_t> GroupCircles;
+  std::vector<uint8_t> GroupEnds;  // bit 1 Ｓ, bit 2 Ｇ
+  std::vector<int32_t> GroupPathCells;
+};

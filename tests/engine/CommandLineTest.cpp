@@ -1,0 +1,66 @@
+// What the command-line programs write: the solution as a saved game that the
+// application replays and congratulates on, and files never replaced unasked.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "EngineBoards.h"
+#include "GameBoards.h"
+#include "TempFolder.h"
+#include "cli/ProblemFile.h"
+#include "cli/SolutionGame.h"
+#include "engine/BoardAdapter.h"
+#include "engine/Engine.h"
+#include "files/ProblemText.h"
+#include "files/SafeFile.h"
+#include "files/SampleProblem.h"
+
+namespace {
+constexpr const char* Congratulation = "　　お　め　で　と　う　　";
+}  // namespace
+
+using CommandLineTest = TTempFolder;
+
+TEST_F(CommandLineTest, SolutionGameIsCongratulatedWhenTheApplicationOpensIt) {
+  const std::filesystem::path problem = Dir / "sample.txt";
+  WriteFileSafely(problem, SampleProblem().ToText());
+  std::unique_ptr<TBoard> board = ReadProblemFile(problem);
+  const TPuzzle puzzle = ReadPuzzle(*board);
+  const TCheckResult result = CheckPuzzle(puzzle, TEngineControl{});
+  ASSERT_EQ(result.Count, TSolutionCount::One);
+
+  TTestGame game;
+  const std::filesystem::path solution = Dir / "sample_.txt";
+  WriteFileSafely(solution, FormatSolutionGame(*board, result.Solution));
+  game.Game->OpenProblem(solution, true);
+  ASSERT_FALSE(game.View.Messages.empty());
+  EXPECT_EQ(game.View.Messages.back(), Congratulation);
+  EXPECT_EQ(game.Game->Board().EmptyRooms, 0);
+}
+
+TEST_F(CommandLineTest, RefusedProblemFileNamesLineAndReason) {
+  const std::filesystem::path problem = Dir / "broken.txt";
+  WriteFileSafely(problem, "   3   3\r\n+-+-+-+\r\n");
+  try {
+    ReadProblemFile(problem);
+    FAIL() << "a short drawing was read";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(std::string(error.what()),
+              problem.string() + " の 3 行目：盤の図の行が足りません：大きさの行の後に 7 行必要です");
+  }
+}
+
+TEST_F(CommandLineTest, ExistingFileIsReplacedOnlyWithForce) {
+  const std::filesystem::path file = Dir / "out.txt";
+  WriteNewFile(file, "first", false);
+  EXPECT_THROW(WriteNewFile(file, "second", false), std::runtime_error);
+  EXPECT_EQ(ReadWholeFile(file), "first");
+  WriteNewFile(file, "third", true);
+  EXPECT_EQ(ReadWholeFile(file), "third");
+}
+
+TEST(PaintingGridTest, RoadAndBushByCell) {
+  const TPuzzle puzzle = DrawPuzzle({"SaG", "bbb"}, {"S.G", "..."});
+  EXPECT_EQ(FormatPaintingGrid(puzzle, {ShadeRoad, ShadeRoad, ShadeRoad, ShadeBush}), "RRR\nBBB\n");
+}

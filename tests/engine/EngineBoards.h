@@ -1,0 +1,15 @@
+#pragma once
+// Puzzles for engine tests, drawn the way the core tests draw boards: one string per
+// cell row, the same letter side by side for one room; marks S, G, o (○), x (△), '.'.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/Board.h"
+#include "engine/Puzzle.h"
+
+TPuzzle DrawPuzzle(const std::vector<std::string>& rooms, const std::vector<std::string>& marks);
+
+// The built-in sample problem as a puzzle.
+TPuzzle SamplePuzzle();

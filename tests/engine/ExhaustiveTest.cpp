@@ -1,0 +1,140 @@
+// The engine against the game itself on thousands of random small boards: every
+// painting of every board is played through the game's clicks and verdict, and the
+// engine must find the same solutions (none, one, or two of several).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <set>
+
+#include "GameBoards.h"
+#include "engine/BoardAdapter.h"
+#include "engine/Engine.h"
+#include "engine/Rules.h"
+
+namespace {
+
+constexpr int MaxFreeRooms = 12;
+
+// Walls at random, one Ｓ and one Ｇ in different cells, and now and then a ○ or △.
+void DrawRandomBoard(std::mt19937& random, TBoard& board) {
+  std::uniform_int_distribution<int> rowsOf(1, 5);
+  std::uniform_int_distribution<int> colsOf(2, 6);
+  std::uniform_real_distribution<double> chance(0.0, 1.0);
+  board.RowCount = static_cast<uint8_t>(rowsOf(random));
+  board.ColCount = static_cast<uint8_t>(colsOf(random));
+  board.ClearBoard();
+  const double wallChance = 0.45 + 0.4 * chance(random);
+  for (int i = 1; i < 2 * board.RowCount; ++i) {
+    for (int j = 1; j < 2 * board.ColCount; ++j) {
+      if ((i + j) % 2 == 1 && chance(random) < wallChance) board.Lattice(i, j).Kind = KindThick;
+    }
+  }
+  const int cells = board.RowCount * board.ColCount;
+  std::uniform_int_distribution<int> cellOf(0, cells - 1);
+  const int start = cellOf(random);
+  int goal = cellOf(random);
+  while (goal == start) goal = cellOf(random);
+  const double symbolChance = 0.25 * chance(random);
+  for (int cell = 0; cell < cells; ++cell) {
+    uint8_t mark = MarkNone;
+    if (cell == start) {
+      mark = MarkStart;
+    } else if (cell == goal) {
+      mark = MarkGoal;
+    } else if (chance(random) < symbolChance) {
+      mark = chance(random) < 0.5 ? MarkCircle : MarkTriangle;
+    }
+    board.Cell(cell / board.ColCount + 1, cell % board.ColCount + 1).Mark = mark;
+  }
+}
+
+// The game's verdict on one full painting: each free room clicked in turn (left for
+// road, right for bush), refused if a click closes a ring, then judged; only a
+// solution ends the game (mode back to idle).
+bool GameAccepts(TTestGame& game, const std::vector<uint8_t>& shades) {
+  TGame& g = *game.Game;
+  TBoard& board = game.BoardToSetUp();
+  board.ResetPlay();
+  board.Mode = ModeSolving;
+  TGameTestAccess::Moves(g).Count = 0;
+  game.View.Calls.clear();
+  game.View.Messages.clear();
+  for (int n = 1; n <= board.RoomCount; ++n) {
+    const TRoomRec& room = board.Rooms[n];
+    if (!room.Free) continue;
+    g.ClickCell(room.FirstRow, room.FirstCol, shades[n - 1] == ShadeRoad ? 0 : 1);
+    if (room.Color == ColorEmpty) return false;
+  }
+  g.CheckSolved();
+  return board.Mode == ModeIdle;
+}
+
+struct TBoardTally {
+  int Boards = 0;
+  int Disagreements = 0;
+  int Counts[3] = {0, 0, 0};
+};
+
+}  // namespace
+
+TEST(ExhaustiveTest, EngineFindsExactlyTheGamesSolutionsOnRandomSmallBoards) {
+  std::mt19937 random(20261217);
+  TTestGame game;
+  TGameTestAccess::Times(*game.Game).BestSeconds = 0;  // a solution is never a new best: nothing is written
+  auto scratch = std::make_unique<TBoard>();
+  TBoardTally tally;
+  while (tally.Boards < 3000) {
+    DrawRandomBoard(random, *scratch);
+    game.BoardToSetUp().RowCount = scratch->RowCount;
+    game.BoardToSetUp().ColCount = scratch->ColCount;
+    game.BoardToSetUp().Lattice = scratch->Lattice;
+    const TPuzzle puzzle = ReadPuzzle(*scratch);
+    if (puzzle.Defect != TBoardDefect::None) continue;
+    std::vector<int> freeRooms;
+    for (int room = 0; room < puzzle.RoomCount(); ++room) {
+      if (!puzzle.RoomHasSymbol[room]) freeRooms.push_back(room);
+    }
+    if (static_cast<int>(freeRooms.size()) > MaxFreeRooms) continue;
+    game.Game->StartGame();
+    ++tally.Boards;
+
+    std::set<std::vector<uint8_t>> solutions;
+    std::vector<uint8_t> shades(static_cast<std::size_t>(puzzle.RoomCount()), ShadeRoad);
+    for (uint32_t bits = 0; bits < (1u << freeRooms.size()); ++bits) {
+      for (std::size_t k = 0; k < freeRooms.size(); ++k) {
+        shades[freeRooms[k]] = (bits >> k) & 1 ? ShadeBush : ShadeRoad;
+      }
+      const bool accepted = GameAccepts(game, shades);
+      if (accepted) solutions.insert(shades);
+      if (IsSolution(puzzle, shades) != accepted) {
+        ++tally.Disagreements;
+        ADD_FAILURE() << "the rules and the game judge a painting differently on board " << tally.Boards;
+      }
+    }
+
+    const TCheckResult result = CheckPuzzle(puzzle, TEngineControl{});
+    const int expected = static_cast<int>(std::min<std::size_t>(solutions.size(), 2));
+    ++tally.Counts[expected];
+    const TSolutionCount expectedCount =
+        expected == 0 ? TSolutionCount::None : expected == 1 ? TSolutionCount::One : TSolutionCount::Several;
+    bool agrees = result.Count == expectedCount;
+    if (agrees && expected >= 1) agrees = solutions.count(result.Solution) == 1;
+    if (agrees && expected == 2) {
+      agrees = solutions.count(result.OtherSolution) == 1 && result.OtherSolution != result.Solution;
+    }
+    if (!agrees) {
+      ++tally.Disagreements;
+      ADD_FAILURE() << "engine and game disagree on board " << tally.Boards << ": game "
+                    << solutions.size() << " solutions, engine answer " << static_cast<int>(result.Count);
+    }
+    if (tally.Disagreements > 10) break;
+  }
+  EXPECT_EQ(tally.Disagreements, 0);
+  // The random boards must exercise every answer, or the comparison proves little.
+  EXPECT_GT(tally.Counts[0], 100);
+  EXPECT_GT(tally.Counts[1], 100);
+  EXPECT_GT(tally.Counts[2], 100);
+}
