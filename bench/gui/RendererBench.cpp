@@ -14,7 +14,7 @@
 namespace {
 
 // A board with walls, coloured rooms and symbols, the same on every run.
-std::unique_ptr<TBoard> MakeBoard(int rows, int cols, uint8_t mode) {
+std::unique_ptr<TBoard> MakeBoard(int rows, int cols, TMode mode) {
   auto board = std::make_unique<TBoard>();
   board->RowCount = static_cast<uint8_t>(rows);
   board->ColCount = static_cast<uint8_t>(cols);
@@ -31,12 +31,12 @@ std::unique_ptr<TBoard> MakeBoard(int rows, int cols, uint8_t mode) {
   }
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= cols; ++c) {
-      if (next(100) < 6) board->Cell(r, c).Mark = static_cast<uint8_t>(1 + next(5));
+      if (next(100) < 6) board->Cell(r, c).Mark = static_cast<TMark>(1 + next(5));
     }
   }
   board->AnalyzeRooms();
   for (int room = 1; room <= board->RoomCount; ++room) {
-    board->Rooms[room].Color = static_cast<uint8_t>(next(3));
+    board->Rooms[room].Color = static_cast<TRoomColor>(next(3));
   }
   board->Mode = mode;
   return board;
@@ -44,7 +44,7 @@ std::unique_ptr<TBoard> MakeBoard(int rows, int cols, uint8_t mode) {
 
 // The main window's set-up: world y down, the board's centre at the surface's centre.
 struct TSurface {
-  TSurface(int rows, int cols, int unit, uint8_t mode) : Board(MakeBoard(rows, cols, mode)) {
+  TSurface(int rows, int cols, int unit, TMode mode) : Board(MakeBoard(rows, cols, mode)) {
     Owner.setFixedSize(1280, 800);
     Image = new TDrawingSurface(&Owner);
     Owner.show();
@@ -61,7 +61,7 @@ struct TSurface {
 
 void BM_DrawBoard(benchmark::State& state) {
   TSurface surface(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                   static_cast<int>(state.range(2)), static_cast<uint8_t>(state.range(3)));
+                   static_cast<int>(state.range(2)), static_cast<TMode>(state.range(3)));
   TBoardRenderer renderer(*surface.Image, *surface.Board, surface.ViewCentre);
   for (auto _ : state) renderer.DrawBoard();
 }
@@ -82,7 +82,7 @@ BENCHMARK(BM_DrawFrame)->ArgName("unit")->Arg(3)->Arg(20)->Unit(benchmark::kMill
 // A cell near the centre holding a symbol; its room colour alternates so that every
 // fill really repaints.
 void BM_DrawCell(benchmark::State& state) {
-  TSurface surface(50, 64, static_cast<int>(state.range(0)), static_cast<uint8_t>(state.range(1)));
+  TSurface surface(50, 64, static_cast<int>(state.range(0)), static_cast<TMode>(state.range(1)));
   TBoardRenderer renderer(*surface.Image, *surface.Board, surface.ViewCentre);
   renderer.DrawBoard();
   TLatticeSite& cell = surface.Board->Cell(25, 32);

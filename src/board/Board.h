@@ -12,7 +12,7 @@ enum TMode : uint8_t { ModeIdle = 0, ModeEditing = 1, ModeSolving = 2 };
 
 struct TRoomRec {
   uint8_t CellCount = 0;
-  uint8_t Color = 0;
+  TRoomColor Color = ColorEmpty;
   uint8_t Free = 0;
   uint8_t FirstRow = 0;
   uint8_t FirstCol = 0;
@@ -45,7 +45,7 @@ class TBoard {
  public:
   uint8_t RowCount = 0;
   uint8_t ColCount = 0;
-  uint8_t Mode = ModeIdle;
+  TMode Mode = ModeIdle;
 
   TLattice Lattice;
   std::array<TRoomRec, 65536> Rooms{};

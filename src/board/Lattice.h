@@ -31,9 +31,9 @@ constexpr int LatticeHigh = 253;
 constexpr int MaxBoardSize = 126;  // 2 * 126 + 1 = 253, the far ring
 
 struct TLatticeSite {
-  uint8_t Kind = 0;
+  TSiteKind Kind = KindCell;
   uint16_t Room = 0;
-  uint8_t Mark = 0;
+  TMark Mark = MarkNone;
   uint8_t NextRow = 0;
   uint8_t NextCol = 0;
   uint8_t Visited = 0;

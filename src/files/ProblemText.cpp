@@ -66,7 +66,7 @@ std::optional<TParseError> ParseDrawing(const TTextLines& lines, TBoard& board) 
       TLatticeSite& site = board.Lattice(i, j);
       if ((i & 1) && (j & 1)) {
         if (ch >= '1' && ch <= '4') {
-          site.Mark = static_cast<uint8_t>(ch - '0');
+          site.Mark = static_cast<TMark>(ch - '0');
         } else if (ch != ' ') {
           return ErrorAt(k, Num(j + 1) + " 文字目のマスの文字" + Quoted(ch) +
                                 "は使えません：空白か 1 から 4 の数字を書きます");

@@ -4,7 +4,7 @@
 
 namespace {
 
-uint8_t MarkOf(char ch) {
+TMark MarkOf(char ch) {
   switch (ch) {
     case 'S': return MarkStart;
     case 'G': return MarkGoal;

@@ -157,7 +157,7 @@ TEST(ProblemText, WrittenBoardReadsBackWithTheSameWallsAndSymbols) {
     }
   }
   for (int r = 1; r <= 7; ++r) {
-    for (int c = 1; c <= 9; ++c) board->Cell(r, c).Mark = static_cast<uint8_t>(next() % 6);
+    for (int c = 1; c <= 9; ++c) board->Cell(r, c).Mark = static_cast<TMark>(next() % 6);
   }
   board->Lattice(3, 18).Kind = KindThin;
   board->Lattice(14, 5).Kind = KindThin;

@@ -32,7 +32,7 @@ class WallEditing : public ::testing::Test {
   void Release() { game->ReleaseOnBoard(0, 0, ButtonLeft); }
   const auto& Run() { return TGameTestAccess::WallRun(*game); }
 
-  uint8_t& Kind(int i, int j) { return TGameTestAccess::Board(*game).Lattice(i, j).Kind; }
+  TSiteKind& Kind(int i, int j) { return TGameTestAccess::Board(*game).Lattice(i, j).Kind; }
 
   std::vector<uint8_t> Kinds() {
     std::vector<uint8_t> kinds;

@@ -39,14 +39,14 @@ class BoardRendererTest : public ::testing::Test {
   QImage Picture() const { return Image->Picture().copy(); }
 
   // Puts every cell into room 1 of the given colour.
-  void ColourAllCells(uint8_t color) {
+  void ColourAllCells(TRoomColor color) {
     for (int r = 1; r <= Board->RowCount; ++r) {
       for (int c = 1; c <= Board->ColCount; ++c) Board->Cell(r, c).Room = 1;
     }
     Board->Rooms[1].Color = color;
   }
 
-  void SetKind(int i, int j, uint8_t kind) { Board->Lattice(i, j).Kind = kind; }
+  void SetKind(int i, int j, TSiteKind kind) { Board->Lattice(i, j).Kind = kind; }
 
   QWidget Owner;
   TDrawingSurface* Image = MakeSurface(Owner);  // owned by Owner
@@ -159,7 +159,7 @@ TEST_F(BoardRendererTest, CellsShowRoomColoursExceptInEditing) {
   Board->Cell(4, 4).Room = 3;
   Board->Rooms[3].Color = ColorEmpty;
   struct Case {
-    uint8_t mode;
+    TMode mode;
     TColor road, bush, empty;
   };
   const Case cases[] = {
@@ -192,8 +192,8 @@ TEST_F(BoardRendererTest, SymbolsAreWrittenCentredOnTheCellColour) {
   }
   const QImage expected = Picture();
 
-  for (int mark = MarkStart; mark <= MarkDot; ++mark) Board->Cell(3, mark).Mark = mark;
-  Board->Cell(4, 1).Mark = 6;  // no symbol
+  for (int mark = MarkStart; mark <= MarkDot; ++mark) Board->Cell(3, mark).Mark = static_cast<TMark>(mark);
+  Board->Cell(4, 1).Mark = static_cast<TMark>(6);  // no symbol
   Renderer.DrawBoard();
   EXPECT_EQ(Picture(), expected);
 
@@ -211,7 +211,7 @@ TEST_F(BoardRendererTest, SymbolsAreWrittenCentredOnTheCellColour) {
 
 TEST_F(BoardRendererTest, RedrawingACellWipesItsOldSymbol) {
   ColourAllCells(ColorBush);
-  for (const uint8_t mode : {ModeIdle, ModeEditing}) {
+  for (const TMode mode : {ModeIdle, ModeEditing}) {
     Board->Mode = mode;
     Board->Cell(5, 5).Mark = MarkNone;
     Renderer.DrawBoard();

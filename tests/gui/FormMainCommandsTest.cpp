@@ -26,7 +26,7 @@ int ThickInteriorEdges(const TBoard& board) {
   int count = 0;
   for (int i = 1; i < 2 * board.RowCount; ++i)
     for (int j = 1; j < 2 * board.ColCount; ++j)
-      if ((i + j) % 2 == 1 && board.Lattice(i, j).Kind == 2) ++count;
+      if ((i + j) % 2 == 1 && board.Lattice(i, j).Kind == KindThick) ++count;
   return count;
 }
 

@@ -116,7 +116,7 @@ class FormMainTest : public ::testing::Test {
     const TBoard& board = Board();
     for (int i = 2; i < 2 * board.RowCount; i += 2)
       for (int j = 1; j < 2 * board.ColCount; j += 2) {
-        if (board.Lattice(i, j).Kind != 2 || board.Lattice(i + 1, j).Mark != 0) continue;
+        if (board.Lattice(i, j).Kind != KindThick || board.Lattice(i + 1, j).Mark != MarkNone) continue;
         const QPoint probe = ScreenOf(j - board.ColCount, i - board.RowCount) + QPoint(0, 2);
         if (Picture().rect().contains(probe)) probes.push_back(probe);
       }
