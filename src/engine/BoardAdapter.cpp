@@ -6,7 +6,7 @@
 
 namespace {
 
-TSymbol SymbolOf(uint8_t mark) {
+TSymbol SymbolOf(TMark mark) {
   switch (mark) {
     case MarkStart: return TSymbol::Start;
     case MarkGoal: return TSymbol::Goal;
@@ -16,7 +16,7 @@ TSymbol SymbolOf(uint8_t mark) {
   }
 }
 
-uint8_t MarkOf(TSymbol symbol) {
+TMark MarkOf(TSymbol symbol) {
   switch (symbol) {
     case TSymbol::Start: return MarkStart;
     case TSymbol::Goal: return MarkGoal;

@@ -39,7 +39,7 @@ void DrawRandomBoard(std::mt19937& random, TBoard& board) {
   while (goal == start) goal = cellOf(random);
   const double symbolChance = 0.25 * chance(random);
   for (int cell = 0; cell < cells; ++cell) {
-    uint8_t mark = MarkNone;
+    TMark mark = MarkNone;
     if (cell == start) {
       mark = MarkStart;
     } else if (cell == goal) {
