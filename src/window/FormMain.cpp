@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <exception>
 
 #include "display/BoardView.h"
 #include "window/Panel.h"
@@ -60,6 +61,14 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void TFormMain::RunReportingFailures(const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const std::exception& failure) {
+    ShowMessage(failure.what());
+  }
 }
 
 void TFormMain::DrawCell(int i, int j) { BoardView->DrawCell(i, j); }
