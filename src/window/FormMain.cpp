@@ -16,6 +16,7 @@ TFormMain::TFormMain(std::unique_ptr<TDialogs> dialogs, std::unique_ptr<TClock> 
     : Dialogs(dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>(this)),
       Clock(clock ? std::move(clock) : std::make_unique<TSystemClock>()),
       TheGame(std::make_unique<TGame>(*this, *Clock)) {
+  setObjectName(QStringLiteral("FormMain"));
   BuildComponents();
   CommandButtons = {ButtonNew,   ButtonOpen,     ButtonSave,    ButtonStart,  ButtonUndo,
                     ButtonPause, ButtonContinue, ButtonSaveAll, ButtonOpenAll};
