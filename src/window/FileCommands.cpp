@@ -2,7 +2,6 @@
 // editing; the puzzle panel's on the problem with its game, for solving.
 
 #include <QFile>
-#include <exception>
 #include <filesystem>
 
 #include "window/FormMain.h"
@@ -29,12 +28,4 @@ void TFormMain::SaveFile(bool withGame) {
   SaveDialog.InitialFolder = TextOf(TheGame->Problem().Folder);
   if (!Dialogs->ExecuteFileDialog(SaveDialog)) return;
   RunReportingFailures([&] { TheGame->SaveProblem(PathOf(SaveDialog.FileName), withGame); });
-}
-
-void TFormMain::RunReportingFailures(const std::function<void()>& command) {
-  try {
-    command();
-  } catch (const std::exception& failure) {
-    ShowMessage(failure.what());
-  }
 }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <exception>
 
 #include "display/BoardView.h"
 #include "window/Panel.h"
@@ -15,6 +16,7 @@ TFormMain::TFormMain(std::unique_ptr<TDialogs> dialogs, std::unique_ptr<TClock> 
     : Dialogs(dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>(this)),
       Clock(clock ? std::move(clock) : std::make_unique<TSystemClock>()),
       TheGame(std::make_unique<TGame>(*this, *Clock)) {
+  setObjectName(QStringLiteral("FormMain"));
   BuildComponents();
   CommandButtons = {ButtonNew,   ButtonOpen,     ButtonSave,    ButtonStart,  ButtonUndo,
                     ButtonPause, ButtonContinue, ButtonSaveAll, ButtonOpenAll};
@@ -60,6 +62,14 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void TFormMain::RunReportingFailures(const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const std::exception& failure) {
+    ShowMessage(failure.what());
+  }
 }
 
 void TFormMain::DrawCell(int i, int j) { BoardView->DrawCell(i, j); }

@@ -40,6 +40,7 @@ const std::vector<CycleCase> CycleCases = {
 
 TEST(CheckCycles, FindsExactlyTheRings) {
   for (const CycleCase& t : CycleCases) {
+    SCOPED_TRACE(t.Name);
     TTestGame game;
     TBoard& board = game.BoardToSetUp();
     DrawRooms(board, t.Rooms);
@@ -47,13 +48,13 @@ TEST(CheckCycles, FindsExactlyTheRings) {
     board.ResetPlay();
     PaintRooms(board, t.Colors);
     const uint16_t room = board.Cell(t.Row, t.Col).Room;
-    EXPECT_EQ(game.Game->CheckCycles(room), t.Accepted) << t.Name;
+    EXPECT_EQ(game.Game->CheckCycles(room), t.Accepted);
     if (t.Accepted) {
       const uint16_t reached = board.Rooms[room].Color == ColorRoad ? board.ReachedRoad : board.ReachedBush;
-      EXPECT_EQ(reached, t.Reached) << t.Name;
+      EXPECT_EQ(reached, t.Reached);
     }
     for (int r = 1; r <= board.RowCount; ++r) {
-      for (int c = 1; c <= board.ColCount; ++c) EXPECT_EQ(board.Cell(r, c).Visited, 0) << t.Name;
+      for (int c = 1; c <= board.ColCount; ++c) EXPECT_EQ(board.Cell(r, c).Visited, 0);
     }
   }
 }

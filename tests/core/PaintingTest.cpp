@@ -65,21 +65,22 @@ const std::vector<TransitionCase> TransitionCases = {
 
 TEST(ClickCell, FollowsTheTransitionTable) {
   for (const TransitionCase& t : TransitionCases) {
+    SCOPED_TRACE(t.Name);
     TTestGame game;
     game.Start(PaintRooms, PaintMarks);
     Play(game, t.Setup);
     const uint16_t before = game.Game->Moves().Count;
     game.View.UndoEnabled = false;
     game.Click(t.Move.Row, t.Move.Col, t.Move.Button);
-    EXPECT_EQ(ColorPicture(game), t.Colors) << t.Name;
-    EXPECT_EQ(MarkPicture(game), t.Marks) << t.Name;
-    EXPECT_EQ(game.Game->Moves().Count, before + (t.Logged ? 1 : 0)) << t.Name;
-    EXPECT_EQ(game.View.UndoEnabled, t.Logged) << t.Name;
+    EXPECT_EQ(ColorPicture(game), t.Colors);
+    EXPECT_EQ(MarkPicture(game), t.Marks);
+    EXPECT_EQ(game.Game->Moves().Count, before + (t.Logged ? 1 : 0));
+    EXPECT_EQ(game.View.UndoEnabled, t.Logged);
     if (t.Logged) {
       const TMoveRec& last = game.Game->Moves().Moves[game.Game->Moves().Count];
-      EXPECT_EQ(last.Row, t.Move.Row) << t.Name;
-      EXPECT_EQ(last.Col, t.Move.Col) << t.Name;
-      EXPECT_EQ(last.Button, t.Move.Button) << t.Name;
+      EXPECT_EQ(last.Row, t.Move.Row);
+      EXPECT_EQ(last.Col, t.Move.Col);
+      EXPECT_EQ(last.Button, t.Move.Button);
     }
     const TBoard& board = game.Game->Board();
     int empty = 0, road = 0, bush = 0;
@@ -89,9 +90,9 @@ TEST(ClickCell, FollowsTheTransitionTable) {
       if (room.Color == ColorRoad) road += room.CellCount;
       if (room.Color == ColorBush) bush += room.CellCount;
     }
-    EXPECT_EQ(board.EmptyRooms, empty) << t.Name;
-    EXPECT_EQ(board.RoadCells, road) << t.Name;
-    EXPECT_EQ(board.BushCells, bush) << t.Name;
+    EXPECT_EQ(board.EmptyRooms, empty);
+    EXPECT_EQ(board.RoadCells, road);
+    EXPECT_EQ(board.BushCells, bush);
   }
 }
 
@@ -134,20 +135,24 @@ const std::vector<UndoCase> UndoCases = {
 
 TEST(UndoLastMove, RestoresTheBoardOfEachKindOfMove) {
   for (const UndoCase& t : UndoCases) {
-    TTestGame game;
-    game.Start(PaintRooms, PaintMarks);
-    Play(game, t.Setup);
-    const TBoardSnapshot before = TakeSnapshot(game.Game->Board());
-    const uint16_t count = game.Game->Moves().Count;
-    game.Click(t.Move.Row, t.Move.Col, t.Move.Button);
-    ASSERT_EQ(game.Game->Moves().Count, count + 1) << t.Name;
-    game.Game->UndoLastMove();
-    EXPECT_EQ(TakeSnapshot(game.Game->Board()), before) << t.Name;
-    EXPECT_EQ(game.Game->Moves().Count, count) << t.Name;
-    EXPECT_TRUE(game.View.UndoEnabled) << t.Name;
-    game.Game->UndoLastMove();
-    EXPECT_EQ(game.Game->Moves().Count, 0) << t.Name;
-    EXPECT_FALSE(game.View.UndoEnabled) << t.Name;
+    SCOPED_TRACE(t.Name);
+    // A failed assertion ends this case only.
+    [&] {
+      TTestGame game;
+      game.Start(PaintRooms, PaintMarks);
+      Play(game, t.Setup);
+      const TBoardSnapshot before = TakeSnapshot(game.Game->Board());
+      const uint16_t count = game.Game->Moves().Count;
+      game.Click(t.Move.Row, t.Move.Col, t.Move.Button);
+      ASSERT_EQ(game.Game->Moves().Count, count + 1);
+      game.Game->UndoLastMove();
+      EXPECT_EQ(TakeSnapshot(game.Game->Board()), before);
+      EXPECT_EQ(game.Game->Moves().Count, count);
+      EXPECT_TRUE(game.View.UndoEnabled);
+      game.Game->UndoLastMove();
+      EXPECT_EQ(game.Game->Moves().Count, 0);
+      EXPECT_FALSE(game.View.UndoEnabled);
+    }();
   }
 }
 
@@ -186,22 +191,26 @@ TEST(UndoLastMove, DotAlreadyWipedByTheVerdict) {
       {"symbol room", {"aacd", "efgh"}, {{1, 3, 0}, {2, 2, 1}, {2, 3, 1}, {2, 4, 1}, {1, 2, 0}}},
   };
   for (const Case& t : cases) {
-    TTestGame game;
-    game.Start(t.Rooms, {"S..G", "o..."});
-    Play(game, t.Moves);
-    const uint16_t count = game.Game->Moves().Count;
-    ASSERT_EQ(count, t.Moves.size()) << t.Name;
-    ASSERT_EQ(game.MarkAt(1, 2), MarkNone) << t.Name;
-    const TBoardSnapshot before = TakeSnapshot(game.Game->Board());
+    SCOPED_TRACE(t.Name);
+    // A failed assertion ends this case only.
+    [&] {
+      TTestGame game;
+      game.Start(t.Rooms, {"S..G", "o..."});
+      Play(game, t.Moves);
+      const uint16_t count = game.Game->Moves().Count;
+      ASSERT_EQ(count, t.Moves.size());
+      ASSERT_EQ(game.MarkAt(1, 2), MarkNone);
+      const TBoardSnapshot before = TakeSnapshot(game.Game->Board());
 
-    game.Game->UndoLastMove();
-    EXPECT_EQ(TakeSnapshot(game.Game->Board()), before) << t.Name;
-    EXPECT_EQ(game.Game->Moves().Count, count - 1) << t.Name;
+      game.Game->UndoLastMove();
+      EXPECT_EQ(TakeSnapshot(game.Game->Board()), before);
+      EXPECT_EQ(game.Game->Moves().Count, count - 1);
 
-    game.Game->UndoLastMove();
-    EXPECT_EQ(game.ColorAt(2, 4), ColorEmpty) << t.Name;
-    EXPECT_EQ(game.ColorAt(1, 2), ColorRoad) << t.Name;
-    EXPECT_EQ(game.Game->Moves().Count, count - 2) << t.Name;
+      game.Game->UndoLastMove();
+      EXPECT_EQ(game.ColorAt(2, 4), ColorEmpty);
+      EXPECT_EQ(game.ColorAt(1, 2), ColorRoad);
+      EXPECT_EQ(game.Game->Moves().Count, count - 2);
+    }();
   }
 }
 

@@ -32,9 +32,10 @@ TEST(PickEdge, PicksTheNearestEdgeWithItsTieRules) {
       {"3 x 5 board: rows and columns not mixed up", -2, -1, 3, 5, {2, 3}},
   };
   for (const EdgeCase& c : cases) {
+    SCOPED_TRACE(c.what);
     const TLatticePos edge = PickEdge(c.wx, c.wy, c.rowCount, c.colCount);
-    EXPECT_EQ(edge, c.edge) << c.what << ": got (" << edge.Row << ", " << edge.Col << ")";
-    EXPECT_NE((edge.Row + edge.Col) % 2, 0) << c.what;
+    EXPECT_EQ(edge, c.edge) << "got (" << edge.Row << ", " << edge.Col << ")";
+    EXPECT_NE((edge.Row + edge.Col) % 2, 0);
   }
 }
 
@@ -82,9 +83,10 @@ TEST(PickCell, PicksTheCellWhoseSquareHoldsThePoint) {
       {"3 x 5 board: last cell", 4, 2, 3, 5, {3, 5}, true},
   };
   for (const CellCase& c : cases) {
+    SCOPED_TRACE(c.what);
     const TLatticePos cell = PickCell(c.wx, c.wy, c.rowCount, c.colCount);
-    EXPECT_EQ(cell, c.cell) << c.what << ": got (" << cell.Row << ", " << cell.Col << ")";
-    EXPECT_EQ(IsOnBoard(cell, c.rowCount, c.colCount), c.onBoard) << c.what;
+    EXPECT_EQ(cell, c.cell) << "got (" << cell.Row << ", " << cell.Col << ")";
+    EXPECT_EQ(IsOnBoard(cell, c.rowCount, c.colCount), c.onBoard);
   }
 }
 

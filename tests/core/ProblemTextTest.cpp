@@ -304,14 +304,17 @@ TEST(ProblemText, MalformedTextsAreRefusedWithTheirLine) {
       {TwoByTwoWith({"   1  5", "   1   1   0", "", "   2   2   0"}), true, 10, "合いません"},
   };
   for (const Case& c : cases) {
-    auto board = std::make_unique<TBoard>();
-    TParsedGame game;
-    const auto error = ParseProblemText(TTextLines(c.lines), c.withGame, *board, game);
-    const std::string where = c.lines.empty() ? "(empty)" : c.lines.back();
-    ASSERT_TRUE(error) << "accepted, last line: " << where;
-    EXPECT_EQ(error->LineNumber, c.lineNumber) << error->Reason;
-    EXPECT_NE(error->Reason.find(c.reasonPart), std::string::npos)
-        << error->Reason << " / expected: " << c.reasonPart;
+    // A failed assertion ends this case only.
+    [&] {
+      auto board = std::make_unique<TBoard>();
+      TParsedGame game;
+      const auto error = ParseProblemText(TTextLines(c.lines), c.withGame, *board, game);
+      const std::string where = c.lines.empty() ? "(empty)" : c.lines.back();
+      ASSERT_TRUE(error) << "accepted, last line: " << where;
+      EXPECT_EQ(error->LineNumber, c.lineNumber) << error->Reason;
+      EXPECT_NE(error->Reason.find(c.reasonPart), std::string::npos)
+          << error->Reason << " / expected: " << c.reasonPart;
+    }();
   }
 }
 

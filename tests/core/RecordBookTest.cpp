@@ -56,13 +56,17 @@ TEST(RecordBookTest, AddsAMissingProblemInSortedPosition) {
       {"問題", 4, "\x96\xE2\x91\xE8" + std::string(16, ' ') + "   3600000"},
   };
   for (const TInsertCase& c : cases) {
-    TRecordBook book;
-    book.Lines.Lines = SortedBook();
-    EXPECT_EQ(book.FindRecord(c.Name), NoRecordSeconds) << c.Name;
-    EXPECT_EQ(book.RecordIndex, c.Index) << c.Name;
-    ASSERT_EQ(book.Lines.Count(), 5u) << c.Name;
-    EXPECT_EQ(book.Lines.Line(c.Index), c.NewLine) << c.Name;
-    EXPECT_TRUE(IsSortedByFirst20Bytes(book.Lines.Lines)) << c.Name;
+    SCOPED_TRACE(c.Name);
+    // A failed assertion ends this case only.
+    [&] {
+      TRecordBook book;
+      book.Lines.Lines = SortedBook();
+      EXPECT_EQ(book.FindRecord(c.Name), NoRecordSeconds);
+      EXPECT_EQ(book.RecordIndex, c.Index);
+      ASSERT_EQ(book.Lines.Count(), 5u);
+      EXPECT_EQ(book.Lines.Line(c.Index), c.NewLine);
+      EXPECT_TRUE(IsSortedByFirst20Bytes(book.Lines.Lines));
+    }();
   }
 }
 

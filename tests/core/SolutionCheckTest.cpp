@@ -47,17 +47,21 @@ const std::vector<VerdictCase> FailureCases = {
 
 TEST(CheckSolved, NamesTheBrokenRuleWithThePathDottedMeanwhile) {
   for (const VerdictCase& t : FailureCases) {
-    TTestGame game;
-    game.Start(t.Rooms, t.Marks);
-    std::vector<std::vector<std::pair<int, int>>> dotsShown;
-    game.View.OnMessage = [&](const std::string&) { dotsShown.push_back(DottedCells(game)); };
-    for (const TClickStep& m : t.Moves) game.Click(m.Row, m.Col, m.Button);
+    SCOPED_TRACE(t.Name);
+    // A failed assertion ends this case only.
+    [&] {
+      TTestGame game;
+      game.Start(t.Rooms, t.Marks);
+      std::vector<std::vector<std::pair<int, int>>> dotsShown;
+      game.View.OnMessage = [&](const std::string&) { dotsShown.push_back(DottedCells(game)); };
+      for (const TClickStep& m : t.Moves) game.Click(m.Row, m.Col, m.Button);
 
-    ASSERT_EQ(game.View.Messages, std::vector<std::string>{t.Message}) << t.Name;
-    EXPECT_EQ(dotsShown[0], t.DotsWhileShown) << t.Name;
-    EXPECT_TRUE(DottedCells(game).empty()) << t.Name;
-    EXPECT_EQ(game.Game->Board().Mode, ModeSolving) << t.Name;
-    EXPECT_TRUE(game.View.TimerEnabled) << t.Name;
+      ASSERT_EQ(game.View.Messages, std::vector<std::string>{t.Message});
+      EXPECT_EQ(dotsShown[0], t.DotsWhileShown);
+      EXPECT_TRUE(DottedCells(game).empty());
+      EXPECT_EQ(game.Game->Board().Mode, ModeSolving);
+      EXPECT_TRUE(game.View.TimerEnabled);
+    }();
   }
 }
 

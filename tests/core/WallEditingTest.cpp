@@ -80,16 +80,17 @@ TEST_F(WallEditing, ClickFlipsTheNearestLine) {
       {"last inner corner: the line right of it", 18, 18, {18, 19}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     SetUp();
     Kind(7, 8) = KindThick;
     const std::vector<uint8_t> before = Kinds();
     Press(c.i, c.j);
-    EXPECT_TRUE(game->WallRunUnderWay()) << c.what;
+    EXPECT_TRUE(game->WallRunUnderWay());
     Release();
-    EXPECT_EQ(Kinds(), KindsWithFlipped(before, {c.edge})) << c.what;
-    EXPECT_EQ(DrawnEdges(), std::vector<TSite>{c.edge}) << c.what;
-    EXPECT_FALSE(game->WallRunUnderWay()) << c.what;
-    EXPECT_TRUE(game->Modified()) << c.what;
+    EXPECT_EQ(Kinds(), KindsWithFlipped(before, {c.edge}));
+    EXPECT_EQ(DrawnEdges(), std::vector<TSite>{c.edge});
+    EXPECT_FALSE(game->WallRunUnderWay());
+    EXPECT_TRUE(game->Modified());
   }
 }
 
@@ -173,17 +174,18 @@ TEST_F(WallEditing, PressesOnTheFrameOrOffTheBoardStartNothing) {
       {"far below and right", 300, 500.5, {300, 501}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     SetUp();
     const std::vector<uint8_t> before = Kinds();
     Press(c.i, c.j);
-    EXPECT_FALSE(game->WallRunUnderWay()) << c.what;
-    EXPECT_EQ(TSite(Run().StartRow, Run().StartCol), c.picked) << c.what;
+    EXPECT_FALSE(game->WallRunUnderWay());
+    EXPECT_EQ(TSite(Run().StartRow, Run().StartCol), c.picked);
     Move(4, 5);
-    EXPECT_EQ(Kinds(), before) << c.what;
-    EXPECT_TRUE(DrawnEdges().empty()) << c.what;
-    EXPECT_FALSE(game->Modified()) << c.what;
+    EXPECT_EQ(Kinds(), before);
+    EXPECT_TRUE(DrawnEdges().empty());
+    EXPECT_FALSE(game->Modified());
     Release();
-    EXPECT_TRUE(game->Modified()) << c.what << ": the release marks the problem changed all the same";
+    EXPECT_TRUE(game->Modified()) << "the release marks the problem changed all the same";
   }
 }
 

@@ -65,17 +65,21 @@ TEST_F(EditingSymbolsTest, ListNearEachBorderStaysInsideTheDrawingArea) {
       {"bottom right corner", surface.bottomRight(), trackBar + surface.width() - 49, surface.height() - 137},
   };
   for (const Case& c : cases) {
-    Click(c.pointer, Qt::RightButton);
-    ASSERT_TRUE(Find<TRadioGroup>("RadioGroupMark")->isVisible()) << c.what;
-    const QRect list = Find<TRadioGroup>("RadioGroupMark")->geometry();
-    EXPECT_EQ(list, ListPlaceFor(c.pointer)) << c.what;
-    if (c.left >= 0) {
-      EXPECT_EQ(list.left(), c.left) << c.what;
-    }
-    if (c.top >= 0) {
-      EXPECT_EQ(list.top(), c.top) << c.what;
-    }
-    EXPECT_TRUE(Find<TPanel>("PanelImage")->rect().contains(list)) << c.what;
+    SCOPED_TRACE(c.what);
+    // A failed assertion ends this case only.
+    [&] {
+      Click(c.pointer, Qt::RightButton);
+      ASSERT_TRUE(Find<TRadioGroup>("RadioGroupMark")->isVisible());
+      const QRect list = Find<TRadioGroup>("RadioGroupMark")->geometry();
+      EXPECT_EQ(list, ListPlaceFor(c.pointer));
+      if (c.left >= 0) {
+        EXPECT_EQ(list.left(), c.left);
+      }
+      if (c.top >= 0) {
+        EXPECT_EQ(list.top(), c.top);
+      }
+      EXPECT_TRUE(Find<TPanel>("PanelImage")->rect().contains(list));
+    }();
   }
 }
 

@@ -7,6 +7,8 @@ namespace {
 
 class EditingWallsTest : public EditingTest {};
 
+// Which line a point picks, ties included, is the core tests' table; here the
+// pixels of a click reach the lattice and the picture.
 TEST_F(EditingWallsTest, ClickFlipsTheNearestLine) {
   struct Case {
     const char* what;
@@ -17,19 +19,18 @@ TEST_F(EditingWallsTest, ClickFlipsTheNearestLine) {
   const Case cases[] = {
       {"midpoint of a horizontal line", 4, 5, {4, 5}},
       {"midpoint of a vertical line", 7, 8, {7, 8}},
-      {"a corner: the line right of it", 12, 12, {12, 13}},
-      {"a cell centre: the line right of it", 15, 15, {15, 16}},
       {"the thick line just drawn, clicked again", 4, 5, {4, 5}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     TGameTestAccess::SetModified(Game(), false);
     const std::vector<uint8_t> before = Kinds();
     const bool wasShown = WallShown(c.edge.first, c.edge.second);
     Click(SitePixel(c.i, c.j));
-    EXPECT_EQ(Kinds(), KindsWithFlipped(before, {c.edge})) << c.what;
-    EXPECT_NE(WallShown(c.edge.first, c.edge.second), wasShown) << c.what;
-    EXPECT_TRUE(Game().Modified()) << c.what;
-    EXPECT_FALSE(Game().WallRunUnderWay()) << c.what;
+    EXPECT_EQ(Kinds(), KindsWithFlipped(before, {c.edge}));
+    EXPECT_NE(WallShown(c.edge.first, c.edge.second), wasShown);
+    EXPECT_TRUE(Game().Modified());
+    EXPECT_FALSE(Game().WallRunUnderWay());
   }
   EXPECT_FALSE(WallShown(4, 5));
   EXPECT_TRUE(WallShown(7, 8));

@@ -166,32 +166,35 @@ TEST_F(FormMainTest, ChoosingASizeMakesAFreshFittedBoard) {
   ClickItem(Find<TRadioGroup>("RadioGroupMenu"), 0);
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    View().ScrollTo(3, -2);
-    QTest::mouseClick(Find<QPushButton>("ButtonNew"), Qt::LeftButton);
-    ASSERT_EQ(Find<TRadioGroup>("RadioGroupSize")->ItemIndex(), -1);
-    ClickItem(Find<TRadioGroup>("RadioGroupSize"), c.Item);
+    // A failed assertion ends this case only.
+    [&] {
+      View().ScrollTo(3, -2);
+      QTest::mouseClick(Find<QPushButton>("ButtonNew"), Qt::LeftButton);
+      ASSERT_EQ(Find<TRadioGroup>("RadioGroupSize")->ItemIndex(), -1);
+      ClickItem(Find<TRadioGroup>("RadioGroupSize"), c.Item);
 
-    EXPECT_EQ(Board().RowCount, c.Rows);
-    EXPECT_EQ(Board().ColCount, c.Columns);
-    EXPECT_EQ(ThickInteriorEdges(Board()), 0);
-    EXPECT_EQ(Game().Problem().Name, c.Name);
-    EXPECT_TRUE(Form->windowTitle().contains(QString::fromUtf8(c.Name))) << Form->windowTitle().toStdString();
-    QTest::mouseClick(Find<QPushButton>("ButtonSave"), Qt::LeftButton);  // shown, then cancelled
-    ASSERT_FALSE(Dialogs->FileDialogs.empty());
-    EXPECT_EQ(Dialogs->FileDialogs.back().FilterIndex, c.Item + 1);
-    EXPECT_FALSE(Find<TRadioGroup>("RadioGroupSize")->isVisible());
-    EXPECT_FALSE(Game().Modified());
-    EXPECT_EQ(Board().Mode, ModeEditing);
+      EXPECT_EQ(Board().RowCount, c.Rows);
+      EXPECT_EQ(Board().ColCount, c.Columns);
+      EXPECT_EQ(ThickInteriorEdges(Board()), 0);
+      EXPECT_EQ(Game().Problem().Name, c.Name);
+      EXPECT_TRUE(Form->windowTitle().contains(QString::fromUtf8(c.Name))) << Form->windowTitle().toStdString();
+      QTest::mouseClick(Find<QPushButton>("ButtonSave"), Qt::LeftButton);  // shown, then cancelled
+      ASSERT_FALSE(Dialogs->FileDialogs.empty());
+      EXPECT_EQ(Dialogs->FileDialogs.back().FilterIndex, c.Item + 1);
+      EXPECT_FALSE(Find<TRadioGroup>("RadioGroupSize")->isVisible());
+      EXPECT_FALSE(Game().Modified());
+      EXPECT_EQ(Board().Mode, ModeEditing);
 
-    const int unit = std::clamp(std::min(Image()->height() / (2 * c.Rows + 2),
-                                         Image()->width() / (2 * c.Columns + 2)), 3, 40);
-    EXPECT_EQ(Image()->Unit, unit);
-    EXPECT_EQ(View().ViewCentre(), QPointF(0, 0));
-    EXPECT_EQ(ScreenOf(0, 0), View().ScreenCentre());
-    EXPECT_EQ(Find<TScrollBar>("HorizontalScrollBar")->maximum(), c.Columns);
-    EXPECT_EQ(Find<TScrollBar>("VerticalScrollBar")->minimum(), -c.Rows);
-    EXPECT_EQ(PixelAt(ScreenOf(-c.Columns, -c.Rows)), 0u);
-    EXPECT_EQ(PixelAt(ScreenOf(1 - c.Columns, 1 - c.Rows)), 0xFFFFFFu);
+      const int unit = std::clamp(std::min(Image()->height() / (2 * c.Rows + 2),
+                                           Image()->width() / (2 * c.Columns + 2)), 3, 40);
+      EXPECT_EQ(Image()->Unit, unit);
+      EXPECT_EQ(View().ViewCentre(), QPointF(0, 0));
+      EXPECT_EQ(ScreenOf(0, 0), View().ScreenCentre());
+      EXPECT_EQ(Find<TScrollBar>("HorizontalScrollBar")->maximum(), c.Columns);
+      EXPECT_EQ(Find<TScrollBar>("VerticalScrollBar")->minimum(), -c.Rows);
+      EXPECT_EQ(PixelAt(ScreenOf(-c.Columns, -c.Rows)), 0u);
+      EXPECT_EQ(PixelAt(ScreenOf(1 - c.Columns, 1 - c.Rows)), 0xFFFFFFu);
+    }();
   }
 }
 
@@ -216,23 +219,26 @@ TEST_F(FormMainTest, CloseAsksOnlyWhenWorkIsUnsaved) {
   QGuiApplication::setQuitOnLastWindowClosed(false);
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    Form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    Dialogs->Warnings.clear();
-    Dialogs->Answers = c.Answers;
-    TGameTestAccess::SetModified(Game(), c.Modified);
-    if (c.UseButton)
-      QTest::mouseClick(Find<QPushButton>("ButtonClose"), Qt::LeftButton);
-    else
-      Form->close();
-    EXPECT_EQ(Form->isVisible(), c.StaysOpen);
-    EXPECT_EQ(Game().Modified(), c.Modified);
-    if (c.Modified) {
-      ASSERT_EQ(Dialogs->Warnings.size(), 1u);
-      EXPECT_EQ(Dialogs->Warnings[0], QStringLiteral("保存してませんが，終了しますか"));
-    } else {
-      EXPECT_TRUE(Dialogs->Warnings.empty());
-    }
+    // A failed assertion ends this case only.
+    [&] {
+      Form->show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+      Dialogs->Warnings.clear();
+      Dialogs->Answers = c.Answers;
+      TGameTestAccess::SetModified(Game(), c.Modified);
+      if (c.UseButton)
+        QTest::mouseClick(Find<QPushButton>("ButtonClose"), Qt::LeftButton);
+      else
+        Form->close();
+      EXPECT_EQ(Form->isVisible(), c.StaysOpen);
+      EXPECT_EQ(Game().Modified(), c.Modified);
+      if (c.Modified) {
+        ASSERT_EQ(Dialogs->Warnings.size(), 1u);
+        EXPECT_EQ(Dialogs->Warnings[0], QStringLiteral("保存してませんが，終了しますか"));
+      } else {
+        EXPECT_TRUE(Dialogs->Warnings.empty());
+      }
+    }();
   }
   QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
 }

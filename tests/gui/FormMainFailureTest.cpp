@@ -19,16 +19,19 @@ TEST(FormMainFailure, FailuresOfEveryKindAreReportedAndSwallowed) {
       [] { throw std::bad_alloc(); },
   };
   for (const auto& fail : failures) {
-    std::vector<QString> reports;
-    const bool handled = DeliverReportingFailures(
-        [&] {
-          fail();
-          return true;
-        },
-        [&](const QString& message) { reports.push_back(message); });
-    EXPECT_FALSE(handled);
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_FALSE(reports[0].isEmpty());
+    // A failed assertion ends this case only.
+    [&] {
+      std::vector<QString> reports;
+      const bool handled = DeliverReportingFailures(
+          [&] {
+            fail();
+            return true;
+          },
+          [&](const QString& message) { reports.push_back(message); });
+      EXPECT_FALSE(handled);
+      ASSERT_EQ(reports.size(), 1u);
+      EXPECT_FALSE(reports[0].isEmpty());
+    }();
   }
 }
 
