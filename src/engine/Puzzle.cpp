@@ -78,7 +78,7 @@ void CompletePuzzle(TPuzzle& puzzle) {
       ++innerPairs[roomA];
       return;
     }
-    for (const std::pair<int, int> side : {std::pair{roomA, roomB}, std::pair{roomB, roomA}}) {
+    for (const auto& side : {std::pair{roomA, roomB}, std::pair{roomB, roomA}}) {
       auto& list = contacts[side.first];
       const int other = side.second;
       auto it = std::find_if(list.begin(), list.end(), [other](const auto& entry) { return entry.first == other; });
