@@ -42,7 +42,7 @@ void CheckUniqueness(benchmark::State& state, const TPuzzle& puzzle) {
 
 void Generate(benchmark::State& state, int rows, int cols, int level) {
   TEngineControl control;
-  control.Budget.MaxTime = std::chrono::seconds(60);
+  control.Budget.MaxTime = std::chrono::seconds(30);
   TGenerateOutcome outcome = TGenerateOutcome::CouldNot;
   for (auto _ : state) {
     outcome = GeneratePuzzle(TGenerateRequest{rows, cols, level, static_cast<uint64_t>(state.range(0))}, control).Outcome;
