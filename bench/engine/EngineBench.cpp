@@ -27,11 +27,14 @@ TPuzzle SamplePuzzle() {
   return ReadPuzzle(*board);
 }
 
-// The answer (none, one, two or more) with the level that comes with one.
+// The answer (none, one, two or more) with the level that comes with one, within ten
+// seconds ("other" past them).
 void CheckUniqueness(benchmark::State& state, const TPuzzle& puzzle) {
+  TEngineControl control;
+  control.Budget.MaxTime = std::chrono::seconds(10);
   TCheckResult result;
   for (auto _ : state) {
-    result = CheckPuzzle(puzzle, TEngineControl{});
+    result = CheckPuzzle(puzzle, control);
     benchmark::DoNotOptimize(result.Count);
   }
   state.SetLabel(result.Count == TSolutionCount::One       ? "one"
