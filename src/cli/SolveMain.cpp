@@ -141,10 +141,11 @@ int SolveFile(const std::string& file, const TOptions& options) {
     if (!explanation.Complete) std::printf("       ここから先は仮に塗って調べる必要があります\n");
   }
   if (!options.GameFile.empty()) {
-    if (result.Count != TSolutionCount::One) {
-      throw std::runtime_error(file + "：解が一つに決まらないので，保存ゲームは書き出しません");
+    if (result.Count == TSolutionCount::One) {
+      WriteNewFile(options.GameFile, FormatSolutionGame(*board, result.Solution), options.Force);
+    } else {
+      std::fprintf(stderr, "%s: %s：解が一つに決まらないので，保存ゲームは書き出しません\n", Program, file.c_str());
     }
-    WriteNewFile(options.GameFile, FormatSolutionGame(*board, result.Solution), options.Force);
   }
   return result.Count == TSolutionCount::One ? ExitUnique : ExitNotUnique;
 }

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Solver.h"
 
+constexpr int TrialLevel = 4;  // the strongest level reached without search
 constexpr int MaxLevel = 5;
 
 // On a started solver (started tells whether Start held), adds trials when the level

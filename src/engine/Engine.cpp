@@ -31,7 +31,7 @@ std::string RoomList(const TPuzzle& puzzle, const std::array<int32_t, 2>& rooms)
 
 }  // namespace
 
-TCheckResult CheckPuzzle(const TPuzzle& puzzle, const TEngineControl& control, bool grade) {
+TCheckResult CheckPuzzle(const TPuzzle& puzzle, const TEngineControl& control) {
   TCheckResult result;
   if (puzzle.Defect != TBoardDefect::None) {
     result.Count = TSolutionCount::Refused;
@@ -40,30 +40,38 @@ TCheckResult CheckPuzzle(const TPuzzle& puzzle, const TEngineControl& control, b
   }
   TBudgetWatch watch(control);
   TSolver solver(puzzle);
-  if (!solver.Start()) {
+  const bool started = solver.Start();
+  // Trials come before search: each is a branch that fails at once, which the search,
+  // going by its own order, could take a great many nodes to come upon. The deductions
+  // also give the level.
+  const TExplanation explanation = Deduce(solver, watch, started, TrialLevel);
+  if (explanation.Contradicted) {
     result.Count = TSolutionCount::None;
-    result.Contradiction = solver.LastContradiction();
-    return result;
-  }
-  TCountOutcome outcome = CountToTwo(solver, watch);
-  result.Count = outcome.Count;
-  switch (outcome.Count) {
-    case TSolutionCount::One: {
-      result.Solution = std::move(outcome.First);
-      if (grade) {
-        const TExplanation explanation = Deduce(solver, watch, true, MaxLevel);
-        result.Level = watch.Exhausted() ? 0 : explanation.Level;
-      }
-      break;
+    result.Contradiction = explanation.Contradiction;
+  } else if (watch.Exhausted()) {
+    result.Deduced = solver.Shades();
+  } else if (explanation.Complete) {
+    const bool solution = IsSolution(puzzle, solver.Shades());
+    result.Count = solution ? TSolutionCount::One : TSolutionCount::None;
+    if (solution) result.Solution = solver.Shades();
+    result.Level = solution ? explanation.Level : 0;
+  } else {
+    TCountOutcome outcome = CountToTwo(solver, watch);
+    result.Count = outcome.Count;
+    switch (outcome.Count) {
+      case TSolutionCount::One:
+        result.Solution = std::move(outcome.First);
+        result.Level = MaxLevel;
+        break;
+      case TSolutionCount::Several:
+        result.DifferingRooms = DifferingRooms(outcome.First, outcome.Second);
+        result.Solution = std::move(outcome.First);
+        result.OtherSolution = std::move(outcome.Second);
+        break;
+      case TSolutionCount::Undetermined: result.Deduced = solver.Shades(); break;
+      case TSolutionCount::None:
+      case TSolutionCount::Refused: break;
     }
-    case TSolutionCount::Several:
-      result.DifferingRooms = DifferingRooms(outcome.First, outcome.Second);
-      result.Solution = std::move(outcome.First);
-      result.OtherSolution = std::move(outcome.Second);
-      break;
-    case TSolutionCount::Undetermined: result.Deduced = solver.Shades(); break;
-    case TSolutionCount::None:
-    case TSolutionCount::Refused: break;
   }
   result.Nodes = watch.Nodes();
   watch.Report(1, 1);
@@ -75,7 +83,7 @@ TExplanation ExplainPuzzle(const TPuzzle& puzzle, const TEngineControl& control)
   TBudgetWatch watch(control);
   TSolver solver(puzzle);
   const bool started = solver.Start();
-  return Deduce(solver, watch, started, MaxLevel);
+  return Deduce(solver, watch, started, TrialLevel);
 }
 
 THint FindHint(const TPuzzle& puzzle, const std::vector<uint8_t>& painting, const TEngineControl& control) {

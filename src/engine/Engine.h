@@ -53,17 +53,16 @@ struct TCheckResult {
   TSolutionCount Count = TSolutionCount::Undetermined;
   TBoardDefect Defect = TBoardDefect::None;  // with Refused
   int Level = 0;                             // 1 ... 5 with One, else 0
+  int64_t Nodes = 0;                         // trials and search nodes
   std::vector<uint8_t> Solution;             // One: the painting; Several: one of two
   std::vector<uint8_t> OtherSolution;        // Several: another
   std::vector<int32_t> DifferingRooms;       // Several: where the two differ
   TContradiction Contradiction;              // None: where the deductions broke down
   std::vector<uint8_t> Deduced;              // Undetermined: what the deductions fixed
-  int64_t Nodes = 0;
 };
 
-// Counts the solutions up to two; with exactly one and grade set, also grades the
-// problem (otherwise Level stays 0).
-TCheckResult CheckPuzzle(const TPuzzle& puzzle, const TEngineControl& control, bool grade = true);
+// Counts the solutions up to two, and with exactly one grades the problem.
+TCheckResult CheckPuzzle(const TPuzzle& puzzle, const TEngineControl& control);
 
 // The deduction steps from the symbols to the end (or as far as deductions reach
 // without search), each with its rule and the rooms it rests on, and the level.

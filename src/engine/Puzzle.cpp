@@ -78,11 +78,12 @@ void CompletePuzzle(TPuzzle& puzzle) {
       ++innerPairs[roomA];
       return;
     }
-    for (const auto& [from, to] : {std::pair{roomA, roomB}, std::pair{roomB, roomA}}) {
-      auto& list = contacts[from];
-      auto it = std::find_if(list.begin(), list.end(), [to](const auto& entry) { return entry.first == to; });
+    for (const auto& side : {std::pair{roomA, roomB}, std::pair{roomB, roomA}}) {
+      auto& list = contacts[side.first];
+      const int other = side.second;
+      auto it = std::find_if(list.begin(), list.end(), [other](const auto& entry) { return entry.first == other; });
       if (it == list.end()) {
-        list.emplace_back(to, 1);
+        list.emplace_back(other, 1);
       } else {
         ++it->second;
       }

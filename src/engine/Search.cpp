@@ -25,6 +25,8 @@ int ChooseRoom(const TSolver& solver) {
   return best;
 }
 
+constexpr uint8_t FirstTry = ShadeRoad;
+
 struct TFrame {
   int Mark;
   int Room;
@@ -52,19 +54,19 @@ TCountOutcome CountToTwo(TSolver& solver, TBudgetWatch& watch) {
       }
       if (!watch.Tick()) break;
       const int room = ChooseRoom(solver);
-      frames.push_back(TFrame{solver.TrailSize(), room, ShadeRoad});
-      holds = solver.Assign(room, ShadeRoad, TRule::Search) && solver.Propagate();
+      frames.push_back(TFrame{solver.TrailSize(), room, FirstTry});
+      holds = solver.Assign(room, FirstTry, TRule::Search) && solver.Propagate();
       continue;
     }
-    while (!frames.empty() && frames.back().Tried == ShadeBush) {
+    while (!frames.empty() && frames.back().Tried != FirstTry) {
       solver.UndoTo(frames.back().Mark);
       frames.pop_back();
     }
     if (frames.empty()) break;
     TFrame& frame = frames.back();
     solver.UndoTo(frame.Mark);
-    frame.Tried = ShadeBush;
-    holds = solver.Assign(frame.Room, ShadeBush, TRule::Search) && solver.Propagate();
+    frame.Tried = OtherShade(FirstTry);
+    holds = solver.Assign(frame.Room, frame.Tried, TRule::Search) && solver.Propagate();
   }
   const bool finished = found == 2 || (frames.empty() && !watch.Exhausted());
   solver.UndoTo(base);

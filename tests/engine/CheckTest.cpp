@@ -108,3 +108,14 @@ TEST(CheckTest, BudgetOrStopEndsInUndeterminedWithWhatWasDeduced) {
 
   EXPECT_EQ(CheckPuzzle(puzzle, TEngineControl{}).Count, TSolutionCount::Several);
 }
+
+TEST(CheckTest, ProgressIsReportedAndEndsComplete) {
+  std::vector<TProgress> reports;
+  TEngineControl control;
+  control.Progress = [&reports](const TProgress& progress) { reports.push_back(progress); };
+  CheckPuzzle(OpenBoard(), control);
+  ASSERT_FALSE(reports.empty());
+  EXPECT_EQ(reports.back().Done, 1);
+  EXPECT_EQ(reports.back().Total, 1);
+  EXPECT_GT(reports.back().Nodes, 0);
+}

@@ -1,0 +1,99 @@
+// The engine's speed on the committed corpus: the uniqueness answer with the level for
+// every problem (and for the rooms of some with only Ｓ and Ｇ), generation per size
+// and level over several seeds, and the memory a 126 x 126 board takes.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/ProblemFile.h"
+#include "engine/BoardAdapter.h"
+#include "engine/Engine.h"
+#include "engine/Generator.h"
+#include "files/ProblemText.h"
+#include "files/SampleProblem.h"
+
+namespace {
+
+TPuzzle SamplePuzzle() {
+  auto board = std::make_unique<TBoard>();
+  TParsedGame game;
+  ParseProblemText(SampleProblem(), false, *board, game);
+  return ReadPuzzle(*board);
+}
+
+// The answer (none, one, two or more) with the level that comes with one, within ten
+// seconds ("other" past them).
+void CheckUniqueness(benchmark::State& state, const TPuzzle& puzzle) {
+  TEngineControl control;
+  control.Budget.MaxTime = std::chrono::seconds(10);
+  TCheckResult result;
+  for (auto _ : state) {
+    result = CheckPuzzle(puzzle, control);
+    benchmark::DoNotOptimize(result.Count);
+  }
+  state.SetLabel(result.Count == TSolutionCount::One       ? "one"
+                 : result.Count == TSolutionCount::Several ? "two or more"
+                                                           : "other");
+  state.counters["level"] = result.Level;
+}
+
+void Generate(benchmark::State& state, int rows, int cols, int level) {
+  TEngineControl control;
+  control.Budget.MaxTime = std::chrono::seconds(30);
+  TGenerateOutcome outcome = TGenerateOutcome::CouldNot;
+  for (auto _ : state) {
+    outcome = GeneratePuzzle(TGenerateRequest{rows, cols, level, static_cast<uint64_t>(state.range(0))}, control).Outcome;
+  }
+  state.SetLabel(outcome == TGenerateOutcome::Made ? "made" : outcome == TGenerateOutcome::OutOfBudget ? "out of time" : "could not");
+}
+
+// The largest board: generation at level 2 and a check, with the peak resident size.
+void LargestBoard(benchmark::State& state) {
+  for (auto _ : state) {
+    const TGenerated made = GeneratePuzzle(TGenerateRequest{126, 126, 2, 1}, TEngineControl{});
+    benchmark::DoNotOptimize(CheckPuzzle(made.Puzzle, TEngineControl{}).Count);
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+const std::vector<std::pair<int, int>> Presets = {{10, 10}, {17, 17}, {31, 45}, {50, 64}};
+
+int RegisterAll() {
+  static const TPuzzle sample = SamplePuzzle();
+  benchmark::RegisterBenchmark("Unique/sample", CheckUniqueness, sample)->Unit(benchmark::kMillisecond);
+
+  static std::vector<std::unique_ptr<TPuzzle>> corpus;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(PEROLANTH_ENGINE_CORPUS)) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    std::unique_ptr<TBoard> board = ReadProblemFile(file);
+    corpus.push_back(std::make_unique<TPuzzle>(ReadPuzzle(*board)));
+    const std::string name = file.stem().string();
+    benchmark::RegisterBenchmark(("Unique/" + name).c_str(), CheckUniqueness, *corpus.back())
+        ->Unit(benchmark::kMillisecond);
+  }
+  for (const auto& [rows, cols] : Presets) {
+    for (int level = 1; level <= 5; ++level) {
+      const std::string name = "Generate/" + std::to_string(rows) + "x" + std::to_string(cols) + "/L" + std::to_string(level);
+      benchmark::RegisterBenchmark(name.c_str(), Generate, rows, cols, level)
+          ->DenseRange(1, rows * cols > 1000 ? 3 : 5)
+          ->Iterations(1)
+          ->Unit(benchmark::kSecond);
+    }
+  }
+  benchmark::RegisterBenchmark("Largest/126x126", LargestBoard)->Iterations(1)->Unit(benchmark::kSecond);
+  return 0;
+}
+
+const int Registered = RegisterAll();
+
+}  // namespace
