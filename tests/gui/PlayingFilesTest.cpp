@@ -217,7 +217,7 @@ TEST_F(PlayingTest, AFileThatCannotBeUsedIsRefusedAndNothingChanges) {
   Dialogs->Answers = {true};
   Dialogs->ChosenFiles.push_back(missing);
   Press(Form->ButtonOpenAll);
-  EXPECT_EQ(LastMessage(), "ファイル「" + missing.toStdString() + "」を開けません");
+  EXPECT_EQ(LastMessage(), "ファイル「" + missing.toStdString() + "」を開けません：ファイルかフォルダがありません");
   TWindowState(*Form).ExpectSame(before);
 }
 
