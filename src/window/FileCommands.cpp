@@ -72,8 +72,10 @@ void TFormMain::OpenProblemFile(const QString& fileName, bool withGame) {
 }
 
 void TFormMain::SaveProblemFile(const QString& fileName, bool withGame) {
-  Game->Folder = FolderOf(fileName);
+  // Relative names follow the saved file only once it is saved: after a failed save
+  // the record book and the answer file still belong to the folder they were in.
   Game->WriteProblem(PathOf(fileName), withGame);
+  Game->Folder = FolderOf(fileName);
   if (!withGame) Game->SetProblemName(fileName.toStdString());
 }
 

@@ -244,3 +244,31 @@ TEST_F(PlayingTest, AFailedSaveIsReportedAndKeepsTheChangeUnsaved) {
             FixtureBytes("playing-small.txt") + "   1  0\r\n   1   2   0\r\n");
   EXPECT_FALSE(Game().Modified);
 }
+
+TEST_F(PlayingTest, AFailedSaveLeavesRelativeNamesInTheFolderTheyWereIn) {
+  OpenForSolving(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")));
+  const std::filesystem::path folder = Game().Folder;
+  Press(Form->ButtonStart);
+  ClickAt(1, 3);
+  ClickAt(3, 2);
+  Press(Form->ButtonPause);
+
+  const QString nowhere = PathIn(QStringLiteral("nodir/x/Kobito_.txt"));
+  Dialogs->ChosenFiles.push_back(nowhere);
+  Press(Form->ButtonSaveAll);
+  EXPECT_EQ(LastMessage(), "ファイル「" + nowhere.toStdString() + "」に書き込めません：ファイルかフォルダがありません");
+  EXPECT_EQ(Game().Folder, folder);
+
+  // The new best time after it goes to the book and the answer file of the problem's folder.
+  Press(Form->ButtonContinue);
+  Clock->Now += 42;
+  Form->TimerTimer();
+  ClickAt(2, 4, Qt::RightButton);
+  ClickAt(4, 3, Qt::RightButton);
+  ClickAt(2, 2, Qt::RightButton);
+  ASSERT_EQ(Dialogs->Messages.size(), 2u);
+  EXPECT_EQ(Dialogs->Messages[1], QStringLiteral("　　お　め　で　と　う　　"));
+  EXPECT_EQ(ReadBytes(PathIn(QStringLiteral("RecPerolanth.txt"))),
+            "Kobito                      42          2026/12/17\r\n");
+  EXPECT_TRUE(QFileInfo::exists(PathIn(QStringLiteral("Kobito_Kotae.txt"))));
+}
