@@ -4,7 +4,8 @@
 // - a refused text leaves the game as it was;
 // - an accepted one replays without touching the record book or any file;
 // - its log, written and read again, replays to the same board and log;
-// - undoing every logged move gives the board as it was before the first move.
+// - undoing the last move gives the board of the log without it, and undoing every
+//   move the board as it was before the first.
 
 #include <cstdint>
 #include <cstdio>
@@ -161,10 +162,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (x.Row != y.Row || x.Col != y.Col || x.Button != y.Button) Fail("the saved game written back logs other moves");
   }
 
+  // The verdict after the replay may have dotted the path; undo takes back moves
+  // only, so the boards below are compared without dots.
+  if (game.MoveCount > 0) {
+    if (!Open(again, SavedText(game, game.MoveCount - 1))) Fail("the game without its last move is refused");
+    game.UndoLastMove();
+    ExpectSameBoard(game, again, false);
+  }
   const std::string unplayed = SavedText(game, 0);
   while (game.MoveCount > 0) game.UndoLastMove();
   if (!Open(again, unplayed)) Fail("the game without moves is refused");
-  // The verdict after the replay may have dotted the path; undo takes back moves only.
   ExpectSameBoard(game, again, false);
   return 0;
 }
