@@ -146,9 +146,10 @@ std::string SavedText(const TGame& game, uint16_t moveCount) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TGame& game = GameUnderTest();
-  const uint64_t before = Digest(game);
+  // The game as the last run left it; only an accepted text changes it.
+  static uint64_t left = Digest(game);
   if (!Open(game, std::string_view(reinterpret_cast<const char*>(data), size))) {
-    if (Digest(game) != before) Fail("a refused text changed the game");
+    if (Digest(game) != left) Fail("a refused text changed the game");
     return 0;
   }
 
@@ -173,5 +174,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   while (game.MoveCount > 0) game.UndoLastMove();
   if (!Open(again, unplayed)) Fail("the game without moves is refused");
   ExpectSameBoard(game, again, false);
+  left = Digest(game);
   return 0;
 }
