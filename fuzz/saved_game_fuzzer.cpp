@@ -16,6 +16,7 @@
 #include "files/FileStore.h"
 #include "files/ProblemText.h"
 #include "game/Game.h"
+#include "game/HeadlessGame.h"
 #include "game/UserError.h"
 
 namespace {
@@ -24,29 +25,6 @@ namespace {
   std::fprintf(stderr, "saved game replay: %s\n", what);
   std::abort();
 }
-
-class TNullView : public TGameView {
- public:
-  void DrawCell(int, int) override {}
-  void DrawEdge(int, int) override {}
-  void DrawBoard() override {}
-  void FitToWindow() override {}
-  void ProcessPendingEvents() override {}
-  void RepaintBoard() override {}
-  void ShowMessage(const std::string&) override {}
-  bool ConfirmWarning(const std::string&) override { return true; }
-  void SetCommandButtons(uint16_t) override {}
-  void SetUndoEnabled(bool) override {}
-  void SetTimerEnabled(bool) override {}
-  void ShowTime(const std::string&) override {}
-  void SetCaption(const std::string&) override {}
-};
-
-class TStoppedClock : public TClock {
- public:
-  double NowSeconds() const override { return 0; }
-  std::string TodayText() const override { return "2026/12/17"; }
-};
 
 // A replay is never a new best time: the record book must not be read or written.
 class TNoFiles : public TFileStore {
@@ -57,7 +35,7 @@ class TNoFiles : public TFileStore {
 
 struct TFuzzGame {
   TNullView View;
-  TStoppedClock Clock;
+  TFixedClock Clock;
   TNoFiles Files;
   TGame Game{View, Clock};
   TFuzzGame() { Game.Records.Files = &Files; }
