@@ -27,7 +27,8 @@ std::string Named(const std::filesystem::path& file) { return "ファイル「" 
 }
 
 [[noreturn]] void RefuseSize(const std::filesystem::path& file) {
-  throw TUserError(Named(file) + "は大きすぎます：読めるのは " + MaxTextFileSizeText + "（" +
+  const std::size_t megabytes = MaxTextFileBytes / (1024 * 1024);
+  throw TUserError(Named(file) + "は大きすぎます：読めるのは " + std::to_string(megabytes) + " MB（" +
                    std::to_string(MaxTextFileBytes) + " バイト）までです");
 }
 

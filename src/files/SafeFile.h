@@ -12,8 +12,6 @@
 // largest board with a full move log is about 1 MB; anything past this limit was
 // not written by the application.
 inline constexpr std::size_t MaxTextFileBytes = 4 * 1024 * 1024;
-// The limit as the messages state it.
-inline constexpr const char* MaxTextFileSizeText = "4 MB";
 
 // Writes through symbolic links to their final target and keeps the permissions of
 // a file it replaces; a new file gets the usual ones (0666 less the umask). Throws
