@@ -2,20 +2,21 @@
 // records times, checking what must hold for any book: a lookup adds at most one
 // line and nothing else, looking up again changes nothing, an update touches only
 // the problem's line and is found again, a sorted book stays sorted, and the file
-// on disk is the book in memory.
+// saved is the book in memory. The file is kept in memory, so that the runs do not
+// wait for the disk.
 
 #include <fuzzer/FuzzedDataProvider.h>
-#include <stdlib.h>
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/Cp932.h"
+#include "files/FileStore.h"
 #include "files/RecordBook.h"
-#include "files/SafeFile.h"
 
 namespace {
 
@@ -27,41 +28,60 @@ namespace {
     }                                                                          \
   } while (false)
 
-// One folder for the whole run, in memory when the machine offers it, since every
-// save syncs the file to disk.
-class TFuzzFolder {
+class TMemoryFileStore : public TFileStore {
  public:
-  TFuzzFolder() {
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "perolanth-fuzz-XXXXXX").string();
-    CHECK(::mkdtemp(pattern.data()) != nullptr);
-    Path = pattern;
+  std::optional<std::string> Read(const std::filesystem::path& file) override {
+    const auto found = Files.find(file);
+    if (found == Files.end()) return std::nullopt;
+    return found->second;
   }
-  ~TFuzzFolder() { std::filesystem::remove_all(Path); }
-  std::filesystem::path Path;
+  void Write(const std::filesystem::path& file, std::string_view bytes) override { Files[file] = bytes; }
+  std::map<std::filesystem::path, std::string> Files;
 };
 
-const std::filesystem::path& Folder() {
-  static const TFuzzFolder folder;
-  return folder.Path;
+// A folder that exists nowhere but in the store.
+const std::filesystem::path Folder = "/perolanth-fuzz";
+const std::filesystem::path BookFile = Folder / RecordBookFileName;
+
+TMemoryFileStore& Store() {
+  static TMemoryFileStore store;
+  return store;
+}
+
+// The first 20 bytes, blanks added to a shorter line, compared as unsigned bytes.
+bool SortsAfter(std::string_view a, std::string_view b) {
+  for (std::size_t k = 0; k < 20; ++k) {
+    const auto x = static_cast<unsigned char>(k < a.size() ? a[k] : ' ');
+    const auto y = static_cast<unsigned char>(k < b.size() ? b[k] : ' ');
+    if (x != y) return x > y;
+  }
+  return false;
 }
 
 bool IsSorted(const std::vector<std::string>& lines) {
-  const auto key = [](const std::string& line) {
-    std::string k = line.substr(0, 20);
-    k.resize(20, ' ');
-    return k;
-  };
   for (std::size_t k = 1; k < lines.size(); ++k) {
-    if (std::memcmp(key(lines[k - 1]).data(), key(lines[k]).data(), 20) > 0) return false;
+    if (SortsAfter(lines[k - 1], lines[k])) return false;
   }
   return true;
 }
 
-std::vector<std::string> Without(std::vector<std::string> lines, std::size_t index) {
-  lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(index));
-  return lines;
+// Whether `longer` is `shorter` with one line inserted at `index`.
+bool IsWithOneLineAt(const std::vector<std::string>& longer, std::size_t index,
+                     const std::vector<std::string>& shorter) {
+  if (longer.size() != shorter.size() + 1 || index >= longer.size()) return false;
+  for (std::size_t k = 0; k < shorter.size(); ++k) {
+    if (longer[k < index ? k : k + 1] != shorter[k]) return false;
+  }
+  return true;
+}
+
+// Whether the two books differ at most in the line at `index`.
+bool SameApartFrom(const std::vector<std::string>& a, const std::vector<std::string>& b, std::size_t index) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    if (k != index && a[k] != b[k]) return false;
+  }
+  return true;
 }
 
 void CheckLookupAndUpdate(TRecordBook& book, const std::string& name, int32_t seconds) {
@@ -73,7 +93,7 @@ void CheckLookupAndUpdate(TRecordBook& book, const std::string& name, int32_t se
   const std::vector<std::string> afterLookup = book.Lines.Lines;
   if (afterLookup.size() == before.size() + 1) {
     CHECK(found == NoRecordSeconds);
-    CHECK(Without(afterLookup, index) == before);
+    CHECK(IsWithOneLineAt(afterLookup, index, before));
   } else {
     CHECK(afterLookup == before);
   }
@@ -85,10 +105,11 @@ void CheckLookupAndUpdate(TRecordBook& book, const std::string& name, int32_t se
 
   // A name that keeps no record has no line; its update changes nothing.
   const bool keepsRecord = index < afterLookup.size();
-  book.UpdateRecord(Folder(), name, seconds, "2026/12/17");
+  book.UpdateRecord(Folder, name, seconds, "2026/12/17");
   if (keepsRecord) {
-    CHECK(ReadWholeFile(Folder() / RecordBookFileName) == book.Lines.ToText());
-    CHECK(Without(book.Lines.Lines, index) == Without(afterLookup, index));
+    CHECK(Store().Files.size() == 1);
+    CHECK(Store().Files[BookFile] == book.Lines.ToText());
+    CHECK(SameApartFrom(book.Lines.Lines, afterLookup, index));
   } else {
     CHECK(book.Lines.Lines == afterLookup);
   }
@@ -105,21 +126,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
   const int32_t seconds = input.ConsumeIntegralInRange<int32_t>(0, 4000000);
   const uint16_t pick = input.ConsumeIntegral<uint16_t>();
+  // Which two of the names below meet this book, one after the other (an index past
+  // the list skips): a run looks up two rather than all, which keeps the runs short
+  // and lets the fuzzer choose the pairs.
+  const uint8_t chosen = input.ConsumeIntegral<uint8_t>();
   const std::string bytes = input.ConsumeRemainingBytesAsString();
 
-  const std::filesystem::path file = Folder() / RecordBookFileName;
-  WriteFileSafely(file, bytes);
+  Store().Files = {{BookFile, bytes}};
   TRecordBook book;
-  book.LoadRecords(Folder());
+  book.Files = &Store();
+  book.LoadRecords(Folder);
   CHECK(book.Lines.Lines == TTextLines::FromText(bytes).Lines);
 
-  std::vector<std::string> names = {"Perolanth", "PerolanthVeryLongProblemName", "迷路の部屋",
-                                    "あいうえおかきくけこさ", "", "a b"};
-  if (book.Lines.Count() > 0) {
-    // A name taken from a line of the book itself, to meet its own lines.
-    const std::string& line = book.Lines.Line(pick % book.Lines.Count());
-    names.push_back(Cp932ToUtf8(line.substr(0, (pick >> 8) % 40)));
+  static const std::vector<std::string> names = {"Perolanth", "PerolanthVeryLongProblemName", "迷路の部屋",
+                                                 "あいうえおかきくけこさ", "", "a b"};
+  for (const std::size_t k : {chosen % 8u, chosen / 8u % 8u}) {
+    if (k < names.size()) {
+      CheckLookupAndUpdate(book, names[k], seconds);
+    } else if (k == names.size() && book.Lines.Count() > 0) {
+      // A name taken from a line of the book itself, to meet its own lines.
+      const std::string& line = book.Lines.Line(pick % book.Lines.Count());
+      CheckLookupAndUpdate(book, Cp932ToUtf8(line.substr(0, (pick >> 8) % 40)), seconds);
+    }
   }
-  for (const std::string& name : names) CheckLookupAndUpdate(book, name, seconds);
   return 0;
 }

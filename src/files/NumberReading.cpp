@@ -5,7 +5,7 @@
 TNumberRead ReadNumber(std::string_view& rest) {
   std::size_t k = 0;
   while (k < rest.size() && rest[k] == ' ') ++k;
-  if (k == rest.size()) return {0, true};
+  if (k == rest.size()) return {.Value = 0, .ReachedEnd = true};
 
   bool negative = false;
   if (rest[k] == '+' || rest[k] == '-') {
@@ -25,16 +25,19 @@ TNumberRead ReadNumber(std::string_view& rest) {
     ++k;
   }
   const bool reachedEnd = k == rest.size();
-  std::optional<int32_t> result;
-  if (k > firstDigit && fits) {
+  TNumberRead result;
+  result.ReachedEnd = reachedEnd;
+  if (k > firstDigit) {
     const int64_t signedValue = negative ? -value : value;
-    if (signedValue >= std::numeric_limits<int32_t>::min() &&
+    if (fits && signedValue >= std::numeric_limits<int32_t>::min() &&
         signedValue <= std::numeric_limits<int32_t>::max()) {
-      result = static_cast<int32_t>(signedValue);
+      result.Value = static_cast<int32_t>(signedValue);
+    } else {
+      result.OutOfRange = negative ? -1 : 1;
     }
   }
   if (!reachedEnd) rest.remove_prefix(k + 1);
-  return {result, reachedEnd};
+  return result;
 }
 
 bool IsBlankText(std::string_view rest) {

@@ -10,6 +10,9 @@ struct TNumberRead {
   // Nothing when no digit follows the blanks and the sign, or the value does not fit
   // 32 bits.
   std::optional<int32_t> Value;
+  // Digits were there but their value does not fit 32 bits: +1 above the range,
+  // -1 below it, 0 otherwise.
+  int OutOfRange = 0;
   // The number ran to the end of the text, which is then left as it was.
   bool ReachedEnd = false;
 };

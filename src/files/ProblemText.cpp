@@ -23,13 +23,21 @@ std::string Quoted(char ch) {
   return "（文字コード " + Num(static_cast<unsigned char>(ch)) + "）";
 }
 
+// A size whose digits do not fit 32 bits is still a size out of range, not an unreadable one.
+std::optional<TParseError> CheckSizeNumber(const TNumberRead& size) {
+  if (size.OutOfRange > 0) return ErrorAt(0, "盤の大きさが " + Num(MaxBoardSize) + " を超えています");
+  if (size.OutOfRange < 0) return ErrorAt(0, "盤の大きさが負の数です");
+  if (!size.Value) return ErrorAt(0, "盤の大きさが読めません");
+  return std::nullopt;
+}
+
 std::optional<TParseError> ParseSize(const TTextLines& lines, TBoard& board) {
   if (lines.Count() == 0) return ErrorAt(0, "何も書かれていません");
   std::string_view rest = lines.Line(0);
   const TNumberRead rows = ReadNumber(rest);
-  if (!rows.Value) return ErrorAt(0, "盤の大きさが読めません");
+  if (auto error = CheckSizeNumber(rows)) return error;
   const TNumberRead cols = ReadNumber(rest);
-  if (!cols.Value) return ErrorAt(0, "盤の大きさが読めません");
+  if (auto error = CheckSizeNumber(cols)) return error;
   if (!cols.ReachedEnd && !IsBlankText(rest)) {
     return ErrorAt(0, "盤の大きさの後に余分な文字があります");
   }
@@ -86,6 +94,8 @@ std::optional<TParseError> ParseMove(std::string_view rest, std::size_t lineInde
   const TNumberRead row = ReadNumber(rest);
   const TNumberRead col = ReadNumber(rest);
   const TNumberRead button = ReadNumber(rest);
+  if (row.OutOfRange || col.OutOfRange) return ErrorAt(lineIndex, "手のマスが盤の中にありません");
+  if (button.OutOfRange) return ErrorAt(lineIndex, "手のボタンの値は 0 か 1 でなければなりません");
   if (!row.Value || !col.Value || !button.Value) {
     return ErrorAt(lineIndex, "手の行が読めません");
   }
@@ -114,8 +124,13 @@ std::optional<TParseError> ParseGame(const TTextLines& lines, const TBoard& boar
 
   std::string_view rest = lines.Line(gameLine);
   const TNumberRead count = ReadNumber(rest);
+  if (count.OutOfRange) {
+    return ErrorAt(gameLine, "手数が 0 から " + Num(MaxMoveCount) + " の範囲にありません");
+  }
   if (!count.Value) return ErrorAt(gameLine, "手数が読めません");
   const TNumberRead seconds = ReadNumber(rest);
+  if (seconds.OutOfRange > 0) return ErrorAt(gameLine, "時間が大きすぎます");
+  if (seconds.OutOfRange < 0) return ErrorAt(gameLine, "時間が負の数です");
   if (!seconds.Value) return ErrorAt(gameLine, "時間が読めません");
   if (!seconds.ReachedEnd && !IsBlankText(rest)) {
     return ErrorAt(gameLine, "時間の後に余分な文字があります");

@@ -4,7 +4,6 @@
 
 #include "files/Cp932.h"
 #include "files/RecordBookLine.h"
-#include "files/SafeFile.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ int32_t TRecordBook::FindRecord(const std::string& problemName) {
 }
 
 void TRecordBook::LoadRecords(const std::filesystem::path& folder) {
-  if (!ReadBookOf(folder)) WriteFileSafely(folder / RecordBookFileName, Lines.ToText());
+  if (!ReadBookOf(folder)) Files->Write(folder / RecordBookFileName, Lines.ToText());
 }
 
 void TRecordBook::UpdateRecord(const std::filesystem::path& folder, const std::string& problemName,
@@ -46,17 +45,15 @@ void TRecordBook::UpdateRecord(const std::filesystem::path& folder, const std::s
     Lines.Delete(RecordIndex);
     Lines.Insert(RecordIndex, FormatFinishedRecord(key, seconds, Utf8ToCp932(date)));
   }
-  WriteFileSafely(folder / RecordBookFileName, Lines.ToText());
+  Files->Write(folder / RecordBookFileName, Lines.ToText());
 }
 
 bool TRecordBook::ReadBookOf(const std::filesystem::path& folder) {
-  const std::filesystem::path file = folder / RecordBookFileName;
-  std::error_code error;
-  const bool exists = std::filesystem::exists(file, error);
-  if (exists) Lines = TTextLines::FromText(ReadWholeFile(file));
+  const std::optional<std::string> text = Files->Read(folder / RecordBookFileName);
+  if (text) Lines = TTextLines::FromText(*text);
   FileName = RecordBookFileName;
   Folder = folder;
-  return exists;
+  return text.has_value();
 }
 
 std::size_t TRecordBook::FindOrAddLine(const std::string& key) {

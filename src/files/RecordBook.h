@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "files/FileStore.h"
 #include "files/TextLines.h"
 
 constexpr int32_t NoRecordSeconds = 3600000;  // 1000 hours: the book holds no time
@@ -20,6 +21,8 @@ class TRecordBook {
   std::size_t RecordIndex = 0;  // the current problem's line
   // The folder whose book is in memory; meaningful once FileName is set.
   std::filesystem::path Folder;
+  // Where the book's file is read and written.
+  TFileStore* Files = &DiskFiles();
 
   // Looks the problem (UTF-8 name) up; returns its best time, or adds a line for
   // it in sorted position and returns NoRecordSeconds. Sets RecordIndex.

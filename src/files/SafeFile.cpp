@@ -2,20 +2,27 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <random>
 #include <string>
 
 #include "base/UserError.h"
+#include "files/FileDescriptor.h"
+#include "files/SystemReason.h"
 
 namespace {
 
+// As many links as the system itself follows before it gives up with ELOOP.
+constexpr int MaxLinkHops = 40;
+constexpr int MaxNameTries = 100;
+
+[[noreturn]] void FailWrite(const std::filesystem::path& file, const std::string& reason) {
+  throw TUserError("ファイル「" + file.string() + "」に書き込めません：" + reason);
+}
+
 [[noreturn]] void FailWrite(const std::filesystem::path& file, int error) {
-  throw TUserError("ファイル「" + file.string() + "」に書き込めません：" + std::strerror(error));
+  FailWrite(file, SystemReason(error));
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -30,41 +37,83 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// The file that a write to `file` lands in: the end of its chain of symbolic links,
+// which need not exist yet.
+std::filesystem::path FollowLinks(const std::filesystem::path& file) {
+  std::filesystem::path target = file;
+  for (int hop = 0; hop <= MaxLinkHops; ++hop) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0) {
+      if (errno == ENOENT) return target;
+      FailWrite(file, errno);
+    }
+    if (!S_ISLNK(info.st_mode)) return target;
+    std::string destination(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    const ssize_t length = ::readlink(target.c_str(), destination.data(), destination.size());
+    if (length < 0) FailWrite(file, errno);
+    destination.resize(static_cast<std::size_t>(length));
+    target = target.parent_path() / destination;  // an absolute destination replaces the folder
+  }
+  FailWrite(file, ELOOP);
+}
+
+// A temporary file of a short name, so that a target name at the length limit still
+// gets one, created with the given permissions (open applies the umask).
+int CreateTemporary(const std::filesystem::path& folder, mode_t permissions, std::string& name) {
+  static const char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device seed;
+  std::minstd_rand random(seed());
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof Letters - 2);
+  for (int attempt = 0; attempt < MaxNameTries; ++attempt) {
+    std::string leaf = ".perolanth-";
+    for (int k = 0; k < 8; ++k) leaf += Letters[pick(random)];
+    name = (folder / leaf).string();
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// Makes the rename itself durable. File systems that cannot sync a folder say so
+// with EINVAL; the file's own content is synced already.
+bool SyncFolder(const std::filesystem::path& folder) {
+  TFileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.Get() < 0) return true;  // a folder we may write but not read: nothing to sync through
+  return ::fsync(fd.Get()) == 0 || errno == EINVAL;
+}
+
 }  // namespace
 
 void WriteFileSafely(const std::filesystem::path& file, std::string_view bytes) {
-  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  std::string name = ".";
-  name += file.filename().string();
-  name += ".XXXXXX";
-  std::string temp = (folder / name).string();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) FailWrite(file, errno);
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  const int writeError = errno;
-  // A new file gets the usual permissions rather than mkstemp's owner-only ones.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
-  if (::close(fd) != 0 || !written) {
-    const int error = written ? errno : writeError;
-    ::unlink(temp.c_str());
-    FailWrite(file, error);
-  }
-  if (::rename(temp.c_str(), file.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    FailWrite(file, error);
-  }
-}
+  const std::filesystem::path target = FollowLinks(file);
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
 
-std::string ReadWholeFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    throw TUserError("ファイル「" + file.string() + "」を開けません");
+  mode_t permissions = 0666;
+  bool replacing = false;
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) == 0) {
+    if (S_ISDIR(existing.st_mode)) FailWrite(file, EISDIR);
+    if (!S_ISREG(existing.st_mode)) FailWrite(file, "普通のファイルではありません");
+    permissions = existing.st_mode & 0777;
+    replacing = true;
   }
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) throw TUserError("ファイル「" + file.string() + "」を読めません");
-  return content.str();
+
+  std::string temporary;
+  TFileDescriptor fd(CreateTemporary(folder, permissions, temporary));
+  if (fd.Get() < 0) FailWrite(file, errno);
+  // The permissions of a replaced file are kept exactly, whatever the umask says.
+  bool written = WriteAll(fd.Get(), bytes) && (!replacing || ::fchmod(fd.Get(), permissions) == 0) &&
+                 ::fsync(fd.Get()) == 0;
+  int error = errno;
+  if (!fd.Close() && written) {
+    written = false;
+    error = errno;
+  }
+  if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (written) error = errno;
+    ::unlink(temporary.c_str());
+    FailWrite(file, error);
+  }
+  if (!SyncFolder(folder)) FailWrite(file, errno);
 }

@@ -86,6 +86,17 @@ TEST(ReadNumber, TellsWhetherTheNumberReachedTheEnd) {
   EXPECT_EQ(rest, " 45");
 }
 
+TEST(ReadNumber, TellsDigitsBeyondThirtyTwoBitsFromNoDigits) {
+  const std::pair<const char*, int> cases[] = {
+      {"2147483648", 1}, {"99999999999999999999", 1}, {"-2147483649", -1},
+      {"-2147483648", 0}, {"x12", 0}, {"-", 0},
+  };
+  for (const auto& [text, outOfRange] : cases) {
+    std::string_view rest = text;
+    EXPECT_EQ(ReadNumber(rest).OutOfRange, outOfRange) << text;
+  }
+}
+
 TEST(ProblemText, SampleRoundTripsByteForByte) {
   const TTextLines sample = SampleProblem();
   auto board = std::make_unique<TBoard>();
@@ -278,7 +289,9 @@ TEST(ProblemText, MalformedTextsAreRefusedWithTheirLine) {
       {{"   2  -1"}, false, 1, "負の数"},
       {{" 127   5"}, false, 1, "126 を超えています"},
       {{"   5 300"}, false, 1, "126 を超えています"},
-      {{"99999999999 2"}, false, 1, "読めません"},
+      {{"99999999999 2"}, false, 1, "126 を超えています"},  // too large for any integer
+      {{"   2 99999999999"}, false, 1, "126 を超えています"},
+      {{"-99999999999 2"}, false, 1, "負の数"},
       {{"   2   2   7"}, false, 1, "余分な文字"},
       {{okSize, "+---+", "|   |", "|   |"}, false, 5, "行が足りません"},
       {{okSize, "+---+", "|   |", "|  |", "|   |", "+---+"}, false, 4, "短すぎます"},
@@ -292,6 +305,11 @@ TEST(ProblemText, MalformedTextsAreRefusedWithTheirLine) {
       {TwoByTwoWith({"70000  5"}), true, 7, "65535"},
       {TwoByTwoWith({"  -1  5"}), true, 7, "範囲"},
       {TwoByTwoWith({"   0  -5"}), true, 7, "負の数"},
+      {TwoByTwoWith({"99999999999  5"}), true, 7, "65535"},
+      {TwoByTwoWith({"   0  99999999999"}), true, 7, "時間が大きすぎます"},
+      {TwoByTwoWith({"   0  -99999999999"}), true, 7, "負の数"},
+      {TwoByTwoWith({"   1  5", "   99999999999   1   0"}), true, 8, "盤の中にありません"},
+      {TwoByTwoWith({"   1  5", "   1   1   99999999999"}), true, 8, "ボタンの値は 0 か 1"},
       {TwoByTwoWith({"   0  5 x"}), true, 7, "余分な文字"},
       {TwoByTwoWith({"   2  5", "   1   1   0"}), true, 9, "2 手のうち 1 手"},
       {TwoByTwoWith({"   1  5", "   3   1   0"}), true, 8, "（行 3，列 1）"},

@@ -203,7 +203,7 @@ TEST_F(PlayingTest, AFileThatCannotBeUsedIsRefusedAndNothingChanges) {
   Dialogs->Answers = {true};
   Dialogs->ChosenFiles.push_back(missing);
   Press(Find<QPushButton>("ButtonOpenAll"));
-  EXPECT_EQ(LastMessage(), "ファイル「" + missing.toStdString() + "」を開けません");
+  EXPECT_EQ(LastMessage(), "ファイル「" + missing.toStdString() + "」を開けません：ファイルかフォルダがありません");
   TWindowState(*this).ExpectSame(before);
 }
 
@@ -229,4 +229,32 @@ TEST_F(PlayingTest, AFailedSaveIsReportedAndKeepsTheChangeUnsaved) {
   EXPECT_EQ(ReadBytes(PathIn(QStringLiteral("Kobito_2.txt"))),
             FixtureBytes("playing-small.txt") + "   1  0\r\n   1   2   0\r\n");
   EXPECT_FALSE(Game().Modified());
+}
+
+TEST_F(PlayingTest, AFailedSaveLeavesRelativeNamesInTheFolderTheyWereIn) {
+  OpenForSolving(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")));
+  const std::filesystem::path folder = Game().Problem().Folder;
+  Press(Find<QPushButton>("ButtonStart"));
+  ClickAt(1, 3);
+  ClickAt(3, 2);
+  Press(Find<QPushButton>("ButtonPause"));
+
+  const QString nowhere = PathIn(QStringLiteral("nodir/x/Kobito_.txt"));
+  Dialogs->ChosenFiles.push_back(nowhere);
+  Press(Find<QPushButton>("ButtonSaveAll"));
+  EXPECT_EQ(LastMessage(), "ファイル「" + nowhere.toStdString() + "」に書き込めません：ファイルかフォルダがありません");
+  EXPECT_EQ(Game().Problem().Folder, folder);
+
+  // The new best time after it goes to the book and the answer file of the problem's folder.
+  Press(Find<QPushButton>("ButtonContinue"));
+  Clock->Now += 42;
+  Tick();
+  ClickAt(2, 4, Qt::RightButton);
+  ClickAt(4, 3, Qt::RightButton);
+  ClickAt(2, 2, Qt::RightButton);
+  ASSERT_EQ(Dialogs->Messages.size(), 2u);
+  EXPECT_EQ(Dialogs->Messages[1], QStringLiteral("　　お　め　で　と　う　　"));
+  EXPECT_EQ(ReadBytes(PathIn(QStringLiteral("RecPerolanth.txt"))),
+            "Kobito                      42          2026/12/17\r\n");
+  EXPECT_TRUE(QFileInfo::exists(PathIn(QStringLiteral("Kobito_Kotae.txt"))));
 }
