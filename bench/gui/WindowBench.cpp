@@ -11,7 +11,6 @@
 #include <string>
 
 #include "WindowFixture.h"
-#include "files/ProblemText.h"
 #include "files/SafeFile.h"
 
 namespace {
@@ -20,14 +19,11 @@ TSnakeShape ShapeOf(const benchmark::State& state) {
   return TSnakeShape{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
 }
 
-// An even row in the middle: its connector joins the two halves of the road.
-int MiddleRow(TSnakeShape shape) { return shape.Rows / 4 * 2; }
-
 // The last connector missing; its click walks the road, finds the path, puts the
 // dots, redraws the solved board and congratulates.
 void BM_WinningClick(benchmark::State& state) {
   const TSnakeShape shape = ShapeOf(state);
-  const int row = MiddleRow(shape);
+  const int row = SnakeMiddleRow(shape);
   TWindow window;
   window.SetUpSnake(shape, row);
   const auto before = std::make_unique<TBoard>(window.Board());
@@ -56,7 +52,7 @@ BENCHMARK(BM_WinningClick)->ArgNames({"rows", "cols"})->Args({50, 64})->Args({12
 void BM_OrdinaryClick(benchmark::State& state) {
   const TSnakeShape shape = ShapeOf(state);
   TWindow window;
-  window.SetUpSnake(shape, MiddleRow(shape));
+  window.SetUpSnake(shape, SnakeMiddleRow(shape));
   const QPoint pixel = window.CellPixel(1, 5);
   bool put = true;
   for (auto _ : state) {
@@ -138,38 +134,8 @@ void BM_WallDragMove(benchmark::State& state) {
 }
 BENCHMARK(BM_WallDragMove)->Unit(benchmark::kMicrosecond);
 
-enum TSavedGameKind { RoadJoining, Bush, DotToggles };
-
-// 65535 moves on the 126 x 126 snake: the whole board painted, then one kind of move
-// repeated until the log is full.
-std::string SavedGameText(TSavedGameKind kind) {
-  TSnakeGame snake;
-  const TSnakeShape shape;
-  const int middle = MiddleRow(shape);
-  const auto full = [&] { return snake.Game->Moves().Count >= MoveLogSlots; };
-  switch (kind) {
-    case RoadJoining:
-      // The middle connector joins the two halves of the road, and is taken off again.
-      snake.PaintBush();
-      snake.PaintRoad(middle);
-      for (int k = 0; !full(); ++k) snake.Paint(middle, shape.ConnectorCol(middle), k % 2);
-      break;
-    case Bush:
-      snake.PaintRoad();
-      snake.PaintBush();
-      for (int k = 0; !full(); ++k) snake.Paint(middle, shape.BushCol(middle), k % 2 == 0 ? 0 : 1);
-      break;
-    case DotToggles:
-      snake.PaintBush();
-      snake.PaintRoad();
-      for (int k = 0; !full(); ++k) snake.Paint(2 * ((k / 2) % 63) + 1, 2 + (k / 126) % 124, k % 2);
-      break;
-  }
-  return FormatProblemText(snake.Game->Board(), true, snake.Game->Moves().Moves.data(), snake.Game->Moves().Count, 600);
-}
-
 void BM_OpenSavedGame(benchmark::State& state) {
-  const std::string text = SavedGameText(static_cast<TSavedGameKind>(state.range(0)));
+  const std::string text = SnakeSavedGame(TSnakeShape{}, static_cast<TSnakeMoveKind>(state.range(0)), MoveLogSlots);
   std::string folder = (std::filesystem::temp_directory_path() / "perolanth-bench-XXXXXX").string();
   if (::mkdtemp(folder.data()) == nullptr) state.SkipWithError("no temporary folder");
   const std::filesystem::path file = std::filesystem::path(folder) / "Perolanth_.txt";
@@ -185,7 +151,7 @@ void BM_OpenSavedGame(benchmark::State& state) {
 BENCHMARK(BM_OpenSavedGame)
     ->ArgName("kind")
     ->Arg(RoadJoining)
-    ->Arg(Bush)
+    ->Arg(BushToggles)
     ->Arg(DotToggles)
     ->Unit(benchmark::kMillisecond);
 

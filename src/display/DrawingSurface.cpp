@@ -27,6 +27,9 @@ int32_t CheckedInt32(int64_t value, const char* what) {
   return static_cast<int32_t>(value);
 }
 
+// Beyond this many changed rectangles, one that holds them all is repainted.
+constexpr int MaxPendingRects = 32;
+
 // A colour that differs from the given one only in the lowest two bits of red.
 constexpr TColor OffByThree(TColor color) { return color ^ 3u; }
 
@@ -37,7 +40,7 @@ TDrawingSurface::TDrawingSurface(QWidget* owner) : QWidget(owner), TheCanvas(Ima
   setMouseTracking(true);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   if (owner != nullptr) setGeometry(owner->contentsRect());
-  TheCanvas.SetChangeHandler([this] { update(); });
+  TheCanvas.SetChangeHandler([this](const QRect& area) { AddChange(area); });
   SetOrigin(width() / 2, height() / 2);
   SetUnit(60);
   Image = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
@@ -164,11 +167,33 @@ void TDrawingSurface::FillBox(bool outlineInBrush, double x1, double x2, double 
   TheCanvas.SetPenColor(pen);
 }
 
+// Changes are gathered while a command draws and handed to the toolkit once, when
+// the command has ended: a click changes a room's cells, a redraw the whole surface.
+void TDrawingSurface::AddChange(const QRect& area) {
+  if (PendingArea.isEmpty()) QMetaObject::invokeMethod(this, &TDrawingSurface::ShowChanges, Qt::QueuedConnection);
+  if (++PendingRects <= MaxPendingRects) {
+    PendingArea += area;
+  } else {
+    PendingArea = PendingArea.boundingRect().united(area);
+  }
+}
+
+void TDrawingSurface::ShowChanges() {
+  if (!PendingArea.isEmpty()) update(PendingArea);
+  PendingArea = QRegion();
+  PendingRects = 0;
+}
+
+void TDrawingSurface::RepaintChanges() {
+  const QRegion area = PendingArea;
+  PendingArea = QRegion();
+  PendingRects = 0;
+  if (!area.isEmpty()) repaint(area);
+}
+
 void TDrawingSurface::paintEvent(QPaintEvent* event) {
-  TheCanvas.AcknowledgeChanges();
   QPainter painter(this);
-  const QRect area = event->rect();
-  painter.drawImage(area, Image, area);
+  for (const QRect& area : event->region()) painter.drawImage(area, Image, area);
 }
 
 // The image follows the widget when it grows and keeps its size when the widget

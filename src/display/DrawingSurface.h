@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRegion>
 #include <QWidget>
 #include <cstdint>
 
@@ -43,6 +44,9 @@ class TDrawingSurface : public QWidget {
   QPoint WorldToScreen(double x, double y) const;
   QPointF ScreenToWorld(int32_t x, int32_t y) const;
 
+  // Shows at once what was drawn since the last paint, and nothing else.
+  void RepaintChanges();
+
   void MoveTo(double x, double y);
   void LineTo(double x, double y);
   void Line(double x1, double y1, double x2, double y2);
@@ -66,6 +70,13 @@ class TDrawingSurface : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void AddChange(const QRect& area);
+  void ShowChanges();
+
   QImage Image;
   TCanvas TheCanvas;
+  // What was drawn and is not yet on screen: a few rectangles, or the one that
+  // holds them all once they are many.
+  QRegion PendingArea;
+  int PendingRects = 0;
 };

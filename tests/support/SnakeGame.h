@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "GameTestAccess.h"
 #include "NullView.h"
 #include "TestClock.h"
 #include "board/Board.h"
+#include "files/ProblemText.h"
 #include "game/Game.h"
 
 struct TSnakeShape {
@@ -77,3 +79,38 @@ struct TSnakeGame {
   void PaintRoad(int skipRow = 0) { Moves.PaintRoad(skipRow); }
   void PaintBush() { Moves.PaintBush(); }
 };
+
+// An even row in the middle: its connector joins the two halves of the road.
+inline int SnakeMiddleRow(TSnakeShape shape) { return shape.Rows / 4 * 2; }
+
+enum TSnakeMoveKind { RoadJoining, BushToggles, DotToggles };
+
+// The text of a saved game of moveCount moves on a snake board: the whole board
+// painted, then one kind of move repeated until the log holds moveCount moves.
+inline std::string SnakeSavedGame(TSnakeShape shape, TSnakeMoveKind kind, int moveCount) {
+  TSnakeGame snake(shape);
+  const int middle = SnakeMiddleRow(shape);
+  const auto full = [&] { return snake.Game->Moves().Count >= moveCount; };
+  switch (kind) {
+    case RoadJoining:
+      // The middle connector joins the two halves of the road, and is taken off again.
+      snake.PaintBush();
+      snake.PaintRoad(middle);
+      for (int k = 0; !full(); ++k) snake.Paint(middle, shape.ConnectorCol(middle), k % 2);
+      break;
+    case BushToggles:
+      snake.PaintRoad();
+      snake.PaintBush();
+      for (int k = 0; !full(); ++k) snake.Paint(middle, shape.BushCol(middle), k % 2 == 0 ? 0 : 1);
+      break;
+    case DotToggles:
+      snake.PaintBush();
+      snake.PaintRoad();
+      for (int k = 0; !full(); ++k) {
+        snake.Paint(2 * ((k / 2) % (shape.Rows / 2)) + 1, 2 + (k / shape.Rows) % (shape.Cols - 2), k % 2);
+      }
+      break;
+  }
+  const TMoveLog& moves = snake.Game->Moves();
+  return FormatProblemText(snake.Game->Board(), true, moves.Moves.data(), moves.Count, 600);
+}
