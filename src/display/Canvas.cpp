@@ -114,9 +114,18 @@ TCanvas::TCanvas(QImage& image)
 
 void TCanvas::SetFontSize(int points) {
   FontSizeValue = points;
-  Font.setPointSize(std::max(1, points));
+  if (PixelRatio == 1) {
+    Font.setPointSize(std::max(1, points));
+  } else {
+    Font.setPointSizeF(std::max(1, points) * PixelRatio);
+  }
   Metrics = QFontMetrics(Font, &Image);
   Extents.clear();
+}
+
+void TCanvas::SetPixelRatio(qreal ratio) {
+  PixelRatio = ratio;
+  SetFontSize(FontSizeValue);
 }
 
 QRect TCanvas::FillPixels(int left, int top, int right, int bottom, QRgb value) {
@@ -142,16 +151,20 @@ void TCanvas::LineTo(int x, int y) {
   // A horizontal or vertical line of width 1, 3 or 5 is a rectangle: the width
   // centred on the line, reaching half the width past each end. These are the
   // painter's own pixels for a square-capped line (wider ones it places unevenly),
-  // without its per-call cost.
-  if ((PenWidthValue & 1) && PenWidthValue <= 5 && (from.x() == to.x() || from.y() == to.y())) {
-    const int64_t half = PenWidthValue / 2;
+  // without its per-call cost. On a high-density image every width is such a
+  // rectangle; an even width has its extra pixel on the right or below, where the
+  // device pixels of the screen pixel at the line's position lie.
+  const bool evenlyPlaced = PixelRatio != 1 || ((PenWidthValue & 1) && PenWidthValue <= 5);
+  if (evenlyPlaced && (from.x() == to.x() || from.y() == to.y())) {
+    const int64_t before = (PenWidthValue - 1) / 2;
+    const int64_t after = PenWidthValue - 1 - before;
     const auto clampToInt = [](int64_t v) {
       return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
     };
-    NotifyChanged(FillPixels(clampToInt(std::min(from.x(), to.x()) - half),
-                             clampToInt(std::min(from.y(), to.y()) - half),
-                             clampToInt(std::max(from.x(), to.x()) + half),
-                             clampToInt(std::max(from.y(), to.y()) + half), RgbOf(PenColorValue)));
+    NotifyChanged(FillPixels(clampToInt(std::min(from.x(), to.x()) - before),
+                             clampToInt(std::min(from.y(), to.y()) - before),
+                             clampToInt(std::max(from.x(), to.x()) + after),
+                             clampToInt(std::max(from.y(), to.y()) + after), RgbOf(PenColorValue)));
   } else {
     NotifyChanged(DrawLineWithPainter(from, to));
   }

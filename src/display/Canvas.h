@@ -43,6 +43,9 @@ class TCanvas {
   void SetBrushColor(TColor color) { BrushColorValue = color; }
   int FontSize() const { return FontSizeValue; }
   void SetFontSize(int points);
+  // Device pixels per pixel of the screen the image is shown on: text is written at
+  // the image's own resolution, its points scaled by the ratio.
+  void SetPixelRatio(qreal ratio);
   TColor FontColor() const { return FontColorValue; }
   void SetFontColor(TColor color) { FontColorValue = color; }
 
@@ -79,6 +82,7 @@ class TCanvas {
   int PenWidthValue = 1;
   TColor BrushColorValue = clWhite;
   int FontSizeValue = 0;
+  qreal PixelRatio = 1;
   TColor FontColorValue = clBlack;
   QFont Font;
   QFontMetrics Metrics;  // of Font on this image
