@@ -1,35 +1,38 @@
 #!/usr/bin/env bash
-# Start-up to the first drawn board, against the floor: a minimal Qt Widgets
-# program opening one maximised window. Both are launched alternately, each prints
-# the milliseconds from its launch to its first paint; the medians and their ratio
-# are reported.
-# Usage: scripts/startup-bench.sh [runs] [xvfb|offscreen]   (default: 21 xvfb)
+# Start-up to the first drawn board, and the memory held then, against two
+# references: a minimal Qt Widgets program opening one maximised window, and the
+# same window showing one Japanese label. The three are launched in turn, each
+# prints the milliseconds from its launch to its first paint and its resident
+# memory; the medians are reported, and the median of the ratios taken pair by pair
+# (each run of the application against the label run next to it).
+# Usage: scripts/startup-bench.sh [runs] [xvfb|offscreen] [build folder]   (default: 21 xvfb build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-21}
 platform=${2:-xvfb}
-out=build/startup
+build=${3:-build}
+out=$build/startup
 
 if [ "$platform" != inside ]; then
-  cmake --build build --target startup_floor startup_perolanth >/dev/null
+  cmake --build "$build" --target startup_floor startup_label startup_perolanth >/dev/null
   mkdir -p "$out"
   case "$platform" in
-    xvfb) exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$runs" inside ;;
-    offscreen) QT_QPA_PLATFORM=offscreen exec "$0" "$runs" inside ;;
+    xvfb) exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$runs" inside "$build" ;;
+    offscreen) QT_QPA_PLATFORM=offscreen exec "$0" "$runs" inside "$build" ;;
     *) echo "platform: xvfb or offscreen" >&2; exit 2 ;;
   esac
 fi
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-: >"$out/floor.txt"
-: >"$out/perolanth.txt"
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+for name in floor label perolanth; do : >"$out/$name.txt"; done
 for ((k = 0; k < runs; k++)); do
-  build/startup_floor "$(date +%s%N)" >>"$out/floor.txt"
-  build/startup_perolanth "$(date +%s%N)" >>"$out/perolanth.txt"
+  for name in floor label perolanth; do "$build/startup_$name" "$(date +%s%N)" >>"$out/$name.txt"; done
 done
-floor=$(median <"$out/floor.txt")
-app=$(median <"$out/perolanth.txt")
-echo "platform ${QT_QPA_PLATFORM:-xcb}, $runs runs each, median ms from launch to first paint"
-echo "floor (one maximised window): $floor"
-echo "perolanth (sample board drawn): $app"
-awk -v a="$app" -v f="$floor" 'BEGIN { printf "ratio: %.2f\n", a / f }'
+column() { awk -v c="$1" '{ print $c }' "$out/$2.txt" | median; }
+ratios() { paste "$out/perolanth.txt" "$out/label.txt" | awk -v c="$1" -v d="$(($1 + 2))" '{ printf "%.3f\n", $c / $d }' | median; }
+echo "platform ${QT_QPA_PLATFORM:-xcb}, $runs runs each, medians"
+printf '%-36s %8s %10s\n' "" "ms" "memory kB"
+printf '%-36s %8s %10s\n' "floor (one maximised window)" "$(column 1 floor)" "$(column 2 floor)"
+printf '%-36s %8s %10s\n' "reference (one Japanese label)" "$(column 1 label)" "$(column 2 label)"
+printf '%-36s %8s %10s\n' "perolanth (sample board drawn)" "$(column 1 perolanth)" "$(column 2 perolanth)"
+echo "perolanth / reference, pair by pair: time $(ratios 1), memory $(ratios 2)"

@@ -15,13 +15,13 @@ void BM_ClickJoiningTheWholeRoad126(benchmark::State& state) {
   TSnakeGame snake;
   const int middle = 64;
   snake.PaintRoad(middle);
-  const int col = SnakeConnectorCol(middle);
+  const int col = TSnakeShape{}.ConnectorCol(middle);
   for (auto _ : state) {
     snake.Paint(middle, col, 0);
     snake.Game->CheckSolved();
     snake.Game->UndoLastMove();
   }
-  if (snake.Game->Board().ReachedRoad < 63 * SnakeSize) state.SkipWithError("the walk did not cover the road");
+  if (snake.Game->Board().ReachedRoad < TSnakeShape{}.RoadCells()) state.SkipWithError("the walk did not cover the road");
   state.counters["walked"] = snake.Game->Board().ReachedRoad;
 }
 BENCHMARK(BM_ClickJoiningTheWholeRoad126)->Unit(benchmark::kMicrosecond);
@@ -46,7 +46,7 @@ BENCHMARK(BM_CheckSolvedFullBoard126)->Unit(benchmark::kMicrosecond);
 void BM_ReplaySavedGame65535Moves(benchmark::State& state) {
   TSnakeGame snake;
   snake.PaintBush();
-  snake.PaintRoad(SnakeSize);
+  snake.PaintRoad(MaxBoardSize);
   int k = 0;
   while (snake.Game->Moves().Count < MoveLogSlots - 1) {
     const int row = 2 * ((k / 2) % 63) + 1;

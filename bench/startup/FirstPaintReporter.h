@@ -20,8 +20,22 @@ inline double MillisecondsSinceLaunch(const char* launchNanoseconds) {
   return static_cast<double>((nowNs - std::strtold(launchNanoseconds, nullptr)) / 1e6L);
 }
 
+// The resident memory of this process in kilobytes.
+inline long ResidentKilobytes() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (status == nullptr) return -1;
+  char line[256];
+  long kilobytes = -1;
+  while (std::fgets(line, sizeof line, status) != nullptr) {
+    if (std::sscanf(line, "VmRSS: %ld", &kilobytes) == 1) break;
+  }
+  std::fclose(status);
+  return kilobytes;
+}
+
 // Watches every event; at the first paint of the widget that target() names, it
-// lets the paint run, then prints the time since launch and quits.
+// lets the paint run, then prints the time since launch and the resident memory,
+// and quits.
 class TFirstPaintReporter : public QObject {
  public:
   TFirstPaintReporter(const char* launch, std::function<QObject*()> target)
@@ -33,7 +47,7 @@ class TFirstPaintReporter : public QObject {
       QMetaObject::invokeMethod(
           this,
           [this] {
-            std::printf("%.1f\n", MillisecondsSinceLaunch(Launch));
+            std::printf("%.1f %ld\n", MillisecondsSinceLaunch(Launch), ResidentKilobytes());
             QCoreApplication::quit();
           },
           Qt::QueuedConnection);

@@ -79,15 +79,23 @@ void TBoardView::resizeEvent(QResizeEvent* event) {
   DrawBoard();
 }
 
-void TBoardView::DrawFrame() { TBoardRenderer(*Surface, Board, Centre).DrawFrame(); }
+void TBoardView::DrawFrame() {
+  if (!DrawingHeld) TBoardRenderer(*Surface, Board, Centre).DrawFrame();
+}
 
-void TBoardView::DrawCell(int i, int j) { TBoardRenderer(*Surface, Board, Centre).DrawCell(i, j); }
+void TBoardView::DrawCell(int i, int j) {
+  if (!DrawingHeld) TBoardRenderer(*Surface, Board, Centre).DrawCell(i, j);
+}
 
-void TBoardView::DrawEdge(int i, int j) { TBoardRenderer(*Surface, Board, Centre).DrawEdge(i, j); }
+void TBoardView::DrawEdge(int i, int j) {
+  if (!DrawingHeld) TBoardRenderer(*Surface, Board, Centre).DrawEdge(i, j);
+}
 
-void TBoardView::DrawBoard() { TBoardRenderer(*Surface, Board, Centre).DrawBoard(); }
+void TBoardView::DrawBoard() {
+  if (!DrawingHeld) TBoardRenderer(*Surface, Board, Centre).DrawBoard();
+}
 
-void TBoardView::RepaintNow() { Surface->repaint(); }
+void TBoardView::RepaintNow() { Surface->RepaintChanges(); }
 
 void TBoardView::UpdateScrollBars() {
   Centre = Surface->ScreenToWorld(CentrePixel.x(), CentrePixel.y());

@@ -35,6 +35,10 @@ class TBoardView : public QWidget {
   void DrawCell(int i, int j);
   void DrawEdge(int i, int j);
   void DrawBoard();
+  // While held, the four drawing calls above draw nothing; whoever holds the drawing
+  // draws the board once it ends.
+  void HoldDrawing(bool held) { DrawingHeld = held; }
+  // Shows at once what was drawn since the surface was last painted.
   void RepaintNow();
   // Fits the zoom to the board's size and centres it.
   void FitToWindow();
@@ -88,4 +92,5 @@ class TBoardView : public QWidget {
   int32_t DragX = 0;
   int32_t DragY = 0;
   bool KeyScrolled = false;
+  bool DrawingHeld = false;
 };

@@ -10,10 +10,13 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QRect>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "display/Colors.h"
+#include "display/TextStamps.h"
 
 // $00BBGGRR to the image's pixel value and back.
 constexpr QRgb RgbOf(TColor color) {
@@ -27,10 +30,9 @@ class TCanvas {
  public:
   explicit TCanvas(QImage& image);
 
-  // Runs after an operation that may have changed pixels, once until the changes are
-  // acknowledged (when the image has been shown).
-  void SetChangeHandler(std::function<void()> handler) { Changed = std::move(handler); }
-  void AcknowledgeChanges() { ChangePending = false; }
+  // Runs after each operation that may have changed pixels, with the rectangle
+  // (within the image) that holds every pixel it may have changed.
+  void SetChangeHandler(std::function<void(const QRect&)> handler) { Changed = std::move(handler); }
 
   TColor PenColor() const { return PenColorValue; }
   void SetPenColor(TColor color) { PenColorValue = color; }
@@ -41,6 +43,9 @@ class TCanvas {
   void SetBrushColor(TColor color) { BrushColorValue = color; }
   int FontSize() const { return FontSizeValue; }
   void SetFontSize(int points);
+  // Device pixels per pixel of the screen the image is shown on: text is written at
+  // the image's own resolution, its points scaled by the ratio.
+  void SetPixelRatio(qreal ratio);
   TColor FontColor() const { return FontColorValue; }
   void SetFontColor(TColor color) { FontColorValue = color; }
 
@@ -61,26 +66,28 @@ class TCanvas {
   void TextOut(int x, int y, const QString& text);
 
  private:
-  void FillPixels(int left, int top, int right, int bottom, QRgb value);
-  void DrawLineWithPainter(QPoint from, QPoint to);
+  QRect FillPixels(int left, int top, int right, int bottom, QRgb value);
+  QRect DrawLineWithPainter(QPoint from, QPoint to);
+  void DrawTextWithPainter(const QRect& box, const QString& text);
+  void CopyStamp(const QImage& stamp, QPoint at);
   template <typename Inside>
   void FillConnected(int x, int y, Inside inside);
-  void NotifyChanged() {
-    if (ChangePending || !Changed) return;
-    ChangePending = true;
-    Changed();
+  void NotifyChanged(const QRect& area) {
+    if (Changed && !area.isEmpty()) Changed(area);
   }
 
   QImage& Image;
-  std::function<void()> Changed;
-  bool ChangePending = false;
+  std::function<void(const QRect&)> Changed;
   TColor PenColorValue = clBlack;
   int PenWidthValue = 1;
   TColor BrushColorValue = clWhite;
   int FontSizeValue = 0;
+  qreal PixelRatio = 1;
   TColor FontColorValue = clBlack;
   QFont Font;
   QFontMetrics Metrics;  // of Font on this image
+  mutable std::vector<std::pair<QString, QSize>> Extents;  // of texts in Font
+  TTextStamps Stamps;
   QPoint PenPosition;
   std::vector<QPoint> PendingSeeds;  // reused by every flood fill
 };

@@ -27,6 +27,9 @@ int32_t CheckedInt32(int64_t value, const char* what) {
   return static_cast<int32_t>(value);
 }
 
+// Beyond this many changed rectangles, one that holds them all is repainted.
+constexpr int MaxPendingRects = 32;
+
 // A colour that differs from the given one only in the lowest two bits of red.
 constexpr TColor OffByThree(TColor color) { return color ^ 3u; }
 
@@ -37,17 +40,44 @@ TDrawingSurface::TDrawingSurface(QWidget* owner) : QWidget(owner), TheCanvas(Ima
   setMouseTracking(true);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   if (owner != nullptr) setGeometry(owner->contentsRect());
-  TheCanvas.SetChangeHandler([this] { update(); });
+  TheCanvas.SetChangeHandler([this](const QRect& area) { AddChange(area); });
   SetOrigin(width() / 2, height() / 2);
   SetUnit(60);
-  Image = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
-  Image.fill(RgbOf(clWhite));
   SetFontSize(12);
+  SetPixelRatio(devicePixelRatioF());
   ResetMatrix();
 }
 
+void TDrawingSurface::SetPixelRatio(qreal ratio) {
+  Ratio = ratio;
+  Image = QImage(DeviceSize(QSize(std::max(width(), 1), std::max(height(), 1))), QImage::Format_RGB32);
+  Image.fill(RgbOf(clWhite));
+  TheCanvas.SetPixelRatio(ratio);
+  AddChange(Image.rect());
+}
+
+QSize TDrawingSurface::DeviceSize(QSize size) const {
+  return QSize(static_cast<int>(std::ceil(size.width() * Ratio)), static_cast<int>(std::ceil(size.height() * Ratio)));
+}
+
+// Widths of lines and offsets of text: whole device pixels, the same for every line
+// of one width, so that no line comes out thicker than its like.
+int TDrawingSurface::DeviceLength(int pixels) const {
+  return Ratio == 1 ? pixels : RoundToInt32(pixels * Ratio, "device length");
+}
+
+// The widget's pixels that show the given device pixels.
+QRect TDrawingSurface::DeviceRect(const QRect& area) const {
+  if (Ratio == 1) return area;
+  const int left = static_cast<int>(std::floor(area.left() / Ratio));
+  const int top = static_cast<int>(std::floor(area.top() / Ratio));
+  const int right = static_cast<int>(std::ceil((area.right() + 1) / Ratio));
+  const int bottom = static_cast<int>(std::ceil((area.bottom() + 1) / Ratio));
+  return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
 void TDrawingSurface::SetPenColor(TColor color) { TheCanvas.SetPenColor(color); }
-void TDrawingSurface::SetPenWidth(int width) { TheCanvas.SetPenWidth(width); }
+void TDrawingSurface::SetPenWidth(int width) { TheCanvas.SetPenWidth(DeviceLength(width)); }
 void TDrawingSurface::SetBrushColor(TColor color) { TheCanvas.SetBrushColor(color); }
 void TDrawingSurface::SetFontSize(int points) { TheCanvas.SetFontSize(points); }
 void TDrawingSurface::SetFontColor(TColor color) { TheCanvas.SetFontColor(color); }
@@ -92,6 +122,14 @@ QPoint TDrawingSurface::WorldToScreen(double x, double y) const {
                 RoundToInt32(OriginY - Unit * sy, "screen y"));
 }
 
+QPoint TDrawingSurface::WorldToDevice(double x, double y) const {
+  if (Ratio == 1) return WorldToScreen(x, y);
+  const double sx = Matrix[0][0] * x + Matrix[0][1] * y + Matrix[0][2];
+  const double sy = Matrix[1][0] * x + Matrix[1][1] * y + Matrix[1][2];
+  return QPoint(RoundToInt32(Ratio * (OriginX + Unit * sx), "device x"),
+                RoundToInt32(Ratio * (OriginY - Unit * sy), "device y"));
+}
+
 QPointF TDrawingSurface::ScreenToWorld(int32_t x, int32_t y) const {
   int32_t dx = 0;
   int32_t dy = 0;
@@ -107,12 +145,12 @@ QPointF TDrawingSurface::ScreenToWorld(int32_t x, int32_t y) const {
 }
 
 void TDrawingSurface::MoveTo(double x, double y) {
-  const QPoint p = WorldToScreen(x, y);
+  const QPoint p = WorldToDevice(x, y);
   TheCanvas.MoveTo(p.x(), p.y());
 }
 
 void TDrawingSurface::LineTo(double x, double y) {
-  const QPoint p = WorldToScreen(x, y);
+  const QPoint p = WorldToDevice(x, y);
   TheCanvas.LineTo(p.x(), p.y());
 }
 
@@ -131,7 +169,7 @@ void TDrawingSurface::Rectangle(double x1, double x2, double y1, double y2) {
 
 void TDrawingSurface::FloodFill(uint8_t style, double x, double y) {
   if (style > 1) ThrowRangeError("flood fill style", style);
-  const QPoint seed = WorldToScreen(x, y);
+  const QPoint seed = WorldToDevice(x, y);
   if (style == 1) {
     TheCanvas.FloodFillBorder(seed.x(), seed.y(), TheCanvas.PenColor());
   } else {
@@ -140,14 +178,16 @@ void TDrawingSurface::FloodFill(uint8_t style, double x, double y) {
 }
 
 void TDrawingSurface::TextAt(int8_t hOffset, int8_t vOffset, double x, double y, const QString& text) {
-  const QPoint point = WorldToScreen(x, y);
+  const QPoint point = WorldToDevice(x, y);
   const QSize extent = TheCanvas.TextExtent(text);
   const int64_t px = point.x();
   const int64_t py = point.y();
   const int64_t w = extent.width();
   const int64_t h = extent.height();
-  const int64_t left = hOffset == 0 ? px - w / 2 : hOffset > 0 ? px + hOffset : px - w + hOffset;
-  const int64_t top = vOffset == 0 ? py - h / 2 : vOffset > 0 ? py - h - vOffset : py - vOffset;
+  const int64_t dx = DeviceLength(hOffset);
+  const int64_t dy = DeviceLength(vOffset);
+  const int64_t left = hOffset == 0 ? px - w / 2 : hOffset > 0 ? px + dx : px - w + dx;
+  const int64_t top = vOffset == 0 ? py - h / 2 : vOffset > 0 ? py - h - dy : py - dy;
   TheCanvas.TextOut(CheckedInt32(left, "text x"), CheckedInt32(top, "text y"), text);
 }
 
@@ -164,18 +204,50 @@ void TDrawingSurface::FillBox(bool outlineInBrush, double x1, double x2, double 
   TheCanvas.SetPenColor(pen);
 }
 
+// Changes are gathered while a command draws and handed to the toolkit once, when
+// the command has ended: a click changes a room's cells, a redraw the whole surface.
+void TDrawingSurface::AddChange(const QRect& area) {
+  if (PendingArea.isEmpty()) QMetaObject::invokeMethod(this, &TDrawingSurface::ShowChanges, Qt::QueuedConnection);
+  const QRect shown = DeviceRect(area);
+  if (++PendingRects <= MaxPendingRects) {
+    PendingArea += shown;
+  } else {
+    PendingArea = PendingArea.boundingRect().united(shown);
+  }
+}
+
+void TDrawingSurface::ShowChanges() {
+  if (!PendingArea.isEmpty()) update(PendingArea);
+  PendingArea = QRegion();
+  PendingRects = 0;
+}
+
+void TDrawingSurface::RepaintChanges() {
+  const QRegion area = PendingArea;
+  PendingArea = QRegion();
+  PendingRects = 0;
+  if (!area.isEmpty()) repaint(area);
+}
+
 void TDrawingSurface::paintEvent(QPaintEvent* event) {
-  TheCanvas.AcknowledgeChanges();
   QPainter painter(this);
-  const QRect area = event->rect();
-  painter.drawImage(area, Image, area);
+  for (const QRect& area : event->region()) {
+    if (Ratio == 1) {
+      painter.drawImage(area, Image, area);
+    } else {
+      // The device pixels behind the area, one to one on the screen.
+      painter.drawImage(QRectF(area), Image,
+                        QRectF(area.x() * Ratio, area.y() * Ratio, area.width() * Ratio, area.height() * Ratio));
+    }
+  }
 }
 
 // The image follows the widget when it grows and keeps its size when the widget
 // shrinks, so nothing drawn is lost to a passing resize.
 void TDrawingSurface::resizeEvent(QResizeEvent* event) {
-  const int width = std::max(event->size().width(), Image.width());
-  const int height = std::max(event->size().height(), Image.height());
+  const QSize device = DeviceSize(event->size());
+  const int width = std::max(device.width(), Image.width());
+  const int height = std::max(device.height(), Image.height());
   if (width == Image.width() && height == Image.height()) return;
   QImage grown(width, height, QImage::Format_RGB32);
   grown.fill(RgbOf(clWhite));

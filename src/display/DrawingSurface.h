@@ -1,10 +1,14 @@
 #pragma once
 // The drawing surface: a widget showing a QImage, drawn on in world coordinates
 // through an integer origin, an integer zoom (pixels per world unit) and a 2 x 3
-// matrix, and converting pointer pixels back to world points.
+// matrix, and converting pointer pixels back to world points. The origin, the zoom
+// and pointer positions are in the widget's pixels; the image holds the screen's
+// device pixels (more of them on a high-density screen), and the drawing lands
+// there directly: lines, fills and text at the device's resolution.
 
 #include <QImage>
 #include <QPointF>
+#include <QRegion>
 #include <QWidget>
 #include <cstdint>
 
@@ -25,7 +29,12 @@ class TDrawingSurface : public QWidget {
   double Matrix[2][3] = {{1, 0, 0}, {0, 1, 0}};  // rows: screen x, screen y; column 3 translates
 
   TCanvas& Canvas() { return TheCanvas; }
+  // In device pixels.
   const QImage& Picture() const { return Image; }
+  // Device pixels per pixel of the widget; the screen's ratio unless set.
+  qreal PixelRatio() const { return Ratio; }
+  // Redraws nothing: the image is cleared to white at its new resolution.
+  void SetPixelRatio(qreal ratio);
 
   void SetPenColor(TColor color);
   void SetPenWidth(int width);
@@ -41,7 +50,12 @@ class TDrawingSurface : public QWidget {
   void ScaleAxes(double sx, double sy);
 
   QPoint WorldToScreen(double x, double y) const;
+  // Where a world point lies on the image.
+  QPoint WorldToDevice(double x, double y) const;
   QPointF ScreenToWorld(int32_t x, int32_t y) const;
+
+  // Shows at once what was drawn since the last paint, and nothing else.
+  void RepaintChanges();
 
   void MoveTo(double x, double y);
   void LineTo(double x, double y);
@@ -66,6 +80,17 @@ class TDrawingSurface : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void AddChange(const QRect& area);
+  QSize DeviceSize(QSize size) const;
+  int DeviceLength(int pixels) const;
+  QRect DeviceRect(const QRect& area) const;
+  void ShowChanges();
+
+  qreal Ratio = 1;
   QImage Image;
   TCanvas TheCanvas;
+  // What was drawn and is not yet on screen: a few rectangles, or the one that
+  // holds them all once they are many.
+  QRegion PendingArea;
+  int PendingRects = 0;
 };

@@ -87,6 +87,7 @@ class TGame {
   void SetRoomColor(uint16_t room, TRoomColor color);
   void SetMark(uint8_t row, uint8_t col, TMark mark);
   void CheckSolved();
+  // Leaves the path from Ｓ to Ｇ marked with dots; the caller draws them.
   bool FindPath();
   // Flips thin and thick along the run from the edge towards the end, in increasing
   // order, redrawing each flipped edge.
@@ -117,6 +118,7 @@ class TGame {
 
   void StartWallRun(double wx, double wy);
   void ExtendWallRun(double wx, double wy);
+  void MoveWallRunEnd(int32_t endRow, int32_t endCol);
   void EndWallRun();
   void OpenSymbolList(double wx, double wy);
   void SolvingClick(double wx, double wy, TButton button);
@@ -126,6 +128,7 @@ class TGame {
   bool PaintEmptyRoom(uint16_t room, TRoomColor color);
   bool StartCellIsRoad() const;
   void MarkPath();
+  void DrawPathDots();
   void ClearPathDots();
 
   // Parses the problem text onto the scratch board; refuses it with TUserError

@@ -22,6 +22,10 @@ class TGameView {
   virtual void ProcessPendingEvents() = 0;
   // Repaints the board surface at once after a solving click.
   virtual void RepaintBoard() = 0;
+  // While held, drawing a cell, an edge, the frame or the board may be skipped; the
+  // game draws the board once the hold ends. For long runs of changes nobody sees
+  // one by one, such as the replay of a saved game.
+  virtual void HoldDrawing(bool held) { (void)held; }
 
   // Shows the symbol list over the board where the pointer was released; the
   // game's SymbolTarget names the cell it is for.

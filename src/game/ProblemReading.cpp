@@ -70,11 +70,15 @@ void TGame::ShowParsedProblem(const TParsedGame& game, bool withGame) {
 // The moves go through the same click as the player's, so the colours, the dots and
 // the log come back in the saved order. BestSeconds equals the saved time meanwhile,
 // so a replay that completes the puzzle is never taken for a new best time.
+// Nobody watches the replay move by move: the view holds its drawing meanwhile and
+// the board is drawn once at the end, also when a move fails.
 void TGame::ContinueSavedGame(const TParsedGame& game) {
   TheBoard.AnalyzeRooms();
   TheBoard.ResetPlay();
-  View.DrawBoard();
-  if (!game.Present) return;
+  if (!game.Present) {
+    View.DrawBoard();
+    return;
+  }
   // The saved game is a paused one: a clock still running from an earlier game would
   // add that game's time to the saved time at its next tick.
   View.SetTimerEnabled(false);
@@ -82,7 +86,16 @@ void TGame::ContinueSavedGame(const TParsedGame& game) {
   TheTimes.BaseSeconds = game.Seconds;
   TheTimes.ElapsedSeconds = game.Seconds;
   TheTimes.BestSeconds = game.Seconds;
-  for (const TMoveRec& move : game.Moves) ClickCell(move.Row, move.Col, move.Button);
+  View.HoldDrawing(true);
+  try {
+    for (const TMoveRec& move : game.Moves) ClickCell(move.Row, move.Col, move.Button);
+  } catch (...) {
+    View.HoldDrawing(false);
+    View.DrawBoard();
+    throw;
+  }
+  View.HoldDrawing(false);
+  View.DrawBoard();
   View.ProcessPendingEvents();
   View.SetCommandButtons(MaskSavedGame);
   View.ShowTime(FormatTime(TheTimes.BaseSeconds));

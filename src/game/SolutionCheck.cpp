@@ -38,11 +38,13 @@ void TGame::CheckSolved() {
     return;
   }
   if (!FindPath()) {
+    DrawPathDots();
     View.ShowMessage(PathMessage);
     ClearPathDots();
     return;
   }
   View.SetTimerEnabled(false);
+  // The path's dots are drawn with the whole board, not one by one before it.
   View.DrawBoard();
   View.ShowMessage(SuccessMessage);
   View.SetCommandButtons(MaskSolved);
@@ -91,14 +93,18 @@ void TGame::MarkPath() {
     TLatticeSite& cell = TheBoard.Cell(step.Row, step.Col);
     switch (cell.Mark) {
       case MarkNone:
-      case MarkDot:
-        cell.Mark = MarkDot;
-        View.DrawCell(2 * step.Row - 1, 2 * step.Col - 1);
-        break;
+      case MarkDot: cell.Mark = MarkDot; break;
       case MarkCircle: ++TheBoard.CirclesOnPath; break;
       case MarkTriangle: ++TheBoard.TrianglesOnPath; break;
       default: break;
     }
+  }
+}
+
+void TGame::DrawPathDots() {
+  for (int k = 1; k <= PathDepth; ++k) {
+    const TPathRec& step = PathStack[k];
+    if (TheBoard.Cell(step.Row, step.Col).Mark == MarkDot) View.DrawCell(2 * step.Row - 1, 2 * step.Col - 1);
   }
 }
 

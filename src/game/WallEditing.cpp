@@ -46,10 +46,26 @@ void TGame::ExtendWallRun(double wx, double wy) {
   const bool sameOrientation =
       (WallRun.StartRow % 2 == 0 && edge.Col % 2 != 0) || (WallRun.StartCol % 2 == 0 && edge.Row % 2 != 0);
   if (!sameOrientation) return;
-  ToggleEdgeRun(WallRun.StartRow, WallRun.StartCol, WallRun.EndRow, WallRun.EndCol);
-  WallRun.EndRow = edge.Row;
-  WallRun.EndCol = edge.Col;
-  ToggleEdgeRun(WallRun.StartRow, WallRun.StartCol, WallRun.EndRow, WallRun.EndCol);
+  MoveWallRunEnd(edge.Row, edge.Col);
+}
+
+// Taking the old run back and flipping the new one would flip every edge the two
+// share twice; only the edges in one of them change, and only they are redrawn.
+void TGame::MoveWallRunEnd(int32_t endRow, int32_t endCol) {
+  const bool vertical = WallRun.StartRow % 2 != 0;
+  const int start = vertical ? WallRun.StartRow : WallRun.StartCol;
+  const int oldEnd = vertical ? WallRun.EndRow : WallRun.EndCol;
+  const int newEnd = vertical ? endRow : endCol;
+  WallRun.EndRow = endRow;
+  WallRun.EndCol = endCol;
+  const auto within = [start](int k, int end) { return std::min(start, end) <= k && k <= std::max(start, end); };
+  for (int k = std::min({start, oldEnd, newEnd}); k <= std::max({start, oldEnd, newEnd}); k += 2) {
+    if (within(k, oldEnd) == within(k, newEnd)) continue;
+    const int i = vertical ? k : WallRun.StartRow;
+    const int j = vertical ? WallRun.StartCol : k;
+    FlipWall(TheBoard.Lattice(i, j));
+    View.DrawEdge(i, j);
+  }
 }
 
 void TGame::EndWallRun() {

@@ -89,6 +89,8 @@ void TFormMain::ProcessPendingEvents() {
 
 void TFormMain::RepaintBoard() { BoardView->RepaintNow(); }
 
+void TFormMain::HoldDrawing(bool held) { BoardView->HoldDrawing(held); }
+
 void TFormMain::ShowSymbolList() { SymbolList->ShowAt(ReleasePixel, BoardView->SurfaceArea()); }
 
 void TFormMain::ShowMessage(const std::string& text) { Dialogs->ShowMessage(QString::fromStdString(text)); }

@@ -89,6 +89,7 @@ class TFormMain : public QWidget, public TGameView {
   void FitToWindow() override;
   void ProcessPendingEvents() override;
   void RepaintBoard() override;
+  void HoldDrawing(bool held) override;
   void ShowSymbolList() override;
   void ShowMessage(const std::string& text) override;
   bool ConfirmWarning(const std::string& text) override;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 
 #include "GameBoards.h"
@@ -125,6 +127,29 @@ TEST_F(SavedGameTest, WrittenGameReadsBackToTheSameBoardLogAndTime) {
   EXPECT_EQ(g.Times().ElapsedSeconds, 129);
   g.UndoLastMove();
   EXPECT_EQ(second.ColorAt(1, 3), ColorEmpty);
+}
+
+// The replayed moves are drawn while the view holds its drawing, and the board is
+// drawn once when the hold ends.
+TEST_F(SavedGameTest, ReplayIsDrawnOnceAtTheEnd) {
+  TTestGame first;
+  first.Start(GameRooms, GameMarks);
+  Play(first, UnfinishedMoves);
+  TTestGame second;
+  second.Game->OpenProblem(WriteFile("Perolanth_.txt", SavedText(*first.Game)), true);
+  const std::vector<std::string> names = CallNames(second.View);
+  const auto held = std::find(names.begin(), names.end(), "HoldDrawing");
+  ASSERT_NE(held, names.end());
+  EXPECT_EQ(second.View.Calls[held - names.begin()].A, 1);
+  const auto cellDrawn = [](const std::string& name) { return name == "DrawCell"; };
+  EXPECT_FALSE(std::any_of(names.begin(), held, cellDrawn));
+  const auto released = std::find(held + 1, names.end(), "HoldDrawing");
+  ASSERT_NE(released, names.end());
+  EXPECT_EQ(second.View.Calls[released - names.begin()].A, 0);
+  EXPECT_TRUE(std::any_of(held, released, cellDrawn));
+  EXPECT_FALSE(std::any_of(released, names.end(), cellDrawn));
+  ASSERT_NE(released + 1, names.end());
+  EXPECT_EQ(*(released + 1), "DrawBoard");
 }
 
 TEST_F(SavedGameTest, OpeningASavedGameStopsAClockStillRunning) {

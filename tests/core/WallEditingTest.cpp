@@ -100,7 +100,7 @@ TEST_F(WallEditing, DragOverFiveLinesAndBackRestoresThemExactly) {
   Press(4, 3);
   EXPECT_EQ(DrawnEdges(), (std::vector<TSite>{{4, 3}}));
   Move(4, 5);
-  EXPECT_EQ(DrawnEdges(), (std::vector<TSite>{{4, 3}, {4, 3}, {4, 5}})) << "the old run back, then the new one";
+  EXPECT_EQ(DrawnEdges(), (std::vector<TSite>{{4, 5}})) << "only the edge the run gained";
   Move(4.4, 7);
   Move(3.7, 9);
   Move(4, 11);
@@ -109,7 +109,10 @@ TEST_F(WallEditing, DragOverFiveLinesAndBackRestoresThemExactly) {
   EXPECT_EQ(Run().EndRow, 4);
   EXPECT_EQ(Run().EndCol, 11);
 
-  for (double j : {9, 7, 5, 3}) Move(4, j);
+  DrawnEdges();
+  Move(4, 9);
+  EXPECT_EQ(DrawnEdges(), (std::vector<TSite>{{4, 11}})) << "only the edge the run lost";
+  for (double j : {7, 5, 3}) Move(4, j);
   EXPECT_EQ(Kinds(), KindsWithFlipped(before, {{4, 3}}));
   EXPECT_EQ(Kind(4, 7), KindThick);
   Release();
@@ -117,19 +120,25 @@ TEST_F(WallEditing, DragOverFiveLinesAndBackRestoresThemExactly) {
   EXPECT_TRUE(game->Modified());
 }
 
-TEST_F(WallEditing, DragToTheLeftFlipsTheRunInIncreasingOrder) {
+TEST_F(WallEditing, DragToTheLeftFlipsTheNewEdgesInIncreasingOrder) {
   Press(12, 9);
   DrawnEdges();
   Move(12, 3);
-  EXPECT_EQ(DrawnEdges(), (std::vector<TSite>{{12, 9}, {12, 3}, {12, 5}, {12, 7}, {12, 9}}));
+  EXPECT_EQ(DrawnEdges(), (std::vector<TSite>{{12, 3}, {12, 5}, {12, 7}}));
+  // Past the start to the other side: the left part is taken back, the right part flipped.
+  Move(12, 13);
+  EXPECT_EQ(DrawnEdges(), (std::vector<TSite>{{12, 3}, {12, 5}, {12, 7}, {12, 11}, {12, 13}}));
+  EXPECT_EQ(Kind(12, 7), KindThin);
+  EXPECT_EQ(Kind(12, 9), KindThick);
+  EXPECT_EQ(Kind(12, 13), KindThick);
 }
 
-TEST_F(WallEditing, MoveOnTheSameEdgeRedrawsTwiceWithoutChange) {
+TEST_F(WallEditing, MoveOnTheSameEdgeRedrawsNothing) {
   Press(4, 3);
   const std::vector<uint8_t> flipped = Kinds();
   DrawnEdges();
   Move(4.2, 3.3);
-  EXPECT_EQ(DrawnEdges(), (std::vector<TSite>{{4, 3}, {4, 3}}));
+  EXPECT_TRUE(DrawnEdges().empty());
   EXPECT_EQ(Kinds(), flipped);
 }
 

@@ -241,6 +241,60 @@ TEST_F(BoardRendererTest, ACellWithItsCentreOffTheSurfaceIsNotFilled) {
   EXPECT_EQ(At(0, boxTop - 1), clWhite);
 }
 
+// On a high-density screen the board is drawn at the device's own pixels: every
+// line of one width is as wide as every other, a thick wall and the grid at the
+// ratio times their width, symbols written at the device's resolution, and each
+// world point where the widget's pixel for it lies, times the ratio.
+TEST_F(BoardRendererTest, AtHigherPixelRatiosTheBoardIsDrawnAtDevicePixels) {
+  struct TCase {
+    qreal Ratio;
+    int Thick;  // device pixels across a thick wall
+    int Grid;   // and across a grid line
+  };
+  const int BoxHeightAtRatioOne = Image->Canvas().TextExtent(QStringLiteral("○")).height();
+  for (const TCase& c : {TCase{1, 5, 1}, TCase{1.5, 8, 2}, TCase{2, 10, 2}}) {
+    SCOPED_TRACE(c.Ratio);
+    Image->SetPixelRatio(c.Ratio);
+    ASSERT_EQ(Image->Picture().size(), (QSizeF(600, 440) * c.Ratio).toSize());
+    ColourAllCells(ColorRoad);
+    Board->Mode = ModeIdle;
+    for (int i = 1; i <= 19; i += 2) SetKind(i, 10, KindThick);  // the vertical line through the centre
+    Board->Cell(3, 3).Mark = MarkCircle;
+    Renderer.DrawBoard();
+    const auto runOfBlack = [&](int x, int y, int dx, int dy) {
+      while (At(x - dx, y - dy) == clBlack) x -= dx, y -= dy;
+      int length = 0;
+      for (; At(x, y) == clBlack; x += dx, y += dy) ++length;
+      return length;
+    };
+    for (int row = 1; row <= 10; ++row) {
+      const QPoint cell = Image->WorldToDevice(0.5, 2 * row - 11);  // inside cell (row, 6), by the wall
+      EXPECT_EQ(runOfBlack(Image->WorldToDevice(0, 2 * row - 11).x(), cell.y(), 1, 0), c.Thick) << row;
+    }
+    for (int line = 1; line <= 9; ++line) {
+      const QPoint between = Image->WorldToDevice(-5, 2 * line - 10);
+      EXPECT_EQ(runOfBlack(between.x(), between.y(), 0, 1), c.Grid) << line;
+    }
+    for (const QPointF world : {QPointF(-9, -9), QPointF(3.5, -2.5), QPointF(10, 10)}) {
+      EXPECT_EQ(Image->WorldToDevice(world.x(), world.y()),
+                (QPointF(Image->WorldToScreen(world.x(), world.y())) * c.Ratio).toPoint());
+      EXPECT_EQ(Image->ScreenToWorld(300, 220), QPointF(0, 0));
+    }
+    // The circle's box, drawn at the device's resolution, is not made of blocks of
+    // the ratio's size as a picture scaled up would be.
+    const QSize box = Image->Canvas().TextExtent(QStringLiteral("○"));
+    EXPECT_NEAR(box.height(), BoxHeightAtRatioOne * c.Ratio, 2 * c.Ratio);
+    const QPoint corner = Image->WorldToDevice(-5, -5) - QPoint(box.width() / 2, box.height() / 2);
+    int unevenBlocks = 0;
+    for (int y = corner.y() & ~1; y < corner.y() + box.height(); y += 2) {
+      for (int x = corner.x() & ~1; x < corner.x() + box.width(); x += 2) {
+        unevenBlocks += At(x, y) != At(x + 1, y) || At(x, y) != At(x, y + 1) || At(x, y) != At(x + 1, y + 1);
+      }
+    }
+    EXPECT_GT(unevenBlocks, 10);
+  }
+}
+
 TEST_F(BoardRendererTest, EveryOperationLeavesThePenBlack) {
   ColourAllCells(ColorRoad);
   SetKind(3, 4, KindThick);

@@ -27,6 +27,7 @@ class TRecordingView : public TGameView {
   void FitToWindow() override { Calls.push_back({"FitToWindow", 0, 0, {}}); }
   void ProcessPendingEvents() override { Calls.push_back({"ProcessPendingEvents", 0, 0, {}}); }
   void RepaintBoard() override { Calls.push_back({"RepaintBoard", 0, 0, {}}); }
+  void HoldDrawing(bool held) override { Calls.push_back({"HoldDrawing", held, 0, {}}); }
   void ShowMessage(const std::string& text) override {
     Calls.push_back({"ShowMessage", 0, 0, text});
     Messages.push_back(text);

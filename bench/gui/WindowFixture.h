@@ -1,0 +1,69 @@
+#pragma once
+// The main window on the offscreen platform at 1280 x 800, its boxes answered at
+// once, its clock moved by hand: what the user waits for, measured through the
+// window's own code down to the repainted surface.
+
+#include <QApplication>
+#include <QSlider>
+#include <QTest>
+#include <memory>
+
+#include "GameTestAccess.h"
+#include "SnakeGame.h"
+#include "TestClock.h"
+#include "display/BoardView.h"
+#include "display/DrawingSurface.h"
+#include "window/Dialogs.h"
+#include "window/FormMain.h"
+
+class TSilentDialogs : public TDialogs {
+ public:
+  void ShowMessage(const QString&) override { ++Messages; }
+  bool ConfirmWarning(const QString&) override { return true; }
+  bool ExecuteFileDialog(TFileDialog&) override { return false; }
+  int Messages = 0;
+};
+
+struct TWindow {
+  TWindow() {
+    auto dialogs = std::make_unique<TSilentDialogs>();
+    Dialogs = dialogs.get();
+    Form = std::make_unique<TFormMain>(std::move(dialogs), std::make_unique<TTestClock>());
+    Form->setWindowState(Qt::WindowNoState);
+    Form->setGeometry(0, 0, 1280, 800);
+    Form->show();
+    Exposed = QTest::qWaitForWindowExposed(Form.get());
+    View = Form->findChild<TBoardView*>(QStringLiteral("BoardView"));
+    Surface = Form->findChild<TDrawingSurface*>(QStringLiteral("DrawingSurface"));
+    Zoom = Form->findChild<QSlider*>(QStringLiteral("ZoomSlider"));
+  }
+
+  TGame& Game() { return Form->Game(); }
+  TBoard& Board() { return TGameTestAccess::Board(Game()); }
+
+  // A snake board in play: everything painted but the connector of row skipRow (0:
+  // none left out), fitted to the window and drawn.
+  void SetUpSnake(TSnakeShape shape, int skipRow) {
+    DrawSnakeBoard(Board(), shape);
+    Game().StartGame();
+    TSnakeMoves moves{Game(), shape};
+    moves.PaintRoad(skipRow);
+    moves.PaintBush();
+    // No new best time: nothing is written to disk.
+    TGameTestAccess::Times(Game()).BestSeconds = 0;
+    View->FitToWindow();
+    Settle();
+  }
+
+  QPoint CellPixel(int r, int c) { return View->PixelOf(2 * c - 1 - Board().ColCount, 2 * r - 1 - Board().RowCount); }
+  void Click(Qt::MouseButton button, QPoint pixel) { QTest::mouseClick(Surface, button, {}, pixel); }
+  // Lets the pending paints run, so that what was drawn reaches the screen.
+  static void Settle() { QApplication::processEvents(); }
+
+  std::unique_ptr<TFormMain> Form;
+  TSilentDialogs* Dialogs = nullptr;
+  TBoardView* View = nullptr;
+  TDrawingSurface* Surface = nullptr;
+  QSlider* Zoom = nullptr;
+  bool Exposed = false;
+};
