@@ -66,9 +66,13 @@ class TBoardView : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // Over the board: scrolls vertically, with Shift horizontally, with Ctrl zooms
+  // around the pointer.
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void ZoomChanged();
+  void ZoomAround(int steps, QPointF pointer);
   void ScrollBarReleased();
   void UpdateScrollBars();
   void SurfacePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -88,4 +92,7 @@ class TBoardView : public QWidget {
   int32_t DragX = 0;
   int32_t DragY = 0;
   bool KeyScrolled = false;
+  // What the wheel turned that has not yet made a whole scroll-bar step or zoom step.
+  QPointF WheelScrollRest{0, 0};
+  double WheelZoomRest = 0;
 };

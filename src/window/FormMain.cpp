@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -19,6 +20,9 @@ TFormMain::TFormMain(std::unique_ptr<TDialogs> dialogs, std::unique_ptr<TClock> 
   CommandButtons = {ButtonNew,   ButtonOpen,     ButtonSave,    ButtonStart,  ButtonUndo,
                     ButtonPause, ButtonContinue, ButtonSaveAll, ButtonOpenAll};
   ConnectHandlers();
+  SetMinimumWindowSize();
+  setWindowIcon(QIcon(QStringLiteral(":/perolanth.svg")));
+  setAcceptDrops(true);
   // Without a window manager a maximised state alone leaves the window small.
   setGeometry(screen()->availableGeometry());
   setWindowState(Qt::WindowMaximized);
@@ -53,10 +57,15 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   if ((keyDown || event->type() == QEvent::KeyRelease) && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->window() == this) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (keyDown)
-      BoardView->KeyDown(key->key(), key->modifiers());
-    else if (!key->isAutoRepeat())  // a held key repeats presses only
-      BoardView->KeyUp();
+    if (key->key() == Qt::Key_F1) {
+      // The help is shown while F1 is held, as while its panel is held down.
+      if (key->isAutoRepeat()) return true;
+      keyDown ? ShowHelpText() : HideHelpText();
+    } else if (keyDown) {
+      if (!RunShortcut(*key)) BoardView->KeyDown(key->key(), key->modifiers());
+      return true;
+    }
+    if (!keyDown && !key->isAutoRepeat()) BoardView->KeyUp();  // a held key repeats presses only
     return true;
   }
   return QWidget::eventFilter(watched, event);
@@ -88,6 +97,8 @@ bool TFormMain::ConfirmWarning(const std::string& text) {
 }
 
 void TFormMain::SetUndoEnabled(bool enabled) { ButtonUndo->setEnabled(enabled); }
+
+void TFormMain::SetRedoEnabled(bool enabled) { RedoEnabled = enabled; }
 
 void TFormMain::SetTimerEnabled(bool enabled) {
   // Enabling a running timer does not restart its second.
