@@ -148,8 +148,9 @@ void TBoardView::ZoomChanged() {
 // touchpad's pixels move the board as many pixels. Either goes through the scroll
 // bars, so their positions follow.
 void TBoardView::wheelEvent(QWheelEvent* event) {
+  // A wheel the slider or a bar did not take, at the end of its range, stops here.
   event->accept();
-  if (!Surface) return;
+  if (!Surface || !Surface->geometry().contains(event->position().toPoint())) return;
   const QPoint angle = event->angleDelta();
   if (event->modifiers() & Qt::ControlModifier) {
     WheelZoomRest += (angle.y() != 0 ? angle.y() : angle.x()) / 120.0;

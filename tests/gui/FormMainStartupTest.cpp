@@ -232,3 +232,10 @@ TEST_F(FormMainTest, TheSmallestWindowClipsNothingInTheControlColumn) {
     EXPECT_EQ(shown.size(), 4u);
   }
 }
+
+TEST_F(FormMainTest, TheWindowCarriesItsIcon) {
+  const QImage icon = Form->windowIcon().pixmap(32, 32).toImage();
+  ASSERT_FALSE(icon.isNull());
+  // The icon's maroon border.
+  EXPECT_EQ(QColor(icon.pixel(1, 16)).name(), QStringLiteral("#800000"));
+}

@@ -110,4 +110,14 @@ TEST_F(WheelTest, TheWheelDownOverTheSliderZoomsLikeADragDown) {
   EXPECT_EQ(Image()->Unit, slider->value());
   // Dragged down, the thumb moves towards the larger values too.
   EXPECT_TRUE(slider->invertedAppearance());
+
+  // At the largest zoom the slider leaves the wheel alone, and the board stays put.
+  slider->setValue(slider->maximum());
+  const QPointF centre = View().ViewCentre();
+  const QPoint place = slider->mapTo(&View(), middle);
+  QWheelEvent atTheEnd(QPointF(place), QPointF(View().mapToGlobal(place)), {}, {0, -120}, Qt::NoButton, {},
+                       Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&View(), &atTheEnd);
+  EXPECT_EQ(View().ViewCentre(), centre);
+  EXPECT_EQ(slider->value(), slider->maximum());
 }
