@@ -57,15 +57,13 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   if ((keyDown || event->type() == QEvent::KeyRelease) && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->window() == this) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_F1) {
-      // The help is shown while F1 is held, as while its panel is held down.
-      if (key->isAutoRepeat()) return true;
-      keyDown ? ShowHelpText() : HideHelpText();
-    } else if (keyDown) {
-      if (!RunShortcut(*key)) BoardView->KeyDown(key->key(), key->modifiers());
-      return true;
+    if (keyDown && !RunShortcut(*key)) BoardView->KeyDown(key->key(), key->modifiers());
+    // A held key repeats presses only.
+    if (!key->isAutoRepeat()) {
+      // The help shows while F1 is held, as while its panel is held down.
+      if (key->key() == Qt::Key_F1) keyDown ? ShowHelpText() : HideHelpText();
+      if (!keyDown) BoardView->KeyUp();
     }
-    if (!keyDown && !key->isAutoRepeat()) BoardView->KeyUp();  // a held key repeats presses only
     return true;
   }
   return QWidget::eventFilter(watched, event);
