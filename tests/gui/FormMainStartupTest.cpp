@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string_view>
 
 #include "FormMainFixture.h"
 #include "window/Panel.h"
@@ -238,4 +239,22 @@ TEST_F(FormMainTest, TheWindowCarriesItsIcon) {
   ASSERT_FALSE(icon.isNull());
   // The icon's maroon border.
   EXPECT_EQ(QColor(icon.pixel(1, 16)).name(), QStringLiteral("#800000"));
+}
+
+// The window's yellow text colour stays out of the bars' arrows and the slider: they
+// are drawn in the style's own colours.
+TEST_F(FormMainTest, ScrollBarsAndSliderKeepTheStylesColours) {
+  for (const char* name : {"VerticalScrollBar", "HorizontalScrollBar", "ZoomSlider"}) {
+    const QImage look = Find<QWidget>(name)->grab().toImage();
+    int yellow = 0;
+    int dark = 0;
+    for (int y = 0; y < look.height(); ++y)
+      for (int x = 0; x < look.width(); ++x) {
+        const QRgb p = look.pixel(x, y);
+        yellow += qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 100;
+        dark += qGray(p) < 100;
+      }
+    EXPECT_EQ(yellow, 0) << name;
+    if (std::string_view(name) != "ZoomSlider") EXPECT_GT(dark, 0) << name << ": the arrows";
+  }
 }
