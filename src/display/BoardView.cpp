@@ -1,8 +1,11 @@
 #include "display/BoardView.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGridLayout>
+#include <QPalette>
 #include <QSlider>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "base/Rounding.h"
@@ -15,6 +18,12 @@
 
 TBoardView::TBoardView(const TBoard& board, QWidget* parent) : QWidget(parent), Board(board) {
   setObjectName(QStringLiteral("BoardView"));
+  // The window's yellow text colour must not reach the bars' arrows or the slider:
+  // these keep the style's own colours.
+  QPalette styleColours = QApplication::palette();
+  styleColours.setResolveMask(~QPalette::ResolveMask(0));
+  setPalette(styleColours);
+
   Grid = new QGridLayout(this);
   Grid->setContentsMargins(0, 0, 0, 0);
   Grid->setSpacing(0);
@@ -30,6 +39,7 @@ TBoardView::TBoardView(const TBoard& board, QWidget* parent) : QWidget(parent), 
   ZoomSlider->setTickInterval(1);
   ZoomSlider->setTickPosition(QSlider::TicksLeft);
   ZoomSlider->setInvertedAppearance(true);  // the smallest zoom at the top
+  ZoomSlider->setInvertedControls(true);    // so the wheel turned down moves the thumb down
   ZoomSlider->setToolTip(QStringLiteral("爪を移動すると拡大・縮小します"));
 
   VerticalScrollBar = new TScrollBar(Qt::Vertical, this);
@@ -140,6 +150,50 @@ void TBoardView::ZoomChanged() {
   Surface->MoveOrigin(CentrePixel.x() - centreNow.x(), CentrePixel.y() - centreNow.y());
   UpdateScrollBars();
   DrawBoard();
+}
+
+// A wheel's notch scrolls as many scroll-bar steps as the desktop scrolls lines; a
+// touchpad's pixels move the board as many pixels. Either goes through the scroll
+// bars, so their positions follow.
+void TBoardView::wheelEvent(QWheelEvent* event) {
+  // A wheel the slider or a bar did not take, at the end of its range, stops here.
+  event->accept();
+  if (!Surface || !Surface->geometry().contains(event->position().toPoint())) return;
+  const QPoint angle = event->angleDelta();
+  if (event->modifiers() & Qt::ControlModifier) {
+    WheelZoomRest += (angle.y() != 0 ? angle.y() : angle.x()) / 120.0;
+    const int steps = static_cast<int>(WheelZoomRest);
+    WheelZoomRest -= steps;
+    if (steps != 0) ZoomAround(steps, event->position() - QPointF(Surface->pos()));
+    return;
+  }
+  QPointF turned = event->pixelDelta().isNull()
+                       ? QPointF(angle) / 120.0 * QApplication::wheelScrollLines()
+                       : QPointF(event->pixelDelta()) / Surface->Unit;
+  if (event->modifiers() & Qt::ShiftModifier) turned = QPointF(turned.y() != 0 ? turned.y() : turned.x(), 0);
+  // Turned away from the user, the wheel shows what lies above: the bar goes back.
+  WheelScrollRest -= turned;
+  const int dx = static_cast<int>(WheelScrollRest.x());
+  const int dy = static_cast<int>(WheelScrollRest.y());
+  WheelScrollRest -= QPointF(dx, dy);
+  if (dx == 0 && dy == 0) return;
+  HorizontalScrollBar->setValue(HorizontalScrollBar->value() + dx);
+  VerticalScrollBar->setValue(VerticalScrollBar->value() + dy);
+  ScrollBarReleased();
+}
+
+// The zoom goes through the slider. The view centre is first moved to where it must
+// be for the world point under the pointer to stay there at the new zoom; the
+// slider's change then keeps that centre at the centre of the drawing area.
+void TBoardView::ZoomAround(int steps, QPointF pointer) {
+  const int unit = std::clamp(ZoomSlider->value() + steps, ZoomSlider->minimum(), ZoomSlider->maximum());
+  if (unit == ZoomSlider->value()) return;
+  const QPointF underPointer = Surface->ScreenToWorld(RoundToInt32(pointer.x(), "横の位置"),
+                                                      RoundToInt32(pointer.y(), "縦の位置"));
+  const QPointF centre = underPointer - (pointer - QPointF(CentrePixel)) / unit;
+  Centre = QPointF(std::clamp(centre.x(), -static_cast<double>(Board.ColCount), static_cast<double>(Board.ColCount)),
+                   std::clamp(centre.y(), -static_cast<double>(Board.RowCount), static_cast<double>(Board.RowCount)));
+  ZoomSlider->setValue(unit);
 }
 
 void TBoardView::ScrollBarReleased() {

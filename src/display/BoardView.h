@@ -70,9 +70,13 @@ class TBoardView : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // Over the board: scrolls vertically, with Shift horizontally, with Ctrl zooms
+  // around the pointer.
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void ZoomChanged();
+  void ZoomAround(int steps, QPointF pointer);
   void ScrollBarReleased();
   void UpdateScrollBars();
   void SurfacePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -93,4 +97,7 @@ class TBoardView : public QWidget {
   int32_t DragY = 0;
   bool KeyScrolled = false;
   bool DrawingHeld = false;
+  // What the wheel turned that has not yet made a whole scroll-bar step or zoom step.
+  QPointF WheelScrollRest{0, 0};
+  double WheelZoomRest = 0;
 };

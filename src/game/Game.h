@@ -61,6 +61,9 @@ class TGame {
   // the board, the names, the record book, the folder, the text, the clock or the
   // buttons.
   void OpenProblem(const std::filesystem::path& file, bool withGame);
+  // Opens a file given without choosing a panel: for solving when the reader finds
+  // a saved game after the drawing, for editing otherwise. True when for solving.
+  bool OpenGivenProblem(const std::filesystem::path& file);
   // Writes the problem, with the saved game when asked; the folder of relative
   // names moves there only once the file is written.
   void SaveProblem(const std::filesystem::path& file, bool withGame);
@@ -80,6 +83,8 @@ class TGame {
   void ContinueGame();
   void TimerTick();
   void UndoLastMove();
+  // Makes the move taken back last again; Moves().Undone tells how many can be.
+  void RedoMove();
 
   // The rules, by name.
   bool CheckCycles(uint16_t room);
@@ -124,6 +129,7 @@ class TGame {
   void SolvingClick(double wx, double wy, TButton button);
 
   static std::optional<TMoveEffect> EffectOfClick(uint8_t button, const TRoomRec& room, uint8_t mark);
+  std::optional<TMoveEffect> EffectAt(uint8_t row, uint8_t col, uint8_t button) const;
   bool ApplyEffect(TMoveEffect effect, uint16_t room, uint8_t row, uint8_t col);
   bool PaintEmptyRoom(uint16_t room, TRoomColor color);
   bool StartCellIsRoad() const;

@@ -40,6 +40,9 @@ class TGameView {
   // Continue, SaveAll, OpenAll); every call disables Undo.
   virtual void SetCommandButtons(uint16_t mask) = 0;
   virtual void SetUndoEnabled(bool enabled) = 0;
+  // Whether a move taken back may be made again; every SetCommandButtons call
+  // disables it too.
+  virtual void SetRedoEnabled(bool enabled) = 0;
   virtual void SetTimerEnabled(bool enabled) = 0;
   // The caption of the time panel.
   virtual void ShowTime(const std::string& caption) = 0;

@@ -4,8 +4,16 @@
 
 #include "board/MoveRec.h"
 
-// The solving moves in the order they were made, slots 1 ... Count.
+// The solving moves in the order they were made, slots 1 ... Count. The Undone moves
+// after them, slots Count + 1 ... Count + Undone, were taken back and may be made
+// again until the next new move.
 struct TMoveLog {
   std::array<TMoveRec, MoveLogSlots + 1> Moves{};
   uint16_t Count = 0;
+  uint16_t Undone = 0;
+
+  void Clear() {
+    Count = 0;
+    Undone = 0;
+  }
 };

@@ -24,26 +24,33 @@ std::optional<TGame::TMoveEffect> TGame::EffectOfClick(uint8_t button, const TRo
   }
 }
 
-void TGame::ClickCell(uint8_t row, uint8_t col, uint8_t button) {
+std::optional<TGame::TMoveEffect> TGame::EffectAt(uint8_t row, uint8_t col, uint8_t button) const {
   // A saved game may name cells or buttons that do not exist; such moves do nothing.
-  if (row < 1 || row > TheBoard.RowCount || col < 1 || col > TheBoard.ColCount) return;
-  if (button != ButtonLeft && button != ButtonRight) return;
+  if (row < 1 || row > TheBoard.RowCount || col < 1 || col > TheBoard.ColCount) return std::nullopt;
+  if (button != ButtonLeft && button != ButtonRight) return std::nullopt;
   const uint16_t room = TheBoard.Cell(row, col).Room;
-  if (room < 1 || room > TheBoard.RoomCount) return;
+  if (room < 1 || room > TheBoard.RoomCount) return std::nullopt;
+  return EffectOfClick(button, TheBoard.Rooms[room], TheBoard.Cell(row, col).Mark);
+}
 
-  const std::optional<TMoveEffect> effect =
-      EffectOfClick(button, TheBoard.Rooms[room], TheBoard.Cell(row, col).Mark);
+void TGame::ClickCell(uint8_t row, uint8_t col, uint8_t button) {
+  const std::optional<TMoveEffect> effect = EffectAt(row, col, button);
   if (!effect) return;
   if (TheMoves.Count == MoveLogSlots) {
     View.ShowMessage(LogFullMessage);
     return;
   }
-  if (!ApplyEffect(*effect, room, row, col)) return;
+  if (!ApplyEffect(*effect, TheBoard.Cell(row, col).Room, row, col)) return;
 
   ++TheMoves.Count;
   TheMoves.Moves[TheMoves.Count] = TMoveRec{row, col, button};
   MoveEffects[TheMoves.Count] = *effect;
   View.SetUndoEnabled(true);
+  // A new move ends the moves that could be made again.
+  if (TheMoves.Undone > 0) {
+    TheMoves.Undone = 0;
+    View.SetRedoEnabled(false);
+  }
 }
 
 bool TGame::ApplyEffect(TMoveEffect effect, uint16_t room, uint8_t row, uint8_t col) {
@@ -113,5 +120,26 @@ void TGame::UndoLastMove() {
     case TMoveEffect::TakeDot: SetMark(move.Row, move.Col, MarkDot); break;
   }
   --TheMoves.Count;
+  ++TheMoves.Undone;
   View.SetUndoEnabled(TheMoves.Count > 0);
+  View.SetRedoEnabled(true);
+}
+
+// The move taken back last is made again through the same rules as the player's
+// click, and judged like one. When the rules now refuse it, or it would now do
+// something else, nothing happens and no undone move can be made again.
+void TGame::RedoMove() {
+  if (TheMoves.Undone == 0) return;
+  const uint16_t undone = TheMoves.Undone;
+  const uint16_t slot = TheMoves.Count + 1;
+  const TMoveRec move = TheMoves.Moves[slot];
+  const bool same = EffectAt(move.Row, move.Col, move.Button) == MoveEffects[slot];
+  if (same) ClickCell(move.Row, move.Col, move.Button);
+  const bool made = same && TheMoves.Count == slot;
+  TheMoves.Undone = made ? static_cast<uint16_t>(undone - 1) : 0;
+  View.SetRedoEnabled(TheMoves.Undone > 0);
+  if (!made) return;
+  View.RepaintBoard();
+  TheModified = true;
+  CheckSolved();
 }

@@ -25,7 +25,7 @@ void TGame::StartGame() {
   TheBoard.AnalyzeRooms();
   TheBoard.ResetPlay();
   View.DrawBoard();
-  TheMoves.Count = 0;
+  TheMoves.Clear();
   TheBoard.Mode = ModeSolving;
   TheTimes.BaseSeconds = 0;
   // The display keeps the old time until the first tick, but nothing may count it.
@@ -48,6 +48,7 @@ void TGame::ContinueGame() {
   View.SetTimerEnabled(true);
   View.SetCommandButtons(MaskRunning);
   View.SetUndoEnabled(TheMoves.Count > 0);
+  View.SetRedoEnabled(TheMoves.Undone > 0);
 }
 
 // The time is computed from the clock at every tick, so a late or missed tick loses

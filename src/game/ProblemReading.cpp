@@ -40,6 +40,18 @@ void TGame::OpenProblem(const std::filesystem::path& file, bool withGame) {
   }
 }
 
+bool TGame::OpenGivenProblem(const std::filesystem::path& file) {
+  // A text that does not parse as a saved game is opened as one all the same, so
+  // that the refusal names what is wrong with it, the appendix included.
+  TParsedGame probe;
+  const bool withGame = ParseProblemText(TTextLines::FromText(ReadWholeFile(file)), true, *Scratch, probe) ||
+                        probe.Present;
+  OpenProblem(file, withGame);
+  // Solving waits for Start or Continue, as after choosing it in the mode list.
+  if (withGame && TheBoard.Mode == ModeEditing) TheBoard.Mode = ModeIdle;
+  return withGame;
+}
+
 TParsedGame TGame::ParseProblem(const TTextLines& lines, bool withGame, const std::string& sourceName) {
   TParsedGame game;
   if (const std::optional<TParseError> error = ParseProblemText(lines, withGame, *Scratch, game)) {
@@ -63,7 +75,7 @@ void TGame::ShowParsedProblem(const TParsedGame& game, bool withGame) {
   TheModified = false;
   View.SetCommandButtons(MaskProblemShown);
   View.ShowTime(FormatTime(0));
-  TheMoves.Count = 0;
+  TheMoves.Clear();
   if (withGame) ContinueSavedGame(game);
 }
 

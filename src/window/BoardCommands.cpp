@@ -8,12 +8,17 @@
 
 void TFormMain::ChooseMode() {
   const int item = RadioGroupMenu->ItemIndex();
-  PanelProblem->setVisible(item == 0);
-  PanelPuzzle->setVisible(item == 1);
+  ShowModePanel(item);
   if (item == 0)
     TheGame->ChooseEditing();
   else if (item == 1)
     TheGame->ChooseSolving();
+}
+
+void TFormMain::ShowModePanel(int item) {
+  RadioGroupMenu->SetItemIndex(item);
+  PanelProblem->setVisible(item == 0);
+  PanelPuzzle->setVisible(item == 1);
 }
 
 void TFormMain::NewBoard() {

@@ -7,4 +7,6 @@
 void TFormMain::SetCommandButtons(uint16_t mask) {
   // Buttons of a hidden panel are switched all the same.
   for (std::size_t i = 0; i < CommandButtons.size(); ++i) CommandButtons[i]->setEnabled((mask >> i) & 1);
+  // Like Undo, which no mask enables, redo waits for the game to allow it again.
+  RedoEnabled = false;
 }

@@ -28,12 +28,6 @@ constexpr int ControlColumnWidth = 134;
 constexpr int PanelInnerWidth = ControlColumnWidth - 2;  // inside a one-pixel bevel
 constexpr int HeadingHeight = 27;
 
-// The help text keeps its place relative to the centre of the image panel, whose
-// design size this is.
-constexpr int DesignImagePanelWidth = 576;
-constexpr int DesignImagePanelHeight = 467;
-constexpr QRect DesignMemoHelp{-121, -44, 801, 569};
-
 // Windows' default "inactive caption" colour, the button panels' background.
 constexpr TColor clInactiveCaption = 0xDBCDBF;
 
@@ -121,7 +115,8 @@ void TFormMain::BuildImagePanel() {
   BoardView = new TBoardView(TheGame->Board(), PanelImage);
   fill->addWidget(BoardView);
 
-  MemoHelp = Named(new QPlainTextEdit(PanelImage), "MemoHelp");
+  // A child of the window, so that a text larger than the board side still shows whole.
+  MemoHelp = Named(new QPlainTextEdit(this), "MemoHelp");
   MemoHelp->setReadOnly(true);
   MemoHelp->setLineWrapMode(QPlainTextEdit::NoWrap);
   MemoHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -132,11 +127,6 @@ void TFormMain::BuildImagePanel() {
   MemoHelp->hide();
 
   SymbolList = Named(new TSymbolList(PanelImage), "RadioGroupMark");
-}
-
-void TFormMain::PlaceHelpText() {
-  MemoHelp->setGeometry(DesignMemoHelp.translated((PanelImage->width() - DesignImagePanelWidth) / 2,
-                                                  (PanelImage->height() - DesignImagePanelHeight) / 2));
 }
 
 void TFormMain::BuildControlColumn() {

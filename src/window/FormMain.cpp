@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -21,6 +22,9 @@ TFormMain::TFormMain(std::unique_ptr<TDialogs> dialogs, std::unique_ptr<TClock> 
   CommandButtons = {ButtonNew,   ButtonOpen,     ButtonSave,    ButtonStart,  ButtonUndo,
                     ButtonPause, ButtonContinue, ButtonSaveAll, ButtonOpenAll};
   ConnectHandlers();
+  SetMinimumWindowSize();
+  setWindowIcon(QIcon(QStringLiteral(":/perolanth.svg")));
+  setAcceptDrops(true);
   // Without a window manager a maximised state alone leaves the window small.
   setGeometry(screen()->availableGeometry());
   setWindowState(Qt::WindowMaximized);
@@ -55,10 +59,13 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   if ((keyDown || event->type() == QEvent::KeyRelease) && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->window() == this) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (keyDown)
-      BoardView->KeyDown(key->key(), key->modifiers());
-    else if (!key->isAutoRepeat())  // a held key repeats presses only
-      BoardView->KeyUp();
+    if (keyDown && !RunShortcut(*key)) BoardView->KeyDown(key->key(), key->modifiers());
+    // A held key repeats presses only.
+    if (!key->isAutoRepeat()) {
+      // The help shows while F1 is held, as while its panel is held down.
+      if (key->key() == Qt::Key_F1) keyDown ? ShowHelpText() : HideHelpText();
+      if (!keyDown) BoardView->KeyUp();
+    }
     return true;
   }
   return QWidget::eventFilter(watched, event);
@@ -100,6 +107,8 @@ bool TFormMain::ConfirmWarning(const std::string& text) {
 }
 
 void TFormMain::SetUndoEnabled(bool enabled) { ButtonUndo->setEnabled(enabled); }
+
+void TFormMain::SetRedoEnabled(bool enabled) { RedoEnabled = enabled; }
 
 void TFormMain::SetTimerEnabled(bool enabled) {
   // Enabling a running timer does not restart its second.

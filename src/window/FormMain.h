@@ -7,8 +7,9 @@
 // Its methods live in this folder, one file per concern: FormMain.cpp (life and the
 // game's view), FormLayout.cpp (the components), Handlers.cpp (the connections),
 // CommandButtons.cpp, BoardCommands.cpp (modes, new board, size, the chosen symbol),
-// FileCommands.cpp, BoardMouse.cpp and HelpText.cpp. Every component's objectName is
-// its name here.
+// FileCommands.cpp, GivenFiles.cpp (the command line and dropped files), BoardMouse.cpp,
+// HelpText.cpp, Shortcuts.cpp and MinimumSize.cpp. Every component's objectName is its
+// name here.
 
 #include <QPoint>
 #include <QWidget>
@@ -23,6 +24,7 @@
 #include "game/GameView.h"
 #include "window/Dialogs.h"
 
+class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -42,6 +44,9 @@ class TFormMain : public QWidget, public TGameView {
   ~TFormMain() override;
 
   TGame& Game() { return *TheGame; }
+  // Opens a file given from outside the dialogs, on the command line or dropped on
+  // the window: a saved game for solving, a problem for editing.
+  void OpenGivenFile(const QString& fileName);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -49,6 +54,8 @@ class TFormMain : public QWidget, public TGameView {
   void closeEvent(QCloseEvent* event) override;
   // Sees every key before the control that has the focus, and keeps it.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildComponents();
@@ -60,14 +67,20 @@ class TFormMain : public QWidget, public TGameView {
   void BuildDialogs();
   void ConnectHandlers();
   void PlaceHelpText();
+  QSize HelpTextSize() const;
+  void SetMinimumWindowSize();
 
   // The mode list, a new board and its size.
   void ChooseMode();
+  void ShowModePanel(int item);
   void NewBoard();
   void ChooseSize();
   // The help text, shown while the help panel is held down.
   void ShowHelpText();
   void HideHelpText();
+  // A key that stands for a command: true when it was one, whether or not the
+  // command could run.
+  bool RunShortcut(const QKeyEvent& key);
   // The symbol list's choice, for the cell it was opened for.
   void PlaceChosenSymbol(TMark mark);
   // The board's mouse, at world points.
@@ -95,6 +108,7 @@ class TFormMain : public QWidget, public TGameView {
   bool ConfirmWarning(const std::string& text) override;
   void SetCommandButtons(uint16_t mask) override;
   void SetUndoEnabled(bool enabled) override;
+  void SetRedoEnabled(bool enabled) override;
   void SetTimerEnabled(bool enabled) override;
   void ShowTime(const std::string& caption) override;
   void SetCaption(const std::string& caption) override;
@@ -135,6 +149,8 @@ class TFormMain : public QWidget, public TGameView {
   QPushButton* ButtonClose = nullptr;
   // In mask bit order.
   std::array<QPushButton*, CommandCount> CommandButtons{};
+  // Whether the move taken back last may be made again; it has no button.
+  bool RedoEnabled = false;
 
   TFileDialog OpenDialog;
   TFileDialog SaveDialog;

@@ -1,8 +1,12 @@
 #include "window/HelpText.h"
 
+#include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QtMath>
+#include <algorithm>
 
 #include "window/FormMain.h"
+#include "window/Panel.h"
 
 QStringList HelpTextLines() {
   return {
@@ -43,9 +47,42 @@ QStringList HelpTextLines() {
   };
 }
 
+namespace {
+
+// The text's place relative to the centre of the image panel, as the window's design
+// has it.
+constexpr QRect DesignImagePanel{0, 0, 576, 467};
+constexpr QRect DesignMemoHelp{-121, -44, 801, 569};
+
+}  // namespace
+
+// Every line whole in the fonts installed here: the widest line and every line's
+// height, with the document's margin and the frame around them.
+QSize TFormMain::HelpTextSize() const {
+  const QFontMetrics metrics(MemoHelp->font());
+  const QStringList lines = HelpTextLines();
+  int widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+  const int margins = 2 * (qCeil(MemoHelp->document()->documentMargin()) + MemoHelp->frameWidth());
+  // One pixel more each way: the text cursor's column at a line's end, and the
+  // rounding of fractional line heights.
+  return {widest + margins + MemoHelp->cursorWidth() + 1,
+          static_cast<int>(lines.size()) * metrics.lineSpacing() + margins + 1};
+}
+
+void TFormMain::PlaceHelpText() {
+  const QSize size = HelpTextSize();
+  const QPoint centre =
+      PanelImage->geometry().center() + (DesignMemoHelp.center() - DesignImagePanel.center());
+  const int left = std::clamp(centre.x() - size.width() / 2, 0, std::max(0, width() - size.width()));
+  const int top = std::clamp(centre.y() - size.height() / 2, 0, std::max(0, height() - size.height()));
+  MemoHelp->setGeometry(QRect(QPoint(left, top), size));
+}
+
 // Whichever button went down; the panel keeps the pointer while it is held, so the
 // release hides the text wherever the pointer is then.
 void TFormMain::ShowHelpText() {
+  PlaceHelpText();
   MemoHelp->raise();
   MemoHelp->show();
 }

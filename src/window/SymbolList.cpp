@@ -1,5 +1,6 @@
 #include "window/SymbolList.h"
 
+#include <QAbstractButton>
 #include <algorithm>
 
 #include "window/Appearance.h"
@@ -9,6 +10,11 @@ TSymbolList::TSymbolList(QWidget* parent)
                   {QString(), QStringLiteral("Ｓ"), QStringLiteral("Ｇ"), QStringLiteral("○"), QStringLiteral("△")}) {
   resize(49, 137);
   SetFontOf(this, 12, true, FaceGothic, clBlack);
+  // Laid over the board like any pop-up: opaque and framed, so that no grid line or
+  // wall runs across the items.
+  setStyleSheet(QStringLiteral("TSymbolList { background-color: palette(window); border: 1px solid palette(shadow); }"));
+  setAutoFillBackground(true);
+  Item(0)->setToolTip(QStringLiteral("記号を消す"));
   hide();
   connect(this, &TRadioGroup::Click, this, [this] { emit Chosen(static_cast<TMark>(ItemIndex())); });
 }

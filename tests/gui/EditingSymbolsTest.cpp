@@ -41,6 +41,27 @@ TEST_F(EditingSymbolsTest, RightReleaseOverACellOpensTheListCentredOnThePointer)
   EXPECT_FALSE(Game().Modified());
 }
 
+// Laid over the board like any pop-up: no grid line shows through beside the
+// items, a frame sets it off, and the blank item says what it does.
+TEST_F(EditingSymbolsTest, TheListIsOpaqueAndFramed) {
+  Click(CellCentre(5, 5), Qt::RightButton);
+  auto* list = Find<TRadioGroup>("RadioGroupMark");
+  ASSERT_TRUE(list->isVisible());
+  const QImage shot = Form->grab().toImage();
+  const QRect area(list->mapTo(Form.get(), QPoint(0, 0)), list->size());
+  // The strip between the frame and the round indicators shows the list's own face
+  // alone, where grid lines of the board run under it; the frame is darker.
+  const QRgb face = shot.pixel(area.left() + 4, area.top() + 4);
+  EXPECT_NE(face, qRgb(255, 255, 255));
+  int otherPixels = 0;
+  for (int y = area.top() + 2; y <= area.bottom() - 2; ++y)
+    for (int x = area.left() + 2; x <= area.left() + 5; ++x) otherPixels += shot.pixel(x, y) != face;
+  EXPECT_EQ(otherPixels, 0);
+  for (int y = area.top() + 2; y <= area.bottom() - 2; ++y)
+    EXPECT_LT(qGray(shot.pixel(area.left(), y)), qGray(face) - 40) << "frame at " << y - area.top();
+  EXPECT_EQ(list->Item(0)->toolTip(), QStringLiteral("記号を消す"));
+}
+
 TEST_F(EditingSymbolsTest, ListNearEachBorderStaysInsideTheDrawingArea) {
   // At the largest zoom the board covers the whole drawing area, so every border
   // pixel lies over a cell.

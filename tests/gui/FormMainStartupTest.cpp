@@ -7,9 +7,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string_view>
 
 #include "FormMainFixture.h"
 #include "window/Panel.h"
@@ -159,7 +162,7 @@ TEST_F(FormMainTest, HelpTextShowsWhileThePanelIsHeldWithAnyButton) {
     QTest::mousePress(Find<TPanel>("PanelHelp"), button);
     EXPECT_TRUE(Find<QPlainTextEdit>("MemoHelp")->isVisible());
     // The text lies over the board display.
-    const QWidget* onTop = Find<TPanel>("PanelImage")->childAt(Image()->geometry().center());
+    const QWidget* onTop = Form->childAt(Image()->mapTo(Form.get(), Image()->rect().center()));
     EXPECT_TRUE(onTop == Find<QPlainTextEdit>("MemoHelp") || Find<QPlainTextEdit>("MemoHelp")->isAncestorOf(onTop));
     // Released far away, over the board: the panel still gets the release.
     QTest::mouseRelease(Find<TPanel>("PanelHelp"), button, {}, QPoint(-400, 20));
@@ -174,5 +177,84 @@ TEST_F(FormMainTest, DisabledCommandsLookDisabled) {
     EXPECT_NE(palette.color(QPalette::Disabled, QPalette::ButtonText),
               palette.color(QPalette::Active, QPalette::ButtonText))
         << button->text().toStdString();
+  }
+}
+
+// Every line of the help whole in the fonts installed here, in a large window and in
+// the smallest one, and the box within the window.
+TEST_F(FormMainTest, HelpTextShowsEveryLineWhole) {
+  auto* memo = Find<QPlainTextEdit>("MemoHelp");
+  for (bool smallest : {false, true}) {
+    SCOPED_TRACE(smallest ? "the smallest window" : "a large window");
+    Form->resize(smallest ? QSize(1, 1) : QSize(1600, 1000));
+    QTest::mousePress(Find<TPanel>("PanelHelp"), Qt::LeftButton);
+    ASSERT_TRUE(memo->isVisible());
+    EXPECT_TRUE(Form->rect().contains(memo->geometry()));
+    const QRect viewport = memo->viewport()->rect();
+    int lines = 0;
+    for (QTextBlock block = memo->document()->firstBlock(); block.isValid(); block = block.next(), ++lines) {
+      QTextCursor cursor(block);
+      const QRect start = memo->cursorRect(cursor);
+      cursor.movePosition(QTextCursor::EndOfBlock);
+      const QRect end = memo->cursorRect(cursor);
+      EXPECT_TRUE(viewport.contains(start) && viewport.contains(end)) << "line " << lines + 1;
+    }
+    EXPECT_EQ(lines, 34);
+    if (!smallest) {
+      // Where the design puts it: a little left of and below the board panel's centre.
+      const QPoint offset = memo->geometry().center() - Find<TPanel>("PanelImage")->geometry().center();
+      EXPECT_NEAR(offset.x(), -8, 1);
+      EXPECT_NEAR(offset.y(), 7, 1);
+    }
+    QTest::mouseRelease(Find<TPanel>("PanelHelp"), Qt::LeftButton);
+  }
+}
+
+// In the smallest window every member of the control column shows whole and none
+// covers another, in either mode and with the size list shown.
+TEST_F(FormMainTest, TheSmallestWindowClipsNothingInTheControlColumn) {
+  Form->resize(1, 1);
+  EXPECT_EQ(Form->size(), Form->minimumSize());
+  const auto column = Find<TPanel>("PanelMain");
+  for (int item : {0, 1}) {
+    SCOPED_TRACE(item == 0 ? "editing" : "solving");
+    QTest::mouseClick(Find<TRadioGroup>("RadioGroupMenu")->Item(item), Qt::LeftButton);
+    Find<TRadioGroup>("RadioGroupSize")->show();
+    QApplication::processEvents();
+    std::vector<QRect> shown;
+    for (const char* name : {"RadioGroupMenu", "PanelProblem", "PanelPuzzle", "RadioGroupSize", "PanelClose"}) {
+      const QWidget* member = column->findChild<QWidget*>(QString::fromLatin1(name));
+      if (!member->isVisible()) continue;
+      EXPECT_TRUE(column->contentsRect().contains(member->geometry())) << name;
+      EXPECT_GE(member->height(), member->minimumHeight()) << name;
+      for (const QRect& other : shown) EXPECT_FALSE(other.intersects(member->geometry())) << name;
+      shown.push_back(member->geometry());
+    }
+    EXPECT_EQ(shown.size(), 4u);
+  }
+}
+
+TEST_F(FormMainTest, TheWindowCarriesItsIcon) {
+  const QImage icon = Form->windowIcon().pixmap(32, 32).toImage();
+  ASSERT_FALSE(icon.isNull());
+  // The icon's maroon border.
+  EXPECT_EQ(QColor(icon.pixel(1, 16)).name(), QStringLiteral("#800000"));
+}
+
+// The window's yellow text colour stays out of the bars' arrows and the slider: they
+// are drawn in the style's own colours.
+TEST_F(FormMainTest, ScrollBarsAndSliderKeepTheStylesColours) {
+  for (const char* name : {"VerticalScrollBar", "HorizontalScrollBar", "ZoomSlider"}) {
+    const QImage look = Find<QWidget>(name)->grab().toImage();
+    int yellow = 0;
+    int dark = 0;
+    for (int y = 0; y < look.height(); ++y)
+      for (int x = 0; x < look.width(); ++x) {
+        const QRgb p = look.pixel(x, y);
+        yellow += qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 100;
+        dark += qGray(p) < 100;
+      }
+    EXPECT_EQ(yellow, 0) << name;
+    if (std::string_view(name) != "ZoomSlider") EXPECT_GT(dark, 0) << name << ": the arrows";
   }
 }

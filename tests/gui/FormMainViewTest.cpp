@@ -173,7 +173,8 @@ TEST_F(FormMainViewTest, ResizeKeepsTheCentralWorldPointAtTheCentre) {
   View().ScrollTo(3.5, -4.25);
   GameView().DrawBoard();
   const QPointF centre = View().ViewCentre();
-  for (QSize size : {QSize(700, 500), QSize(641, 433), QSize(760, 590)}) {
+  const QSize smallest = Form->minimumSize();
+  for (QSize size : {smallest + QSize(60, 10), smallest + QSize(1, 33), smallest + QSize(120, 91)}) {
     Form->resize(size);
     ASSERT_EQ(Form->size(), size);
     EXPECT_EQ(View().ScreenCentre(), QPoint(Image()->width() / 2, Image()->height() / 2));

@@ -18,6 +18,7 @@ class TNullView : public TGameView {
   bool ConfirmWarning(const std::string&) override { return true; }
   void SetCommandButtons(uint16_t) override {}
   void SetUndoEnabled(bool) override {}
+  void SetRedoEnabled(bool) override {}
   void SetTimerEnabled(bool) override {}
   void ShowTime(const std::string&) override {}
   void SetCaption(const std::string&) override {}

@@ -45,10 +45,15 @@ class TRecordingView : public TGameView {
     Calls.push_back({"SetCommandButtons", mask, 0, {}});
     Mask = mask;
     UndoEnabled = false;
+    RedoEnabled = false;
   }
   void SetUndoEnabled(bool enabled) override {
     Calls.push_back({"SetUndoEnabled", enabled, 0, {}});
     UndoEnabled = enabled;
+  }
+  void SetRedoEnabled(bool enabled) override {
+    Calls.push_back({"SetRedoEnabled", enabled, 0, {}});
+    RedoEnabled = enabled;
   }
   void SetTimerEnabled(bool enabled) override {
     Calls.push_back({"SetTimerEnabled", enabled, 0, {}});
@@ -71,6 +76,7 @@ class TRecordingView : public TGameView {
   std::function<void(const std::string&)> OnMessage;
   uint16_t Mask = 0;
   bool UndoEnabled = false;
+  bool RedoEnabled = false;
   bool TimerEnabled = false;
   std::string TimeCaption;
   std::string Caption;

@@ -1,0 +1,32 @@
+// The smallest window: every member of the control column whole, with the taller of
+// the two button panels and the size list shown, and the help text whole. Sizes are
+// the components' own, so controls added to a panel count too.
+
+#include <QLayout>
+#include <QPlainTextEdit>
+#include <algorithm>
+
+#include "display/BoardView.h"
+#include "window/FormMain.h"
+#include "window/Panel.h"
+
+void TFormMain::SetMinimumWindowSize() {
+  int buttonPanels = 0;
+  int others = 0;
+  QLayout* column = PanelMain->layout();
+  for (int k = 0; k < column->count(); ++k) {
+    const QWidget* member = column->itemAt(k)->widget();
+    if (member == nullptr) continue;
+    const int height = std::max(member->minimumHeight(), member->minimumSizeHint().height());
+    // Only one of the two button panels is ever shown.
+    if (member == PanelProblem || member == PanelPuzzle)
+      buttonPanels = std::max(buttonPanels, height);
+    else
+      others += height;
+  }
+  const int columnHeight = others + buttonPanels + 2 * PanelMain->frameWidth();
+  const QSize board = BoardView->minimumSizeHint();
+  const QSize help = HelpTextSize();
+  setMinimumSize(std::max(board.width() + PanelMain->minimumWidth(), help.width()),
+                 std::max({columnHeight, board.height(), help.height()}));
+}
