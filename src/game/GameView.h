@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "board/Board.h"
 
 class TGameView {
  public:
@@ -22,6 +25,9 @@ class TGameView {
   virtual void ProcessPendingEvents() = 0;
   // Repaints the board surface at once after a solving click.
   virtual void RepaintBoard() = 0;
+  // A solving click was refused because its painting would close this ring (cells
+  // in order around it); nothing on the board changed.
+  virtual void ShowRefusedRing(const std::vector<TCellPos>& ring) = 0;
 
   // Shows the symbol list over the board where the pointer was released; the
   // game's SymbolTarget names the cell it is for.

@@ -2,9 +2,11 @@
 
 #include <QPushButton>
 
+#include "window/EngineTools.h"
 #include "window/FormMain.h"
 
 void TFormMain::SetCommandButtons(uint16_t mask) {
   // Buttons of a hidden panel are switched all the same.
   for (std::size_t i = 0; i < CommandButtons.size(); ++i) CommandButtons[i]->setEnabled((mask >> i) & 1);
+  Tools->FollowCommands(mask);
 }

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
 #include "display/BoardView.h"
+#include "window/EngineTools.h"
 #include "window/Panel.h"
 #include "window/SymbolList.h"
 
@@ -37,6 +39,7 @@ void TFormMain::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (BoardView->HasSurface()) return;
   BoardView->CreateSurface();
+  Tools->SurfaceCreated();
   TheGame->OpenSample();
 }
 
@@ -50,8 +53,9 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   const bool keyDown = event->type() == QEvent::KeyPress;
+  // A text field (the seed of 自動作成) keeps its keys: it is typed into.
   if ((keyDown || event->type() == QEvent::KeyRelease) && watched->isWidgetType() &&
-      static_cast<QWidget*>(watched)->window() == this) {
+      static_cast<QWidget*>(watched)->window() == this && !qobject_cast<QLineEdit*>(watched)) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (keyDown)
       BoardView->KeyDown(key->key(), key->modifiers());
@@ -62,13 +66,27 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TFormMain::DrawCell(int i, int j) { BoardView->DrawCell(i, j); }
+// Whatever the game draws is a change of the board, which ends what the engine's
+// tools showed over it.
+void TFormMain::DrawCell(int i, int j) {
+  Tools->BoardChanged();
+  BoardView->DrawCell(i, j);
+}
 
-void TFormMain::DrawEdge(int i, int j) { BoardView->DrawEdge(i, j); }
+void TFormMain::DrawEdge(int i, int j) {
+  Tools->BoardChanged();
+  BoardView->DrawEdge(i, j);
+}
 
-void TFormMain::DrawBoard() { BoardView->DrawBoard(); }
+void TFormMain::DrawBoard() {
+  Tools->BoardChanged();
+  BoardView->DrawBoard();
+}
 
-void TFormMain::DrawFrame() { BoardView->DrawFrame(); }
+void TFormMain::DrawFrame() {
+  Tools->BoardChanged();
+  BoardView->DrawFrame();
+}
 
 void TFormMain::FitToWindow() { BoardView->FitToWindow(); }
 
@@ -78,6 +96,8 @@ void TFormMain::ProcessPendingEvents() {
 }
 
 void TFormMain::RepaintBoard() { BoardView->RepaintNow(); }
+
+void TFormMain::ShowRefusedRing(const std::vector<TCellPos>& ring) { Tools->FlashRefusedRing(ring); }
 
 void TFormMain::ShowSymbolList() { SymbolList->ShowAt(ReleasePixel, BoardView->SurfaceArea()); }
 

@@ -28,6 +28,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class TBoardView;
+class TEngineTools;
 class TPanel;
 class TRadioGroup;
 class TSymbolList;
@@ -65,6 +66,8 @@ class TFormMain : public QWidget, public TGameView {
   void ChooseMode();
   void NewBoard();
   void ChooseSize();
+  // The size list for 自動作成: the chosen size makes a problem instead of an empty board.
+  void ChooseSizeToMake();
   // The help text, shown while the help panel is held down.
   void ShowHelpText();
   void HideHelpText();
@@ -89,6 +92,7 @@ class TFormMain : public QWidget, public TGameView {
   void FitToWindow() override;
   void ProcessPendingEvents() override;
   void RepaintBoard() override;
+  void ShowRefusedRing(const std::vector<TCellPos>& ring) override;
   void ShowSymbolList() override;
   void ShowMessage(const std::string& text) override;
   bool ConfirmWarning(const std::string& text) override;
@@ -134,6 +138,10 @@ class TFormMain : public QWidget, public TGameView {
   QPushButton* ButtonClose = nullptr;
   // In mask bit order.
   std::array<QPushButton*, CommandCount> CommandButtons{};
+
+  // The engine's tools on both panels; the size list serves 自動作成 as well.
+  TEngineTools* Tools = nullptr;
+  bool SizeForMadeProblem = false;
 
   TFileDialog OpenDialog;
   TFileDialog SaveDialog;
