@@ -1,7 +1,8 @@
 // The engine's tools in the window, from the click to the answer: 検査 on a made
 // problem of each size preset, and 自動作成 at each preset at level 3. Besides the
-// time, "longest_frame_gap_ms" is the longest the GUI thread went without running a
-// 5 ms timer during the work: how long the window's frames could have been held up.
+// time, the longest the GUI thread went without running a 5 ms timer: how long the
+// window's frames could have been held up, while the engine works (gap_working_ms)
+// and while its answer is shown (gap_showing_ms: a made problem is drawn in full).
 
 #include <benchmark/benchmark.h>
 
@@ -49,24 +50,31 @@ struct TWindow {
   TEngineTools& Tools() { return *Form->findChild<TEngineTools*>(QStringLiteral("EngineTools")); }
   QPushButton* Button(const char* name) { return Form->findChild<QPushButton*>(QString::fromLatin1(name)); }
 
-  // Runs the window until the tool's work has ended; returns the longest gap between
-  // two runs of a 5 ms timer meanwhile, in milliseconds.
-  double RunUntilIdle() {
+  // The longest gaps between two runs of a 5 ms timer, in milliseconds: while the
+  // engine works, and from its answer until the window is idle again (showing it).
+  struct TGaps {
+    double Working = 0;
+    double Showing = 0;
+  };
+
+  // Runs the window until the tool's work has ended and its answer is shown.
+  TGaps RunUntilIdle() {
     QElapsedTimer clock;
     clock.start();
     qint64 last = 0;
-    qint64 longest = 0;
+    TGaps gaps;
     QTimer beat;
     beat.setInterval(5);
     QObject::connect(&beat, &QTimer::timeout, [&] {
       const qint64 now = clock.elapsed();
-      longest = std::max(longest, now - last);
+      double& longest = Tools().Busy() ? gaps.Working : gaps.Showing;
+      longest = std::max(longest, static_cast<double>(now - last));
       last = now;
     });
     beat.start();
-    while (Tools().Busy()) QApplication::processEvents(QEventLoop::AllEvents, 5);
-    longest = std::max(longest, clock.elapsed() - last);
-    return static_cast<double>(longest);
+    while (Tools().Busy()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    gaps.Showing = std::max(gaps.Showing, static_cast<double>(clock.elapsed() - last));
+    return gaps;
   }
 
   std::unique_ptr<TFormMain> Form;
@@ -79,15 +87,18 @@ void CheckFromClick(benchmark::State& state) {
   const TSizePreset& size = SizePresets[preset];
   const TGenerated made = GeneratePuzzle(TGenerateRequest{size.RowCount, size.ColCount, 3, 1}, TEngineControl{});
   window.Form->Game().ShowMadeProblem(FormatPuzzleText(made.Puzzle), preset);
-  double gap = 0;
+  TWindow::TGaps gaps;
   for (auto _ : state) {
     QElapsedTimer timer;
     timer.start();
     QTest::mouseClick(window.Button("ButtonCheck"), Qt::LeftButton);
-    gap = std::max(gap, window.RunUntilIdle());
+    const TWindow::TGaps run = window.RunUntilIdle();
     state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    gaps.Working = std::max(gaps.Working, run.Working);
+    gaps.Showing = std::max(gaps.Showing, run.Showing);
   }
-  state.counters["longest_frame_gap_ms"] = gap;
+  state.counters["gap_working_ms"] = gaps.Working;
+  state.counters["gap_showing_ms"] = gaps.Showing;
   state.SetLabel(window.Dialogs->Last.toStdString());
 }
 BENCHMARK(CheckFromClick)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -95,7 +106,7 @@ BENCHMARK(CheckFromClick)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kM
 void GenerateFromClick(benchmark::State& state) {
   const auto preset = static_cast<int>(state.range(0));
   TWindow window;
-  double gap = 0;
+  TWindow::TGaps gaps;
   // Each run takes the seed after the last one's.
   for (auto _ : state) {
     QTest::mouseClick(window.Button("ButtonGenerate"), Qt::LeftButton);
@@ -103,10 +114,13 @@ void GenerateFromClick(benchmark::State& state) {
     timer.start();
     QTest::mouseClick(window.Form->findChild<TRadioGroup*>(QStringLiteral("RadioGroupSize"))->Item(preset),
                       Qt::LeftButton);
-    gap = std::max(gap, window.RunUntilIdle());
+    const TWindow::TGaps run = window.RunUntilIdle();
     state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    gaps.Working = std::max(gaps.Working, run.Working);
+    gaps.Showing = std::max(gaps.Showing, run.Showing);
   }
-  state.counters["longest_frame_gap_ms"] = gap;
+  state.counters["gap_working_ms"] = gaps.Working;
+  state.counters["gap_showing_ms"] = gaps.Showing;
 }
 BENCHMARK(GenerateFromClick)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 

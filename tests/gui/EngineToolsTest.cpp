@@ -385,3 +385,27 @@ TEST_F(EngineToolsTest, AnExportedPictureShowsTheWallsWhereTheProblemPutsThem) {
     EXPECT_GT(walls, 0);
   }
 }
+
+TEST_F(EngineToolsTest, AnExportedSolutionShowsEveryCellInItsSolutionColour) {
+  ChooseMenu(0);
+  TPuzzle puzzle;
+  const TCheckResult solution = CheckBoard(Board(), puzzle);
+  ASSERT_EQ(solution.Count, TSolutionCount::One);
+  constexpr int CellSize = 24;
+  Dialogs->NumberAnswers = {CellSize};
+  Dialogs->ChosenFiles.push_back(PathIn(QStringLiteral("answer.png")));
+  Dialogs->ChosenFilters.push_back(3);  // 解答つきの画像 PNG
+  Press(Find<QPushButton>("ButtonExport"));
+  WaitForTools();
+  ASSERT_TRUE(Dialogs->Messages.empty());
+  QImage picture;
+  ASSERT_TRUE(picture.load(PathIn(QStringLiteral("answer.png"))));
+  // Near each cell's upper left corner, clear of lines and symbols.
+  for (int cell = 0; cell < puzzle.CellCount(); ++cell) {
+    const QPoint corner(CellSize / 2 + puzzle.ColOf(cell) * CellSize + 4, CellSize / 2 + puzzle.RowOf(cell) * CellSize + 4);
+    const TColor expected = solution.Solution[puzzle.CellRoom[cell]] == ShadeRoad ? clRoadYellow : clGreen;
+    ASSERT_EQ(PixelColour(picture, corner), expected) << "cell " << cell;
+  }
+  // The board on screen is still the problem being edited.
+  EXPECT_EQ(Board().Mode, ModeEditing);
+}

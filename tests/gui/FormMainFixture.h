@@ -50,6 +50,10 @@ class TScriptedDialogs : public TDialogs {
     ChosenFiles.pop_front();
     if (!chosen) return false;
     dialog.FileName = *chosen;
+    if (!ChosenFilters.empty()) {
+      dialog.FilterIndex = ChosenFilters.front();
+      ChosenFilters.pop_front();
+    }
     return true;
   }
   std::optional<int> Choose(const QString& text, const QStringList& choices) override {
@@ -73,6 +77,7 @@ class TScriptedDialogs : public TDialogs {
   std::vector<TFileDialog> FileDialogs;  // as each was shown
   std::deque<bool> Answers;              // true: Yes
   std::deque<std::optional<QString>> ChosenFiles;  // nullopt: the user cancels
+  std::deque<int> ChosenFilters;                   // with a chosen file; none left: as offered
   struct TChoice {
     QString Text;
     QStringList Choices;
