@@ -118,6 +118,9 @@ int TEngineTools::BuildEditingTools(QWidget* panel, int top) {
   EditSeed->setToolTip(
       QStringLiteral("シード：作った問題のシードを表示します．同じ大きさ・レベル・シードからは同じ問題ができます"));
   connect(EditSeed, &QLineEdit::textEdited, this, [this] { SeedTyped = true; });
+  // While the field has the focus it keeps the arrow keys from the board: Return
+  // gives them back.
+  connect(EditSeed, &QLineEdit::returnPressed, EditSeed, &QWidget::clearFocus);
   y += FieldPitch + 2;
   ButtonExport = MakeButton(panel, "ButtonExport", QStringLiteral("画像"), {ControlLeft, y, ButtonWidth, ButtonHeight});
   y += ButtonPitch;
@@ -223,6 +226,7 @@ void TEngineTools::AskForGeneration() {
 
 void TEngineTools::Generate(std::size_t preset) {
   const TSizePreset& size = SizePresets.at(preset);
+  EditSeed->clearFocus();
   bool readable = false;
   const uint64_t shown = EditSeed->text().toULongLong(&readable);
   const uint64_t seed = SeedTyped || !readable ? shown : shown + 1;
