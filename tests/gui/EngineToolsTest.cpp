@@ -259,6 +259,34 @@ TEST_F(EngineToolsTest, AHintOnTheSampleNamesARoomTheSolutionPaintsThatColour) {
   EXPECT_EQ(EnabledMask(), MaskRunning);
 }
 
+// A full board whose road falls apart: the hint says that the painting already
+// breaks the rules instead of naming a room.
+TEST_F(EngineToolsTest, AHintOnAPaintingThatBreaksTheRulesSaysSo) {
+  OpenForSolving(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")));
+  Press(Find<QPushButton>("ButtonStart"));
+  ClickAt(1, 2, Qt::RightButton);  // A bush
+  ClickAt(2, 1, Qt::LeftButton);   // E road
+  ClickAt(2, 4, Qt::RightButton);  // C bush
+  ClickAt(3, 2, Qt::RightButton);  // B bush
+  ClickAt(4, 3, Qt::LeftButton);   // D road: Ｇ's road is cut off from Ｓ's
+  ASSERT_EQ(Game().Moves().Count, 5);
+  ASSERT_EQ(Dialogs->Messages.size(), 1u);  // the verdict on the full board
+  const QImage before = Picture();
+  Press(Find<QPushButton>("ButtonHint"));
+  WaitForTools();
+  ASSERT_EQ(Dialogs->Messages.size(), 2u);
+  EXPECT_TRUE(Dialogs->Messages[1].startsWith(QStringLiteral("この塗り方はすでに決まりに反しています")))
+      << Dialogs->Messages[1].toStdString();
+  EXPECT_TRUE(Game().HintTaken());
+  EXPECT_EQ(Picture(), before);
+  if (!Overlay().IsEmpty()) {
+    EXPECT_EQ(Overlay().Kind(), TBoardOverlay::MarkContradiction);
+    const QImage shown = Shown();
+    for (const TCellPos& cell : Overlay().MarkedCells())
+      EXPECT_TRUE(Framed(shown, cell.Row, cell.Col, TBoardOverlay::MarkContradiction));
+  }
+}
+
 TEST_F(EngineToolsTest, AHintedGameIsSolvedWithoutBestTimeAndStartForgetsTheHint) {
   OpenForSolving(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")));
   Press(Find<QPushButton>("ButtonStart"));
