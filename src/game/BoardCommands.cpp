@@ -1,11 +1,13 @@
 // The mode list, a new board, closing.
 
+#include "files/ProblemText.h"
 #include "game/CommandMasks.h"
 #include "game/Game.h"
 
 namespace {
 constexpr const char* NewQuestion = "保存してませんが，新しい問題を作りますか ? ";
 constexpr const char* CloseQuestion = "保存してませんが，終了しますか";
+constexpr const char* MadeSourceName = "自動作成の問題";
 }  // namespace
 
 void TGame::ChooseEditing() {
@@ -19,8 +21,10 @@ void TGame::ChooseSolving() {
   TheBoard.Mode = ModeIdle;
 }
 
+bool TGame::MayCreate() { return !TheModified || View.ConfirmWarning(NewQuestion); }
+
 bool TGame::NewBoard() {
-  if (TheModified && !View.ConfirmWarning(NewQuestion)) return false;
+  if (!MayCreate()) return false;
   TheBoard.ClearBoard();
   View.DrawFrame();
   return true;
@@ -34,6 +38,19 @@ void TGame::NewBoardOfSize(std::size_t preset) {
   View.FitToWindow();
   View.DrawFrame();
   SetProblemName(std::string("Perolanth") + size.Suffix);
+}
+
+// Parsed like an opened file, so a made problem can never leave the board half set.
+void TGame::ShowMadeProblem(const std::string& problemText, std::size_t preset) {
+  const TSizePreset& size = SizePresets.at(preset);
+  TTextLines lines = TTextLines::FromText(problemText);
+  const TParsedGame game = ParseProblem(lines, false, MadeSourceName);
+  TheProblem.Lines = std::move(lines);
+  ShowParsedProblem(game, false);
+  SetProblemName(std::string("Perolanth") + size.Suffix);
+  TheBoard.Mode = ModeEditing;
+  View.SetCommandButtons(MaskEditing);
+  TheModified = true;
 }
 
 bool TGame::MayClose() { return !TheModified || View.ConfirmWarning(CloseQuestion); }

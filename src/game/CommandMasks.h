@@ -35,6 +35,12 @@ inline constexpr uint16_t MaskPaused = MaskProblemShown | CommandContinue | Comm
 // The puzzle just solved.
 inline constexpr uint16_t MaskSolved = MaskProblemShown | CommandSaveAll;
 
+// The engine's tools have no bits of their own, so no mask above changes: 検査,
+// 自動作成 and 画像 (with the level and seed fields) follow 保存 of the problem
+// panel, enabled exactly while a problem is edited; ヒント follows 中断, enabled
+// exactly while the clock runs. While a tool's work runs, the tools are disabled
+// and every command button keeps its state.
+
 static_assert(MaskProblemShown == 267);
 static_assert(MaskSavedGame == 331);
 static_assert(MaskEditing == 7);

@@ -39,6 +39,8 @@ class TGame {
   // The cell the symbol list was last opened for.
   TCellPos SymbolTarget() const { return TheSymbolTarget; }
   bool WallRunUnderWay() const { return WallRun.UnderWay; }
+  // A hint was shown in this game: its solution sets no best time.
+  bool HintTaken() const { return TheHintTaken; }
 
   // Start-up: the built-in sample problem, shown as an opened one.
   void OpenSample();
@@ -51,6 +53,11 @@ class TGame {
   bool NewBoard();
   // An empty board of size preset k, fitted and named after the preset.
   void NewBoardOfSize(std::size_t preset);
+  // Asked before a new problem replaces the board: false when the user keeps unsaved work.
+  bool MayCreate();
+  // A made problem (problem text) of size preset k, for editing: shown, named as a
+  // new problem of that size, and not yet saved.
+  void ShowMadeProblem(const std::string& problemText, std::size_t preset);
 
   // Asked before a file is chosen to open, and before closing: false when the user
   // keeps unsaved work.
@@ -85,6 +92,8 @@ class TGame {
   void UndoLastMove();
   // Makes the move taken back last again; Moves().Undone tells how many can be.
   void RedoMove();
+  // The player was shown a hint in the running game.
+  void TakeHint();
 
   // The rules, by name.
   bool CheckCycles(uint16_t room);
@@ -155,6 +164,7 @@ class TGame {
   TPlayTimes TheTimes;
   TProblemFile TheProblem;
   bool TheModified = false;
+  bool TheHintTaken = false;
   TWallRun WallRun;
   // The symbol list's cell has fields of its own: walls may be drawn while the
   // list is shown, and the list may be opened during a run, without either moving

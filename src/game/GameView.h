@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "board/Board.h"
 
 class TGameView {
  public:
@@ -26,6 +29,9 @@ class TGameView {
   // game draws the board once the hold ends. For long runs of changes nobody sees
   // one by one, such as the replay of a saved game.
   virtual void HoldDrawing(bool held) { (void)held; }
+  // A solving click was refused because its painting would close this ring (cells
+  // in order around it); nothing on the board changed.
+  virtual void ShowRefusedRing(const std::vector<TCellPos>& ring) = 0;
 
   // Shows the symbol list over the board where the pointer was released; the
   // game's SymbolTarget names the cell it is for.

@@ -1,4 +1,5 @@
 #include "game/Game.h"
+#include "game/RingFinding.h"
 
 namespace {
 constexpr const char* LogFullMessage =
@@ -70,6 +71,7 @@ bool TGame::ApplyEffect(TMoveEffect effect, uint16_t room, uint8_t row, uint8_t 
 bool TGame::PaintEmptyRoom(uint16_t room, TRoomColor color) {
   TheBoard.Rooms[room].Color = color;
   if (!CheckCycles(room)) {
+    View.ShowRefusedRing(FindRing(TheBoard, room));
     TheBoard.Rooms[room].Color = ColorEmpty;
     return false;
   }

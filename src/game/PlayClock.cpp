@@ -26,6 +26,7 @@ void TGame::StartGame() {
   TheBoard.ResetPlay();
   View.DrawBoard();
   TheMoves.Clear();
+  TheHintTaken = false;
   TheBoard.Mode = ModeSolving;
   TheTimes.BaseSeconds = 0;
   // The display keeps the old time until the first tick, but nothing may count it.
@@ -49,6 +50,10 @@ void TGame::ContinueGame() {
   View.SetCommandButtons(MaskRunning);
   View.SetUndoEnabled(TheMoves.Count > 0);
   View.SetRedoEnabled(TheMoves.Undone > 0);
+}
+
+void TGame::TakeHint() {
+  if (TheBoard.Mode == ModeSolving) TheHintTaken = true;
 }
 
 // The time is computed from the clock at every tick, so a late or missed tick loses

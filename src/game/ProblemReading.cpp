@@ -76,6 +76,10 @@ void TGame::ShowParsedProblem(const TParsedGame& game, bool withGame) {
   View.SetCommandButtons(MaskProblemShown);
   View.ShowTime(FormatTime(0));
   TheMoves.Clear();
+  // Whether a saved game had a hint is not in its file (the reader of earlier
+  // releases refuses anything after the time and after the moves), so every opened
+  // game starts without one.
+  TheHintTaken = false;
   if (withGame) ContinueSavedGame(game);
 }
 

@@ -7,6 +7,8 @@ constexpr const char* DisconnectedMessage = "すべての道はつながって�
 constexpr const char* PathMessage =
     "すべての○を通り，△を通らずに，\rＳからＧに行かないといけません";
 constexpr const char* SuccessMessage = "　　お　め　で　と　う　　";
+constexpr const char* HintedSuccessMessage =
+    "　　お　め　で　と　う　　\rヒントを使ったので，この時間は最高記録になりません";
 constexpr const char* NoStartMessage = "Ｓのない問題なので，ＳからＧへの道を調べられません";
 constexpr const char* StartRingMessage =
     "記号のある部屋だけで道が輪になっているので，この問題は解けません";
@@ -46,10 +48,10 @@ void TGame::CheckSolved() {
   View.SetTimerEnabled(false);
   // The path's dots are drawn with the whole board, not one by one before it.
   View.DrawBoard();
-  View.ShowMessage(SuccessMessage);
+  View.ShowMessage(TheHintTaken ? HintedSuccessMessage : SuccessMessage);
   View.SetCommandButtons(MaskSolved);
   TheBoard.Mode = ModeIdle;
-  if (TheTimes.ElapsedSeconds < TheTimes.BestSeconds) {
+  if (!TheHintTaken && TheTimes.ElapsedSeconds < TheTimes.BestSeconds) {
     RecordBestTime();
     WriteProblem(TheProblem.Resolve(TheProblem.Name + "_Kotae.txt"), true);
   }

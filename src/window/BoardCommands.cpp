@@ -1,6 +1,7 @@
 // The mode list, a new board of a chosen size, and the symbol list's choice.
 
 #include "display/BoardView.h"
+#include "window/EngineTools.h"
 #include "window/FormMain.h"
 #include "window/Panel.h"
 #include "window/RadioGroup.h"
@@ -23,13 +24,24 @@ void TFormMain::ShowModePanel(int item) {
 
 void TFormMain::NewBoard() {
   if (!TheGame->NewBoard()) return;
+  SizeForMadeProblem = false;
+  RadioGroupSize->SetItemIndex(-1);
+  RadioGroupSize->show();
+}
+
+void TFormMain::ChooseSizeToMake() {
+  SizeForMadeProblem = true;
   RadioGroupSize->SetItemIndex(-1);
   RadioGroupSize->show();
 }
 
 void TFormMain::ChooseSize() {
   const int item = RadioGroupSize->ItemIndex();
-  TheGame->NewBoardOfSize(static_cast<std::size_t>(item));
+  if (SizeForMadeProblem)
+    Tools->Generate(static_cast<std::size_t>(item));
+  else
+    TheGame->NewBoardOfSize(static_cast<std::size_t>(item));
+  SizeForMadeProblem = false;
   // The save dialog first offers the file pattern of the chosen size.
   SaveDialog.FilterIndex = item + 1;
   RadioGroupSize->hide();

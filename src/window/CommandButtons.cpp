@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "window/EngineTools.h"
 #include "window/FormMain.h"
 
 void TFormMain::SetCommandButtons(uint16_t mask) {
@@ -9,4 +10,5 @@ void TFormMain::SetCommandButtons(uint16_t mask) {
   for (std::size_t i = 0; i < CommandButtons.size(); ++i) CommandButtons[i]->setEnabled((mask >> i) & 1);
   // Like Undo, which no mask enables, redo waits for the game to allow it again.
   RedoEnabled = false;
+  Tools->FollowCommands(mask);
 }

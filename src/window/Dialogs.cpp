@@ -2,8 +2,12 @@
 
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QStringList>
+#include <algorithm>
+#include <vector>
 
 QString ConvertFilter(const QString& barSeparated) {
   const QStringList parts = barSeparated.split(u'|');
@@ -45,4 +49,23 @@ bool TQtDialogs::ExecuteFileDialog(TFileDialog& dialog) {
   const qsizetype chosenFilter = filters.indexOf(box.selectedNameFilter());
   if (chosenFilter >= 0) dialog.FilterIndex = static_cast<int>(chosenFilter) + 1;
   return true;
+}
+
+std::optional<int> TQtDialogs::Choose(const QString& text, const QStringList& choices) {
+  QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::NoButton, Owner);
+  std::vector<QAbstractButton*> buttons;
+  for (const QString& choice : choices) buttons.push_back(box.addButton(choice, QMessageBox::AcceptRole));
+  box.addButton(QStringLiteral("閉じる"), QMessageBox::RejectRole);
+  box.exec();
+  const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+  if (chosen == buttons.end()) return std::nullopt;
+  return static_cast<int>(chosen - buttons.begin());
+}
+
+std::optional<int> TQtDialogs::AskNumber(const QString& text, int value, int least, int most, int step) {
+  bool accepted = false;
+  const int number =
+      QInputDialog::getInt(Owner, QGuiApplication::applicationDisplayName(), text, value, least, most, step, &accepted);
+  if (!accepted) return std::nullopt;
+  return number;
 }

@@ -3,7 +3,9 @@
 // commands can be driven by a script in tests and by Qt's own dialogs in the program.
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <optional>
 
 // What a file dialog shows and, once a file was chosen, what the user chose.
 struct TFileDialog {
@@ -31,6 +33,12 @@ class TDialogs {
   // Runs the dialog; true when a file was chosen, which then stands in
   // dialog.FileName (with dialog.FilterIndex the filter in use).
   virtual bool ExecuteFileDialog(TFileDialog& dialog) = 0;
+  // A plain box with a button per choice; the index of the chosen one, or nothing
+  // when the box is closed.
+  virtual std::optional<int> Choose(const QString& text, const QStringList& choices) = 0;
+  // A whole number between least and most, starting at value, in steps of step;
+  // nothing when the user cancels.
+  virtual std::optional<int> AskNumber(const QString& text, int value, int least, int most, int step) = 0;
 };
 
 // The real boxes and dialogs, modal to the given window.
@@ -40,6 +48,8 @@ class TQtDialogs : public TDialogs {
   void ShowMessage(const QString& text) override;
   bool ConfirmWarning(const QString& text) override;
   bool ExecuteFileDialog(TFileDialog& dialog) override;
+  std::optional<int> Choose(const QString& text, const QStringList& choices) override;
+  std::optional<int> AskNumber(const QString& text, int value, int least, int most, int step) override;
 
  private:
   QWidget* Owner;

@@ -16,6 +16,8 @@
 #include "display/FontSetup.h"
 #include "game/Captions.h"
 #include "window/Appearance.h"
+#include "window/Components.h"
+#include "window/EngineTools.h"
 #include "window/FormMain.h"
 #include "window/HelpText.h"
 #include "window/Panel.h"
@@ -30,21 +32,6 @@ constexpr int HeadingHeight = 27;
 
 // Windows' default "inactive caption" colour, the button panels' background.
 constexpr TColor clInactiveCaption = 0xDBCDBF;
-
-// Every component is found by its name, as it is called in the window's code.
-template <typename TWidget>
-TWidget* Named(TWidget* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
-  auto* button = Named(new QPushButton(caption, parent), name);
-  button->setGeometry(place);
-  button->setFocusPolicy(Qt::NoFocus);
-  button->setEnabled(false);
-  return button;
-}
 
 QLabel* MakeHeading(QWidget* parent, const char* name, const QString& caption) {
   auto* heading = Named(new QLabel(caption, parent), name);
@@ -85,6 +72,7 @@ void TFormMain::BuildComponents() {
   columns->setContentsMargins(0, 0, 0, 0);
   columns->setSpacing(0);
   BuildImagePanel();
+  Tools = new TEngineTools(*TheGame, *Dialogs, *BoardView, this);
   BuildControlColumn();
   columns->addWidget(PanelImage, 1);
   columns->addWidget(PanelMain);
@@ -162,11 +150,14 @@ void TFormMain::BuildControlColumn() {
 }
 
 void TFormMain::BuildProblemPanel() {
-  PanelProblem = MakeButtonPanel(PanelMain, "PanelProblem", 136);
+  constexpr int designHeight = 136;
+  PanelProblem = MakeButtonPanel(PanelMain, "PanelProblem", designHeight);
   LabelProblem = MakeHeading(PanelProblem, "LabelProblem", QStringLiteral("問題"));
   ButtonOpen = MakeButton(PanelProblem, "ButtonOpen", QStringLiteral("開く"), {16, 26, 100, 28});
   ButtonNew = MakeButton(PanelProblem, "ButtonNew", QStringLiteral("新規作成"), {16, 63, 100, 28});
   ButtonSave = MakeButton(PanelProblem, "ButtonSave", QStringLiteral("保存"), {16, 99, 100, 28});
+  // The engine's tools go below the panel's own buttons, which keep their places.
+  PanelProblem->setFixedHeight(designHeight + Tools->BuildEditingTools(PanelProblem, designHeight - 1));
 }
 
 void TFormMain::BuildPuzzlePanel() {
@@ -180,8 +171,11 @@ void TFormMain::BuildPuzzlePanel() {
   ButtonUndo = MakeButton(PanelPuzzle, "ButtonUndo", QStringLiteral("一手戻る"), {16, 133, 100, 28});
   ButtonPause = MakeButton(PanelPuzzle, "ButtonPause", QStringLiteral("中断"), {16, 169, 100, 28});
   ButtonSaveAll = MakeButton(PanelPuzzle, "ButtonSaveAll", QStringLiteral("保存"), {16, 205, 100, 28});
+  // The engine's tools go below the panel's own buttons; the clock stays at the bottom.
+  const int grownHeight = height + Tools->BuildPuzzleTools(PanelPuzzle, 241);
+  PanelPuzzle->setFixedHeight(grownHeight);
   PanelTime = Named(new TPanel(PanelPuzzle), "PanelTime");
-  PanelTime->setGeometry(1, height - 1 - timeHeight, PanelInnerWidth - 2, timeHeight);
+  PanelTime->setGeometry(1, grownHeight - 1 - timeHeight, PanelInnerWidth - 2, timeHeight);
   PanelTime->setText(QStringLiteral("  00分00秒"));
   // The clock is a panel of its own: it keeps a plain panel's face, untinted.
   QPalette face = PanelTime->palette();

@@ -4,12 +4,14 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <exception>
 
 #include "display/BoardView.h"
+#include "window/EngineTools.h"
 #include "window/Panel.h"
 #include "window/SymbolList.h"
 
@@ -43,6 +45,7 @@ void TFormMain::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (BoardView->HasSurface()) return;
   BoardView->CreateSurface();
+  Tools->SurfaceCreated();
   TheGame->OpenSample();
 }
 
@@ -56,8 +59,9 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   const bool keyDown = event->type() == QEvent::KeyPress;
+  // A text field (the seed of 自動作成) keeps its keys: it is typed into.
   if ((keyDown || event->type() == QEvent::KeyRelease) && watched->isWidgetType() &&
-      static_cast<QWidget*>(watched)->window() == this) {
+      static_cast<QWidget*>(watched)->window() == this && !qobject_cast<QLineEdit*>(watched)) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (keyDown && !RunShortcut(*key)) BoardView->KeyDown(key->key(), key->modifiers());
     // A held key repeats presses only.
@@ -79,13 +83,27 @@ void TFormMain::RunReportingFailures(const std::function<void()>& command) {
   }
 }
 
-void TFormMain::DrawCell(int i, int j) { BoardView->DrawCell(i, j); }
+// Whatever the game draws is a change of the board, which ends what the engine's
+// tools showed over it.
+void TFormMain::DrawCell(int i, int j) {
+  Tools->BoardChanged();
+  BoardView->DrawCell(i, j);
+}
 
-void TFormMain::DrawEdge(int i, int j) { BoardView->DrawEdge(i, j); }
+void TFormMain::DrawEdge(int i, int j) {
+  Tools->BoardChanged();
+  BoardView->DrawEdge(i, j);
+}
 
-void TFormMain::DrawBoard() { BoardView->DrawBoard(); }
+void TFormMain::DrawBoard() {
+  Tools->BoardChanged();
+  BoardView->DrawBoard();
+}
 
-void TFormMain::DrawFrame() { BoardView->DrawFrame(); }
+void TFormMain::DrawFrame() {
+  Tools->BoardChanged();
+  BoardView->DrawFrame();
+}
 
 void TFormMain::FitToWindow() { BoardView->FitToWindow(); }
 
@@ -97,6 +115,7 @@ void TFormMain::ProcessPendingEvents() {
 void TFormMain::RepaintBoard() { BoardView->RepaintNow(); }
 
 void TFormMain::HoldDrawing(bool held) { BoardView->HoldDrawing(held); }
+void TFormMain::ShowRefusedRing(const std::vector<TCellPos>& ring) { Tools->FlashRefusedRing(ring); }
 
 void TFormMain::ShowSymbolList() { SymbolList->ShowAt(ReleasePixel, BoardView->SurfaceArea()); }
 

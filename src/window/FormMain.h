@@ -30,6 +30,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class TBoardView;
+class TEngineTools;
 class TPanel;
 class TRadioGroup;
 class TSymbolList;
@@ -75,6 +76,8 @@ class TFormMain : public QWidget, public TGameView {
   void ShowModePanel(int item);
   void NewBoard();
   void ChooseSize();
+  // The size list for 自動作成: the chosen size makes a problem instead of an empty board.
+  void ChooseSizeToMake();
   // The help text, shown while the help panel is held down.
   void ShowHelpText();
   void HideHelpText();
@@ -103,6 +106,7 @@ class TFormMain : public QWidget, public TGameView {
   void ProcessPendingEvents() override;
   void RepaintBoard() override;
   void HoldDrawing(bool held) override;
+  void ShowRefusedRing(const std::vector<TCellPos>& ring) override;
   void ShowSymbolList() override;
   void ShowMessage(const std::string& text) override;
   bool ConfirmWarning(const std::string& text) override;
@@ -151,6 +155,10 @@ class TFormMain : public QWidget, public TGameView {
   std::array<QPushButton*, CommandCount> CommandButtons{};
   // Whether the move taken back last may be made again; it has no button.
   bool RedoEnabled = false;
+
+  // The engine's tools on both panels; the size list serves 自動作成 as well.
+  TEngineTools* Tools = nullptr;
+  bool SizeForMadeProblem = false;
 
   TFileDialog OpenDialog;
   TFileDialog SaveDialog;

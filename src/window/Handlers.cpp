@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "display/BoardView.h"
+#include "window/EngineTools.h"
 #include "window/FormMain.h"
 #include "window/Panel.h"
 #include "window/RadioGroup.h"
@@ -36,5 +37,6 @@ void TFormMain::ConnectHandlers() {
   connect(BoardView, &TBoardView::Moved, this, &TFormMain::BoardMoved);
   connect(BoardView, &TBoardView::Released, this, &TFormMain::BoardReleased);
   connect(SymbolList, &TSymbolList::Chosen, this, &TFormMain::PlaceChosenSymbol);
+  connect(Tools, &TEngineTools::SizeWanted, this, &TFormMain::ChooseSizeToMake);
   qApp->installEventFilter(this);
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 #include "GameBoards.h"
+#include "game/RingFinding.h"
 
 namespace {
 
@@ -57,6 +61,52 @@ TEST(CheckCycles, FindsExactlyTheRings) {
       for (int c = 1; c <= board.ColCount; ++c) EXPECT_EQ(board.Cell(r, c).Visited, 0);
     }
   }
+}
+
+// The ring shown for a refused painting is one the painting closes: a closed walk of
+// distinct cells of the room's colour, each beside the next, through the room.
+TEST(FindRing, GivesARingExactlyWhereTheWalkFindsOne) {
+  for (const CycleCase& t : CycleCases) {
+    SCOPED_TRACE(t.Name);
+    TTestGame game;
+    TBoard& board = game.BoardToSetUp();
+    DrawRooms(board, t.Rooms);
+    board.AnalyzeRooms();
+    board.ResetPlay();
+    PaintRooms(board, t.Colors);
+    const uint16_t room = board.Cell(t.Row, t.Col).Room;
+    const std::vector<TCellPos> ring = FindRing(board, room);
+    if (t.Accepted) {
+      EXPECT_TRUE(ring.empty());
+      continue;
+    }
+    ASSERT_GE(ring.size(), 4u);
+    std::set<std::pair<int, int>> distinct;
+    bool throughRoom = false;
+    for (std::size_t k = 0; k < ring.size(); ++k) {
+      const TCellPos a = ring[k];
+      const TCellPos b = ring[(k + 1) % ring.size()];
+      EXPECT_EQ(std::abs(a.Row - b.Row) + std::abs(a.Col - b.Col), 1);
+      EXPECT_EQ(board.RoomOf(a.Row, a.Col).Color, board.Rooms[room].Color);
+      distinct.insert({a.Row, a.Col});
+      throughRoom = throughRoom || board.Cell(a.Row, a.Col).Room == room;
+    }
+    EXPECT_EQ(distinct.size(), ring.size());
+    EXPECT_TRUE(throughRoom);
+  }
+}
+
+// A refused click shows its ring and nothing else changes.
+TEST(FindRing, ARefusedClickShowsItsRing) {
+  TTestGame game;
+  game.Start({"ab", "cd"}, {"S.", ".G"});
+  game.Click(1, 2, 0);
+  ASSERT_EQ(game.ColorAt(1, 2), ColorRoad);
+  ASSERT_TRUE(game.View.RefusedRings.empty());
+  game.Click(2, 1, 0);
+  EXPECT_EQ(game.ColorAt(2, 1), ColorEmpty);
+  ASSERT_EQ(game.View.RefusedRings.size(), 1u);
+  EXPECT_EQ(game.View.RefusedRings[0].size(), 4u);
 }
 
 // Symbol rooms that already close a ring are not judged at set-up; every road

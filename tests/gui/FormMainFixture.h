@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,7 +50,26 @@ class TScriptedDialogs : public TDialogs {
     ChosenFiles.pop_front();
     if (!chosen) return false;
     dialog.FileName = *chosen;
+    if (!ChosenFilters.empty()) {
+      dialog.FilterIndex = ChosenFilters.front();
+      ChosenFilters.pop_front();
+    }
     return true;
+  }
+  std::optional<int> Choose(const QString& text, const QStringList& choices) override {
+    Choices.push_back({text, choices});
+    if (OnChoose) OnChoose();
+    if (ChoiceAnswers.empty()) return std::nullopt;
+    const std::optional<int> answer = ChoiceAnswers.front();
+    ChoiceAnswers.pop_front();
+    return answer;
+  }
+  std::optional<int> AskNumber(const QString& text, int value, int, int, int) override {
+    NumberQuestions.push_back(text);
+    if (NumberAnswers.empty()) return value;
+    const std::optional<int> answer = NumberAnswers.front();
+    NumberAnswers.pop_front();
+    return answer;
   }
 
   std::vector<QString> Messages;
@@ -57,6 +77,16 @@ class TScriptedDialogs : public TDialogs {
   std::vector<TFileDialog> FileDialogs;  // as each was shown
   std::deque<bool> Answers;              // true: Yes
   std::deque<std::optional<QString>> ChosenFiles;  // nullopt: the user cancels
+  std::deque<int> ChosenFilters;                   // with a chosen file; none left: as offered
+  struct TChoice {
+    QString Text;
+    QStringList Choices;
+  };
+  std::vector<TChoice> Choices;
+  std::deque<std::optional<int>> ChoiceAnswers;  // nullopt, or none left: the box is closed
+  std::function<void()> OnChoose;                // runs while a choice box is "open"
+  std::vector<QString> NumberQuestions;
+  std::deque<std::optional<int>> NumberAnswers;  // none left: the offered value
 };
 
 class FormMainTest : public ::testing::Test {

@@ -13,6 +13,7 @@ class TNullView : public TGameView {
   void FitToWindow() override {}
   void ProcessPendingEvents() override {}
   void RepaintBoard() override {}
+  void ShowRefusedRing(const std::vector<TCellPos>&) override {}
   void ShowSymbolList() override {}
   void ShowMessage(const std::string&) override {}
   bool ConfirmWarning(const std::string&) override { return true; }

@@ -28,6 +28,10 @@ class TRecordingView : public TGameView {
   void ProcessPendingEvents() override { Calls.push_back({"ProcessPendingEvents", 0, 0, {}}); }
   void RepaintBoard() override { Calls.push_back({"RepaintBoard", 0, 0, {}}); }
   void HoldDrawing(bool held) override { Calls.push_back({"HoldDrawing", held, 0, {}}); }
+  void ShowRefusedRing(const std::vector<TCellPos>& ring) override {
+    Calls.push_back({"ShowRefusedRing", static_cast<int>(ring.size()), 0, {}});
+    RefusedRings.push_back(ring);
+  }
   void ShowMessage(const std::string& text) override {
     Calls.push_back({"ShowMessage", 0, 0, text});
     Messages.push_back(text);
@@ -71,6 +75,7 @@ class TRecordingView : public TGameView {
   std::vector<TCall> Calls;
   std::vector<std::string> Messages;
   std::vector<std::string> Questions;
+  std::vector<std::vector<TCellPos>> RefusedRings;  // every ring shown, in order
   std::deque<bool> Answers;  // answers to ConfirmWarning, in order; none left means Cancel
   // Runs while a message is "open", e.g. to look at the board at that moment.
   std::function<void(const std::string&)> OnMessage;

@@ -1,0 +1,23 @@
+#pragma once
+// How the window's components are made: each is found by its name, as it is called
+// in the window's code, and buttons share one look.
+
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+
+template <typename TWidget>
+TWidget* Named(TWidget* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+// A command button at its fixed place, out of the focus chain, disabled until its
+// command state enables it.
+inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
+  auto* button = Named(new QPushButton(caption, parent), name);
+  button->setGeometry(place);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setEnabled(false);
+  return button;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// One piece of the solving engine's work off the GUI thread. The work runs on a
+// thread of its own with a stop token; a progress box with 中止 appears once it has
+// run for ProgressDelay, and the window stays responsive meanwhile. The work hands
+// back what is to happen next, which runs on the GUI thread through a queued call
+// unless the work was cancelled. The work must not touch anything the GUI thread
+// uses: it gets copies.
+
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "engine/Engine.h"
+
+class QProgressDialog;
+class QWidget;
+
+class TEngineTask : public QObject {
+  Q_OBJECT
+
+ public:
+  using TCompletion = std::function<void()>;
+  using TWork = std::function<TCompletion(const TEngineControl& control)>;
+
+  static constexpr std::chrono::milliseconds ProgressDelay{300};
+
+  explicit TEngineTask(QWidget* owner);
+  // Stops the work and waits for it: nothing of it runs afterwards.
+  ~TEngineTask() override;
+
+  bool Busy() const { return Running; }
+  // label names the work in the progress box; progressText turns a progress report
+  // into the line under it. Ignored while other work runs.
+  void Run(const QString& label, std::function<QString(const TProgress&)> progressText, TWork work);
+  // Asks the work to stop; its completion will not run.
+  void Cancel();
+
+ signals:
+  // The work ended, completed or cancelled; Busy() is false again.
+  void Ended();
+
+ private:
+  void Finish(const TCompletion& completion);
+  void ShowProgress(const QString& text);
+
+  QWidget* Owner;
+  std::jthread Worker;
+  bool Running = false;
+  bool Cancelled = false;
+  QString Label;
+  QProgressDialog* Progress = nullptr;
+  // The worker reports at most one progress line at a time.
+  std::atomic<bool> ProgressPending{false};
+  std::chrono::steady_clock::time_point LastReport;
+};

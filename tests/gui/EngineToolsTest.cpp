@@ -1,0 +1,439 @@
+// The engine's tools through the pointer: 検査, 自動作成, ヒント and 画像, and the
+// flash of the ring a refused solving click would have closed.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QPainter>
+#include <set>
+
+#include "PlayingFixture.h"
+#include "display/BoardOverlay.h"
+#include "engine/BoardAdapter.h"
+#include "engine/Engine.h"
+#include "files/ProblemText.h"
+#include "window/EngineTools.h"
+
+namespace {
+
+using TCellSet = std::set<std::pair<int, int>>;
+
+TCellSet SetOf(const std::vector<TCellPos>& cells) {
+  TCellSet set;
+  for (const TCellPos& cell : cells) set.insert({cell.Row, cell.Col});
+  return set;
+}
+
+std::string ProblemText(const TBoard& board) { return FormatProblemText(board, false, nullptr, 0, 0); }
+
+// The engine's own answer on a copy of the board.
+TCheckResult CheckBoard(const TBoard& board, TPuzzle& puzzle) {
+  auto copy = std::make_unique<TBoard>(board);
+  puzzle = ReadPuzzle(*copy);
+  return CheckPuzzle(puzzle, TEngineControl{});
+}
+
+}  // namespace
+
+class EngineToolsTest : public PlayingTest {
+ public:
+  TEngineTools& Tools() { return *Form->findChild<TEngineTools*>(QStringLiteral("EngineTools")); }
+  TBoardOverlay& Overlay() { return *Find<TBoardOverlay>("BoardOverlay"); }
+  // Lets the window run until the tool's work has ended and its answer is shown.
+  void WaitForTools() { ASSERT_TRUE(QTest::qWaitFor([&] { return !Tools().Busy(); }, 300000)); }
+
+  void OpenForEditing(const char* fixture) {
+    ChooseMenu(0);
+    Dialogs->ChosenFiles.push_back(CopyFixture(fixture, QString::fromLatin1(fixture)));
+    Press(Find<QPushButton>("ButtonOpen"));
+    ASSERT_EQ(Board().Mode, ModeEditing);
+  }
+  void CheckProblem() {
+    Press(Find<QPushButton>("ButtonCheck"));
+    WaitForTools();
+  }
+  // 自動作成 at a size of the size list, with the seed typed into its field.
+  void MakeProblem(int sizeItem, const QString& seed) {
+    QLineEdit* field = Find<QLineEdit>("EditSeed");
+    field->clear();
+    QTest::keyClicks(field, seed);
+    Press(Find<QPushButton>("ButtonGenerate"));
+    ASSERT_TRUE(Find<TRadioGroup>("RadioGroupSize")->isVisible());
+    QTest::mouseClick(Find<TRadioGroup>("RadioGroupSize")->Item(sizeItem), Qt::LeftButton);
+    WaitForTools();
+  }
+
+  // The surface as the screen shows it, the overlay over the board's picture.
+  QImage Shown() { return Image()->grab().toImage(); }
+  // A pixel inside a cell next to its left line, where a framed cell shows its frame.
+  QPoint FramePixel(int row, int col) {
+    return ScreenOf(2 * col - 2 - Board().ColCount, 2 * row - 1 - Board().RowCount) + QPoint(4, 0);
+  }
+  bool Framed(const QImage& shown, int row, int col, TBoardOverlay::TMarkKind kind) {
+    return shown.pixelColor(FramePixel(row, col)) == TBoardOverlay::ColorOf(kind);
+  }
+};
+
+TEST_F(EngineToolsTest, TheSampleIsCheckedUniqueWithItsLevel) {
+  ChooseMenu(0);
+  const QImage before = Picture();
+  CheckProblem();
+  TPuzzle puzzle;
+  const TCheckResult expected = CheckBoard(Board(), puzzle);
+  ASSERT_EQ(expected.Count, TSolutionCount::One);
+  ASSERT_EQ(Dialogs->Messages.size(), 1u);
+  EXPECT_EQ(Dialogs->Messages[0], QStringLiteral("解は一つです（レベル %1）").arg(expected.Level));
+  EXPECT_GE(expected.Level, 1);
+  EXPECT_TRUE(Overlay().IsEmpty());
+  EXPECT_EQ(Picture(), before);
+  // Checking changed neither the commands nor the board's unsaved state.
+  EXPECT_EQ(EnabledMask(), MaskEditing);
+  EXPECT_FALSE(Game().Modified());
+}
+
+TEST_F(EngineToolsTest, TwoSolutionsAreShownRoomByRoomAndEachCanBeLookedAt) {
+  OpenForEditing("tools-two-solutions.txt");
+  const QImage before = Picture();
+  std::vector<std::vector<uint8_t>> seen;
+  Dialogs->OnChoose = [&] { seen.push_back(Overlay().ShownPainting()); };
+  Dialogs->ChoiceAnswers = {0, 1, std::nullopt};
+  CheckProblem();
+
+  ASSERT_EQ(Dialogs->Choices.size(), 3u);
+  EXPECT_TRUE(Dialogs->Choices[0].Text.startsWith(QStringLiteral("解が二つ以上あります")));
+  // First the differing rooms alone, then each painting in turn.
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_TRUE(seen[0].empty());
+  ASSERT_EQ(seen[1].size(), 9u);
+  ASSERT_EQ(seen[2].size(), 9u);
+  EXPECT_NE(seen[1], seen[2]);
+  TCellSet differing;
+  for (int k = 0; k < 9; ++k) {
+    EXPECT_NE(seen[1][k], ColorEmpty);
+    if (seen[1][k] != seen[2][k]) differing.insert({k / 3 + 1, k % 3 + 1});
+  }
+  ASSERT_FALSE(differing.empty());
+  // Every room is one cell: the framed cells are exactly where the paintings differ.
+  EXPECT_EQ(Overlay().Kind(), TBoardOverlay::MarkDiffering);
+  EXPECT_EQ(SetOf(Overlay().MarkedCells()), differing);
+  EXPECT_TRUE(Overlay().ShownPainting().empty());
+  const QImage shown = Shown();
+  for (int row = 1; row <= 3; ++row)
+    for (int col = 1; col <= 3; ++col) {
+      SCOPED_TRACE(testing::Message() << "cell " << row << "," << col);
+      EXPECT_EQ(Framed(shown, row, col, TBoardOverlay::MarkDiffering), differing.count({row, col}) == 1);
+    }
+  // The board's own picture is not drawn on.
+  EXPECT_EQ(Picture(), before);
+
+  // The next edit takes the overlay away.
+  QTest::mouseClick(Image(), Qt::LeftButton, {}, ScreenOf(0, -1));
+  EXPECT_TRUE(Overlay().IsEmpty());
+  EXPECT_FALSE(Framed(Shown(), differing.begin()->first, differing.begin()->second, TBoardOverlay::MarkDiffering));
+}
+
+TEST_F(EngineToolsTest, AProblemWithoutSolutionSaysSoAndShowsWhereItBrokeDown) {
+  OpenForEditing("tools-no-solution.txt");
+  CheckProblem();
+  ASSERT_EQ(Dialogs->Messages.size(), 1u);
+  EXPECT_TRUE(Dialogs->Messages[0].startsWith(QStringLiteral("解がありません"))) << Dialogs->Messages[0].toStdString();
+  if (!Overlay().IsEmpty()) {
+    EXPECT_EQ(Overlay().Kind(), TBoardOverlay::MarkContradiction);
+    const QImage shown = Shown();
+    for (const TCellPos& cell : Overlay().MarkedCells())
+      EXPECT_TRUE(Framed(shown, cell.Row, cell.Col, TBoardOverlay::MarkContradiction));
+  }
+}
+
+TEST_F(EngineToolsTest, CancellingAlongCheckLeavesTheBoardAsItWas) {
+  ChooseMenu(0);
+  Press(Find<QPushButton>("ButtonNew"));
+  QTest::mouseClick(Find<TRadioGroup>("RadioGroupSize")->Item(3), Qt::LeftButton);
+  // Every cell a room of its own, Ｓ and Ｇ at opposite corners: far too many
+  // paintings to settle at once.
+  TBoard& board = TGameTestAccess::Board(Game());
+  for (int i = 1; i < 2 * board.RowCount; ++i)
+    for (int j = 1; j < 2 * board.ColCount; ++j)
+      if ((i + j) % 2 != 0) board.Lattice(i, j).Kind = KindThick;
+  board.Cell(1, 1).Mark = MarkStart;
+  board.Cell(board.RowCount, board.ColCount).Mark = MarkGoal;
+  board.Cell(25, 32).Mark = MarkCircle;
+  board.Cell(10, 50).Mark = MarkCircle;
+  board.Cell(40, 10).Mark = MarkTriangle;
+  GameView().DrawBoard();
+  const std::string text = ProblemText(Board());
+  const QImage before = Picture();
+
+  Press(Find<QPushButton>("ButtonCheck"));
+  EXPECT_FALSE(Find<QPushButton>("ButtonCheck")->isEnabled());
+  QPointer<QProgressDialog> progress = Form->findChild<QProgressDialog*>(QStringLiteral("ProgressEngine"));
+  ASSERT_NE(progress, nullptr);
+  EXPECT_FALSE(progress->isVisible());
+  // The box appears once the work has run for a moment, and the window goes on meanwhile.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !progress || progress->isVisible(); }, 5000));
+  ASSERT_TRUE(progress) << "the check ended before its progress box appeared";
+  EXPECT_TRUE(Tools().Busy());
+  QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+  WaitForTools();
+
+  EXPECT_TRUE(Dialogs->Messages.empty());
+  EXPECT_TRUE(Overlay().IsEmpty());
+  EXPECT_EQ(ProblemText(Board()), text);
+  EXPECT_EQ(Picture(), before);
+  EXPECT_TRUE(Find<QPushButton>("ButtonCheck")->isEnabled());
+  EXPECT_EQ(EnabledMask(), MaskEditing);
+}
+
+TEST_F(EngineToolsTest, AMadeProblemComesBackFromItsSeedAndIsUnique) {
+  struct TCase {
+    int SizeItem;
+    int Rows;
+    const char* Name;
+  };
+  for (const TCase& size : {TCase{0, 10, "Perolanth"}, TCase{1, 17, "PerolanthG"}}) {
+    SCOPED_TRACE(size.Name);
+    ChooseMenu(0);
+    MakeProblem(size.SizeItem, QStringLiteral("4711"));
+    ASSERT_TRUE(Dialogs->Messages.empty()) << Dialogs->Messages[0].toStdString();
+    EXPECT_EQ(Board().RowCount, size.Rows);
+    EXPECT_EQ(Game().Problem().Name, size.Name);
+    EXPECT_TRUE(Game().Modified());
+    EXPECT_EQ(Board().Mode, ModeEditing);
+    EXPECT_EQ(EnabledMask(), MaskEditing);
+    EXPECT_EQ(Find<QLineEdit>("EditSeed")->text(), QStringLiteral("4711"));
+    const std::string first = ProblemText(Board());
+    TPuzzle puzzle;
+    const TCheckResult check = CheckBoard(Board(), puzzle);
+    EXPECT_EQ(check.Count, TSolutionCount::One);
+    EXPECT_EQ(check.Level, Find<QComboBox>("ComboBoxLevel")->currentData().toInt());
+
+    // Unsaved: making another asks first.
+    Dialogs->Answers = {true};
+    MakeProblem(size.SizeItem, QStringLiteral("4711"));
+    EXPECT_EQ(Dialogs->Warnings.size(), 1u);
+    EXPECT_EQ(ProblemText(Board()), first);
+    // Without a seed typed, the next problem takes the next seed.
+    Dialogs->Answers = {true};
+    Press(Find<QPushButton>("ButtonGenerate"));
+    QTest::mouseClick(Find<TRadioGroup>("RadioGroupSize")->Item(size.SizeItem), Qt::LeftButton);
+    WaitForTools();
+    EXPECT_EQ(Find<QLineEdit>("EditSeed")->text(), QStringLiteral("4712"));
+    EXPECT_NE(ProblemText(Board()), first);
+    Dialogs->Warnings.clear();
+    TGameTestAccess::SetModified(Game(), false);
+  }
+}
+
+TEST_F(EngineToolsTest, AHintOnTheSampleNamesARoomTheSolutionPaintsThatColour) {
+  TPuzzle puzzle;
+  const TCheckResult solution = CheckBoard(Board(), puzzle);
+  ASSERT_EQ(solution.Count, TSolutionCount::One);
+  ChooseMenu(1);
+  EXPECT_FALSE(Find<QPushButton>("ButtonHint")->isEnabled());
+  Press(Find<QPushButton>("ButtonStart"));
+  const QImage before = Picture();
+  Press(Find<QPushButton>("ButtonHint"));
+  WaitForTools();
+
+  ASSERT_EQ(Dialogs->Messages.size(), 1u);
+  const QRegularExpressionMatch named =
+      QRegularExpression(QStringLiteral("^(\\d+) 行 (\\d+) 列の部屋は(道|草むら)：")).match(Dialogs->Messages[0]);
+  ASSERT_TRUE(named.hasMatch()) << Dialogs->Messages[0].toStdString();
+  const int row = named.captured(1).toInt();
+  const int col = named.captured(2).toInt();
+  const uint8_t shade = named.captured(3) == QStringLiteral("道") ? ShadeRoad : ShadeBush;
+  const int room = puzzle.CellRoom[(row - 1) * puzzle.Cols + col - 1];
+  EXPECT_EQ(solution.Solution[room], shade);
+  EXPECT_EQ(Board().RoomOf(row, col).Color, ColorEmpty);
+  // The room is framed on the board and nothing is painted.
+  EXPECT_EQ(Overlay().Kind(), TBoardOverlay::MarkHint);
+  EXPECT_EQ(Overlay().MarkedCells().size(), static_cast<std::size_t>(puzzle.RoomCellStart[room + 1] - puzzle.RoomCellStart[room]));
+  EXPECT_TRUE(SetOf(Overlay().MarkedCells()).count({row, col}));
+  EXPECT_TRUE(Framed(Shown(), row, col, TBoardOverlay::MarkHint));
+  EXPECT_EQ(Picture(), before);
+  EXPECT_EQ(Game().Moves().Count, 0);
+  EXPECT_TRUE(Game().HintTaken());
+  EXPECT_EQ(EnabledMask(), MaskRunning);
+}
+
+// A full board whose road falls apart: the hint says that the painting already
+// breaks the rules instead of naming a room.
+TEST_F(EngineToolsTest, AHintOnAPaintingThatBreaksTheRulesSaysSo) {
+  OpenForSolving(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")));
+  Press(Find<QPushButton>("ButtonStart"));
+  ClickAt(1, 2, Qt::RightButton);  // A bush
+  ClickAt(2, 1, Qt::LeftButton);   // E road
+  ClickAt(2, 4, Qt::RightButton);  // C bush
+  ClickAt(3, 2, Qt::RightButton);  // B bush
+  ClickAt(4, 3, Qt::LeftButton);   // D road: Ｇ's road is cut off from Ｓ's
+  ASSERT_EQ(Game().Moves().Count, 5);
+  ASSERT_EQ(Dialogs->Messages.size(), 1u);  // the verdict on the full board
+  const QImage before = Picture();
+  Press(Find<QPushButton>("ButtonHint"));
+  WaitForTools();
+  ASSERT_EQ(Dialogs->Messages.size(), 2u);
+  EXPECT_TRUE(Dialogs->Messages[1].startsWith(QStringLiteral("この塗り方はすでに決まりに反しています")))
+      << Dialogs->Messages[1].toStdString();
+  EXPECT_TRUE(Game().HintTaken());
+  EXPECT_EQ(Picture(), before);
+  if (!Overlay().IsEmpty()) {
+    EXPECT_EQ(Overlay().Kind(), TBoardOverlay::MarkContradiction);
+    const QImage shown = Shown();
+    for (const TCellPos& cell : Overlay().MarkedCells())
+      EXPECT_TRUE(Framed(shown, cell.Row, cell.Col, TBoardOverlay::MarkContradiction));
+  }
+}
+
+TEST_F(EngineToolsTest, AHintedGameIsSolvedWithoutBestTimeAndStartForgetsTheHint) {
+  OpenForSolving(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")));
+  Press(Find<QPushButton>("ButtonStart"));
+  Press(Find<QPushButton>("ButtonHint"));
+  WaitForTools();
+  ASSERT_TRUE(Game().HintTaken()) << Dialogs->Messages.at(0).toStdString();
+  const struct {
+    int Row, Col;
+    Qt::MouseButton Button;
+  } solution[] = {{1, 3, Qt::LeftButton}, {3, 2, Qt::LeftButton}, {2, 4, Qt::RightButton}, {4, 3, Qt::RightButton},
+                  {2, 2, Qt::RightButton}};
+  Clock->Now += 42;
+  Tick();
+  for (const auto& move : solution) ClickAt(move.Row, move.Col, move.Button);
+
+  ASSERT_EQ(Dialogs->Messages.size(), 2u);
+  EXPECT_EQ(Dialogs->Messages[1],
+            QStringLiteral("　　お　め　で　と　う　　\rヒントを使ったので，この時間は最高記録になりません"));
+  EXPECT_EQ(EnabledMask(), MaskSolved);
+  EXPECT_FALSE(QFile::exists(PathIn(QStringLiteral("Kobito_Kotae.txt"))));
+  EXPECT_EQ(Game().Times().BestSeconds, NoRecordSeconds);
+  EXPECT_EQ(Game().Problem().Records.Lines.Line(0).substr(20, 10), "   3600000");
+
+  // A new game starts without the hint, and its solution is a best time again.
+  Dialogs->Answers = {true};  // to start afresh
+  Press(Find<QPushButton>("ButtonStart"));
+  EXPECT_FALSE(Game().HintTaken());
+  for (const auto& move : solution) ClickAt(move.Row, move.Col, move.Button);
+  EXPECT_EQ(Dialogs->Messages.back(), QStringLiteral("　　お　め　で　と　う　　"));
+  EXPECT_TRUE(QFile::exists(PathIn(QStringLiteral("Kobito_Kotae.txt"))));
+}
+
+TEST_F(EngineToolsTest, AHintedSavedGameIsWrittenAsAnyGameAndOpensWithoutTheHint) {
+  OpenForSolving(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")));
+  Press(Find<QPushButton>("ButtonStart"));
+  ClickAt(1, 3);
+  Press(Find<QPushButton>("ButtonHint"));
+  WaitForTools();
+  ASSERT_TRUE(Game().HintTaken());
+  Press(Find<QPushButton>("ButtonPause"));
+  Dialogs->ChosenFiles.push_back(PathIn(QStringLiteral("Kobito_.txt")));
+  Press(Find<QPushButton>("ButtonSaveAll"));
+  // The file holds exactly the problem, the time and the moves: the reader of
+  // earlier releases refuses anything more.
+  EXPECT_EQ(ReadBytes(PathIn(QStringLiteral("Kobito_.txt"))),
+            FixtureBytes("playing-small.txt") + "   1  0\r\n   1   3   0\r\n");
+  OpenForSolving(PathIn(QStringLiteral("Kobito_.txt")));
+  EXPECT_EQ(Game().Moves().Count, 1);
+  EXPECT_FALSE(Game().HintTaken());
+}
+
+TEST_F(EngineToolsTest, ARefusedPaintingFlashesTheRingItWouldHaveClosed) {
+  OpenForSolving(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")));
+  Press(Find<QPushButton>("ButtonStart"));
+  ClickAt(1, 3);  // A road
+  const QImage before = Picture();
+  ClickAt(2, 2);  // E road would close a block of four road cells
+  EXPECT_EQ(CellColour(2, 2), clWhite);
+  EXPECT_EQ(Game().Moves().Count, 1);
+  EXPECT_TRUE(Dialogs->Messages.empty());
+  EXPECT_EQ(Picture(), before);
+
+  ASSERT_EQ(Overlay().Kind(), TBoardOverlay::MarkRing);
+  const std::vector<TCellPos> ring = Overlay().MarkedCells();
+  ASSERT_GE(ring.size(), 4u);
+  EXPECT_TRUE(SetOf(ring).count({2, 2}) || SetOf(ring).count({2, 1}));
+  // Around the ring, each cell is beside the next, the last beside the first.
+  for (std::size_t k = 0; k < ring.size(); ++k) {
+    const TCellPos a = ring[k];
+    const TCellPos b = ring[(k + 1) % ring.size()];
+    EXPECT_EQ(std::abs(a.Row - b.Row) + std::abs(a.Col - b.Col), 1);
+  }
+  QImage shown = Shown();
+  for (const TCellPos& cell : ring) EXPECT_TRUE(Framed(shown, cell.Row, cell.Col, TBoardOverlay::MarkRing));
+
+  auto* timer = Find<QTimer>("TimerRingFlash");
+  EXPECT_TRUE(timer->isActive());
+  ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout"));
+  EXPECT_TRUE(Overlay().IsEmpty());
+  shown = Shown();
+  for (const TCellPos& cell : ring) EXPECT_FALSE(Framed(shown, cell.Row, cell.Col, TBoardOverlay::MarkRing));
+}
+
+TEST_F(EngineToolsTest, AnExportedPictureShowsTheWallsWhereTheProblemPutsThem) {
+  ChooseMenu(0);
+  constexpr int CellSize = 30;
+  constexpr int Unit = CellSize / 2;
+  for (const char* name : {"sample.png", "sample.svg"}) {
+    SCOPED_TRACE(name);
+    Dialogs->NumberAnswers = {CellSize};
+    Dialogs->ChosenFiles.push_back(PathIn(QString::fromLatin1(name)));
+    Press(Find<QPushButton>("ButtonExport"));
+    // The sample has no name of its own: the picture is offered the name of a new problem.
+    EXPECT_EQ(Dialogs->FileDialogs.back().FileName, QStringLiteral("Perolanth.png"));
+    EXPECT_TRUE(Dialogs->Messages.empty());
+
+    QImage picture;
+    if (QString::fromLatin1(name).endsWith(QStringLiteral(".png"))) {
+      ASSERT_TRUE(picture.load(PathIn(QString::fromLatin1(name))));
+    } else {
+      QSvgRenderer svg(PathIn(QString::fromLatin1(name)));
+      ASSERT_TRUE(svg.isValid());
+      // The generator writes its size in millimetres; the picture's pixels are the view box.
+      picture = QImage(svg.viewBox().size(), QImage::Format_RGB32);
+      picture.fill(Qt::white);
+      QPainter painter(&picture);
+      svg.render(&painter);
+    }
+    const TBoard& board = Board();
+    ASSERT_EQ(picture.size(), QSize(CellSize * (board.ColCount + 1), CellSize * (board.RowCount + 1)));
+    EXPECT_EQ(picture.pixelColor(1, 1), QColor(Qt::white));
+    // The pixel beside each inner line's midpoint: black exactly on a wall (a thin
+    // line is one pixel wide, a wall five).
+    int walls = 0;
+    for (int i = 1; i < 2 * board.RowCount; ++i)
+      for (int j = 1; j < 2 * board.ColCount; ++j) {
+        if ((i + j) % 2 == 0) continue;
+        const QPoint mid(Unit + j * Unit, Unit + i * Unit);
+        const QPoint side = mid + (i % 2 != 0 ? QPoint(1, 0) : QPoint(0, 1));
+        const bool thick = board.Lattice(i, j).Kind == KindThick;
+        walls += thick;
+        EXPECT_EQ(picture.pixelColor(side) == QColor(Qt::black), thick) << "edge " << i << "," << j;
+      }
+    EXPECT_GT(walls, 0);
+  }
+}
+
+TEST_F(EngineToolsTest, AnExportedSolutionShowsEveryCellInItsSolutionColour) {
+  ChooseMenu(0);
+  TPuzzle puzzle;
+  const TCheckResult solution = CheckBoard(Board(), puzzle);
+  ASSERT_EQ(solution.Count, TSolutionCount::One);
+  constexpr int CellSize = 24;
+  Dialogs->NumberAnswers = {CellSize};
+  Dialogs->ChosenFiles.push_back(PathIn(QStringLiteral("answer.png")));
+  Dialogs->ChosenFilters.push_back(3);  // 解答つきの画像 PNG
+  Press(Find<QPushButton>("ButtonExport"));
+  WaitForTools();
+  ASSERT_TRUE(Dialogs->Messages.empty());
+  QImage picture;
+  ASSERT_TRUE(picture.load(PathIn(QStringLiteral("answer.png"))));
+  // Near each cell's upper left corner, clear of lines and symbols.
+  for (int cell = 0; cell < puzzle.CellCount(); ++cell) {
+    const QPoint corner(CellSize / 2 + puzzle.ColOf(cell) * CellSize + 4, CellSize / 2 + puzzle.RowOf(cell) * CellSize + 4);
+    const TColor expected = solution.Solution[puzzle.CellRoom[cell]] == ShadeRoad ? clRoadYellow : clGreen;
+    ASSERT_EQ(PixelColour(picture, corner), expected) << "cell " << cell;
+  }
+  // The board on screen is still the problem being edited.
+  EXPECT_EQ(Board().Mode, ModeEditing);
+}
