@@ -21,6 +21,8 @@ class TSilentDialogs : public TDialogs {
   void ShowMessage(const QString&) override { ++Messages; }
   bool ConfirmWarning(const QString&) override { return true; }
   bool ExecuteFileDialog(TFileDialog&) override { return false; }
+  std::optional<int> Choose(const QString&, const QStringList&) override { return std::nullopt; }
+  std::optional<int> AskNumber(const QString&, int value, int, int, int) override { return value; }
   int Messages = 0;
 };
 

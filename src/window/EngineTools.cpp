@@ -301,14 +301,14 @@ void TEngineTools::Export() {
             [this, picture, size, file, vectors](const TEngineControl& control) -> TEngineTask::TCompletion {
               // Read from the picture's own board, so its rooms are the puzzle's.
               auto puzzle = std::make_shared<TPuzzle>(ReadPuzzle(*picture));
-              auto result = std::make_shared<TCheckResult>(CheckPuzzle(*puzzle, control, false));
+              auto result = std::make_shared<TCheckResult>(CheckPuzzle(*puzzle, control));
               return [this, picture, puzzle, result, size, file, vectors] {
                 if (result->Count != TSolutionCount::One) {
                   Dialogs.ShowMessage(QStringLiteral("解が一つに決まらないので，解答つきの画像は作れません"));
                   return;
                 }
                 for (int room = 0; room < puzzle->RoomCount(); ++room)
-                  picture->Rooms[room + 1].Color = result->Solution[room];
+                  picture->Rooms[room + 1].Color = static_cast<TRoomColor>(result->Solution[room]);
                 WriteExport(*picture, size, file, vectors);
               };
             });
