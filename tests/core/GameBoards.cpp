@@ -54,3 +54,19 @@ TBoardSnapshot TakeSnapshot(const TBoard& board) {
   snapshot.BushCells = board.BushCells;
   return snapshot;
 }
+
+void Play(TTestGame& game, const std::vector<TClickStep>& steps) {
+  for (const TClickStep& s : steps) game.Click(s.Row, s.Col, s.Button);
+}
+
+const std::vector<std::string> PaintRooms = {"aabc", "deef"};
+const std::vector<std::string> PaintMarks = {"S...", "...."};
+
+const std::vector<TMoveKindCase> MoveKindCases = {
+    {"road painting", {{1, 3, 1}}, {2, 2, 0}},
+    {"bush painting", {{1, 3, 0}}, {2, 2, 1}},
+    {"emptying a road room", {{2, 2, 0}}, {2, 3, 1}},
+    {"emptying a bush room", {{1, 4, 1}}, {1, 4, 0}},
+    {"putting a dot", {{1, 3, 0}}, {1, 3, 0}},
+    {"taking a dot off", {{1, 2, 0}}, {1, 2, 1}},
+};

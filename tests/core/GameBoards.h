@@ -44,3 +44,19 @@ struct TBoardSnapshot {
 };
 
 TBoardSnapshot TakeSnapshot(const TBoard& board);
+
+// Each click of the steps, in order.
+void Play(TTestGame& game, const std::vector<TClickStep>& steps);
+
+// A small board for painting: room a = (1,1)-(1,2) holding S, b, c, d single,
+// e = (2,2)-(2,3), f single.
+extern const std::vector<std::string> PaintRooms;
+extern const std::vector<std::string> PaintMarks;
+
+// One move of each kind on the painting board, after the steps that set it up.
+struct TMoveKindCase {
+  const char* Name;
+  std::vector<TClickStep> Setup;
+  TClickStep Move;
+};
+extern const std::vector<TMoveKindCase> MoveKindCases;

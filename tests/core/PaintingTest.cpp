@@ -4,10 +4,6 @@
 
 namespace {
 
-// Rooms: a = (1,1)-(1,2) holding S, b, c, d single, e = (2,2)-(2,3), f single.
-const std::vector<std::string> PaintRooms = {"aabc", "deef"};
-const std::vector<std::string> PaintMarks = {"S...", "...."};
-
 // Colours per cell (R road, B bush, '.' empty) and marks (S, '*' dot, '.').
 std::vector<std::string> ColorPicture(const TTestGame& game) {
   std::vector<std::string> rows;
@@ -29,10 +25,6 @@ std::vector<std::string> MarkPicture(const TTestGame& game) {
     rows.push_back(row);
   }
   return rows;
-}
-
-void Play(TTestGame& game, const std::vector<TClickStep>& steps) {
-  for (const TClickStep& s : steps) game.Click(s.Row, s.Col, s.Button);
 }
 
 struct TransitionCase {
@@ -118,23 +110,8 @@ TEST(ClickCell, IgnoresCellsAndButtonsThatDoNotExist) {
   EXPECT_EQ(game.Game->Moves().Count, 0);
 }
 
-struct UndoCase {
-  const char* Name;
-  std::vector<TClickStep> Setup;
-  TClickStep Move;
-};
-
-const std::vector<UndoCase> UndoCases = {
-    {"road painting", {{1, 3, 1}}, {2, 2, 0}},
-    {"bush painting", {{1, 3, 0}}, {2, 2, 1}},
-    {"emptying a road room", {{2, 2, 0}}, {2, 3, 1}},
-    {"emptying a bush room", {{1, 4, 1}}, {1, 4, 0}},
-    {"putting a dot", {{1, 3, 0}}, {1, 3, 0}},
-    {"taking a dot off", {{1, 2, 0}}, {1, 2, 1}},
-};
-
 TEST(UndoLastMove, RestoresTheBoardOfEachKindOfMove) {
-  for (const UndoCase& t : UndoCases) {
+  for (const TMoveKindCase& t : MoveKindCases) {
     SCOPED_TRACE(t.Name);
     // A failed assertion ends this case only.
     [&] {

@@ -19,10 +19,6 @@ const std::vector<std::string> GameMarks = {"S..G", "x..."};
 const std::vector<TClickStep> UnfinishedMoves = {{1, 2, 0}, {1, 2, 0}, {2, 3, 1}, {2, 3, 0}, {2, 2, 1}, {1, 3, 0}};
 const std::vector<TClickStep> SolvingMoves = {{1, 2, 0}, {1, 3, 0}, {2, 2, 1}, {2, 3, 1}, {2, 4, 1}};
 
-void Play(TTestGame& game, const std::vector<TClickStep>& steps) {
-  for (const TClickStep& s : steps) game.Click(s.Row, s.Col, s.Button);
-}
-
 // The whole file text of the board as it stands, with its game.
 std::string SavedText(const TGame& game) {
   return FormatProblemText(game.Board(), true, game.Moves().Moves.data(), game.Moves().Count,

@@ -9,34 +9,11 @@
 
 namespace {
 
-// Rooms: a = (1,1)-(1,2) holding S, b, c, d single, e = (2,2)-(2,3), f single.
-const std::vector<std::string> Rooms = {"aabc", "deef"};
-const std::vector<std::string> Marks = {"S...", "...."};
-
-void Play(TTestGame& game, const std::vector<TClickStep>& steps) {
-  for (const TClickStep& s : steps) game.Click(s.Row, s.Col, s.Button);
-}
-
-struct RedoCase {
-  const char* Name;
-  std::vector<TClickStep> Setup;
-  TClickStep Move;
-};
-
-const std::vector<RedoCase> RedoCases = {
-    {"road painting", {{1, 3, 1}}, {2, 2, 0}},
-    {"bush painting", {{1, 3, 0}}, {2, 2, 1}},
-    {"emptying a road room", {{2, 2, 0}}, {2, 3, 1}},
-    {"emptying a bush room", {{1, 4, 1}}, {1, 4, 0}},
-    {"putting a dot", {{1, 3, 0}}, {1, 3, 0}},
-    {"taking a dot off", {{1, 2, 0}}, {1, 2, 1}},
-};
-
 TEST(RedoMove, MakesEachKindOfMoveAgain) {
-  for (const RedoCase& t : RedoCases) {
+  for (const TMoveKindCase& t : MoveKindCases) {
     SCOPED_TRACE(t.Name);
     TTestGame game;
-    game.Start(Rooms, Marks);
+    game.Start(PaintRooms, PaintMarks);
     Play(game, t.Setup);
     game.Click(t.Move.Row, t.Move.Col, t.Move.Button);
     const TBoardSnapshot after = TakeSnapshot(game.Game->Board());
@@ -65,7 +42,7 @@ TEST(RedoMove, MakesEachKindOfMoveAgain) {
 // the board at every step is the one the moves left there.
 TEST(RedoMove, MakesSeveralUndoneMovesAgainInOrder) {
   TTestGame game;
-  game.Start(Rooms, Marks);
+  game.Start(PaintRooms, PaintMarks);
   std::vector<TBoardSnapshot> boards{TakeSnapshot(game.Game->Board())};
   for (const TClickStep& s : std::vector<TClickStep>{{1, 3, 0}, {2, 2, 1}, {1, 3, 0}}) {
     game.Click(s.Row, s.Col, s.Button);
@@ -101,7 +78,7 @@ TEST(RedoMove, ANewMoveOrANewGameEndsTheUndoneMoves) {
     SCOPED_TRACE(t.Name);
     TTestGame game;
     game.View.Answers = {true};  // starting again over logged moves asks first
-    game.Start(Rooms, Marks);
+    game.Start(PaintRooms, PaintMarks);
     Play(game, {{1, 3, 0}, {2, 2, 1}});
     game.Game->UndoLastMove();
     game.Game->UndoLastMove();
@@ -120,7 +97,7 @@ TEST(RedoMove, ANewMoveOrANewGameEndsTheUndoneMoves) {
 // road again would close a 2 x 2 road block with the Ｓ room.
 TEST(RedoMove, AMoveTheRulesNowRefuseDoesNothingAndEndsTheUndoneMoves) {
   TTestGame game;
-  game.Start(Rooms, Marks);
+  game.Start(PaintRooms, PaintMarks);
   Play(game, {{1, 4, 1}, {2, 1, 0}});
   game.Game->UndoLastMove();
   game.Game->UndoLastMove();
