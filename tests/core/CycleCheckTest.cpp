@@ -42,16 +42,21 @@ const std::vector<CycleCase> CycleCases = {
     {"bush counted apart from road", {"abc", "def"}, {"BRB", "BBB"}, 2, 2, true, 5},
 };
 
+// Draws and paints the case's board; the room of the case's cell.
+uint16_t SetUpCase(TBoard& board, const CycleCase& t) {
+  DrawRooms(board, t.Rooms);
+  board.AnalyzeRooms();
+  board.ResetPlay();
+  PaintRooms(board, t.Colors);
+  return board.Cell(t.Row, t.Col).Room;
+}
+
 TEST(CheckCycles, FindsExactlyTheRings) {
   for (const CycleCase& t : CycleCases) {
     SCOPED_TRACE(t.Name);
     TTestGame game;
     TBoard& board = game.BoardToSetUp();
-    DrawRooms(board, t.Rooms);
-    board.AnalyzeRooms();
-    board.ResetPlay();
-    PaintRooms(board, t.Colors);
-    const uint16_t room = board.Cell(t.Row, t.Col).Room;
+    const uint16_t room = SetUpCase(board, t);
     EXPECT_EQ(game.Game->CheckCycles(room), t.Accepted);
     if (t.Accepted) {
       const uint16_t reached = board.Rooms[room].Color == ColorRoad ? board.ReachedRoad : board.ReachedBush;
@@ -70,11 +75,7 @@ TEST(FindRing, GivesARingExactlyWhereTheWalkFindsOne) {
     SCOPED_TRACE(t.Name);
     TTestGame game;
     TBoard& board = game.BoardToSetUp();
-    DrawRooms(board, t.Rooms);
-    board.AnalyzeRooms();
-    board.ResetPlay();
-    PaintRooms(board, t.Colors);
-    const uint16_t room = board.Cell(t.Row, t.Col).Room;
+    const uint16_t room = SetUpCase(board, t);
     const std::vector<TCellPos> ring = FindRing(board, room);
     if (t.Accepted) {
       EXPECT_TRUE(ring.empty());
