@@ -20,6 +20,7 @@
 #include "game/MoveLog.h"
 #include "game/PlayTimes.h"
 #include "game/ProblemFile.h"
+#include "game/RingGuard.h"
 
 struct TParsedGame;
 
@@ -142,6 +143,9 @@ class TGame {
   bool ApplyEffect(TMoveEffect effect, uint16_t room, uint8_t row, uint8_t col);
   bool PaintEmptyRoom(uint16_t room, TRoomColor color);
   bool StartCellIsRoad() const;
+  // Numbers the rooms and takes them back to the start of play: symbol rooms road,
+  // the rest empty, no dots.
+  void ResetRooms();
   void MarkPath();
   void DrawPathDots();
   void ClearPathDots();
@@ -170,6 +174,10 @@ class TGame {
   // list is shown, and the list may be opened during a run, without either moving
   // the other's end.
   TCellPos TheSymbolTarget;
+
+  // Follows the colours of the rooms in play, so that a painting is judged without
+  // walking its whole colour.
+  TRingGuard Rings;
 
   // Breadth-first queue of the same-colour walk, slots 1 ... 65535.
   std::array<TCellPos, 65536> CellQueue{};

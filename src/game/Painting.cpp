@@ -6,6 +6,12 @@ constexpr const char* LogFullMessage =
     "手順が 65535 手に達したので，これ以上は打てません：一手戻してから打ってください";
 }  // namespace
 
+void TGame::ResetRooms() {
+  TheBoard.AnalyzeRooms();
+  TheBoard.ResetPlay();
+  Rings.Rebuild(TheBoard);
+}
+
 std::optional<TGame::TMoveEffect> TGame::EffectOfClick(uint8_t button, const TRoomRec& room,
                                                        uint8_t mark) {
   if (button == ButtonLeft) {
@@ -66,11 +72,10 @@ bool TGame::ApplyEffect(TMoveEffect effect, uint16_t room, uint8_t row, uint8_t 
   return false;
 }
 
-// The colour goes in on trial, before any counter or drawing, so that the walk sees
-// the board as it would be.
 bool TGame::PaintEmptyRoom(uint16_t room, TRoomColor color) {
-  TheBoard.Rooms[room].Color = color;
-  if (!CheckCycles(room)) {
+  if (Rings.ClosesRing(TheBoard, room, color)) {
+    // The ring is found on the board as it would be.
+    TheBoard.Rooms[room].Color = color;
     View.ShowRefusedRing(FindRing(TheBoard, room));
     TheBoard.Rooms[room].Color = ColorEmpty;
     return false;
@@ -81,6 +86,7 @@ bool TGame::PaintEmptyRoom(uint16_t room, TRoomColor color) {
 
 void TGame::SetRoomColor(uint16_t room, TRoomColor color) {
   TRoomRec& rec = TheBoard.Rooms[room];
+  if (rec.Color != ColorEmpty) Rings.Leave(TheBoard, room);
   if (color == ColorEmpty) {
     ++TheBoard.EmptyRooms;
     (rec.Color == ColorRoad ? TheBoard.RoadCells : TheBoard.BushCells) -= rec.CellCount;
@@ -89,6 +95,7 @@ void TGame::SetRoomColor(uint16_t room, TRoomColor color) {
     (color == ColorRoad ? TheBoard.RoadCells : TheBoard.BushCells) += rec.CellCount;
   }
   rec.Color = color;
+  if (color != ColorEmpty) Rings.Join(TheBoard, room);
   uint8_t row = rec.FirstRow;
   uint8_t col = rec.FirstCol;
   while (row != 0) {

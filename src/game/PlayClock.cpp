@@ -22,8 +22,7 @@ void TGame::StartGame() {
     View.ShowMessage(*refusal);
     return;
   }
-  TheBoard.AnalyzeRooms();
-  TheBoard.ResetPlay();
+  ResetRooms();
   View.DrawBoard();
   TheMoves.Clear();
   TheHintTaken = false;

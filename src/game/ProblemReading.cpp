@@ -89,8 +89,7 @@ void TGame::ShowParsedProblem(const TParsedGame& game, bool withGame) {
 // Nobody watches the replay move by move: the view holds its drawing meanwhile and
 // the board is drawn once at the end, also when a move fails.
 void TGame::ContinueSavedGame(const TParsedGame& game) {
-  TheBoard.AnalyzeRooms();
-  TheBoard.ResetPlay();
+  ResetRooms();
   if (!game.Present) {
     View.DrawBoard();
     return;

@@ -57,7 +57,7 @@ void DrawRandomBoard(std::mt19937& random, TBoard& board) {
 bool GameAccepts(TTestGame& game, const std::vector<uint8_t>& shades) {
   TGame& g = *game.Game;
   TBoard& board = game.BoardToSetUp();
-  board.ResetPlay();
+  TGameTestAccess::ResetRooms(g);
   board.Mode = ModeSolving;
   TGameTestAccess::Moves(g).Count = 0;
   game.View.Calls.clear();

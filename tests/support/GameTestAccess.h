@@ -17,4 +17,6 @@ class TGameTestAccess {
   static void SetModified(TGame& game, bool modified) { game.TheModified = modified; }
   static void SetProblemName(TGame& game, const std::string& fileName) { game.SetProblemName(fileName); }
   static void RecordBestTime(TGame& game) { game.RecordBestTime(); }
+  // The hand-drawn board numbered and taken back to the start of play, as a game starts.
+  static void ResetRooms(TGame& game) { game.ResetRooms(); }
 };

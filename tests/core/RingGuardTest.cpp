@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GameBoards.h"
+#include "board/RoomNeighbours.h"
+
+namespace {
+
+TEST(RoomNeighbours, CountsTheSidesBetweenRoomsAndInsideEach) {
+  // Rooms in reading order: a = 1, b = 2, c = 3, the second a = 4.
+  auto board = std::make_unique<TBoard>();
+  DrawRooms(*board, {"aab", "ccb", "caa", "caa"});
+  ASSERT_TRUE(board->AnalyzeRooms().Ok);
+  TRoomNeighbours neighbours;
+  neighbours.Build(*board);
+  const std::map<std::pair<int, int>, int> expected = {
+      {{1, 2}, 1}, {{1, 3}, 2}, {{2, 3}, 1}, {{2, 4}, 1}, {{3, 4}, 3}};
+  for (uint16_t room = 1; room <= 4; ++room) {
+    SCOPED_TRACE(room);
+    std::map<std::pair<int, int>, int> found;
+    for (const TRoomNeighbour& next : neighbours.Of(room)) {
+      const std::pair<int, int> pair{std::min<int>(room, next.Room), std::max<int>(room, next.Room)};
+      EXPECT_EQ(found.count(pair), 0u) << "room " << next.Room << " listed twice";
+      found[pair] = next.Sides;
+      EXPECT_EQ(expected.at(pair), next.Sides);
+    }
+    int listed = 0;
+    for (const auto& [pair, sides] : expected) listed += pair.first == room || pair.second == room;
+    EXPECT_EQ(static_cast<int>(found.size()), listed);
+  }
+  const std::vector<int> innerSides = {1, 1, 3, 4};  // the second a is a 2 x 2 block
+  for (uint16_t room = 1; room <= 4; ++room) EXPECT_EQ(neighbours.InnerSides(room), innerSides[room - 1]);
+}
+
+// Random boards of a few letters (so rooms of odd shapes, some holding a ring
+// inside) with random symbols (so fixed road, at times already a ring), played with
+// random clicks, undos and redos. Every painting of an empty room is accepted
+// exactly when the walk over the board as it would be finds no ring.
+TEST(RingGuard, AgreesWithTheWalkOnRandomGames) {
+  std::mt19937 random(11);
+  for (int boardNumber = 0; boardNumber < 300; ++boardNumber) {
+    SCOPED_TRACE(boardNumber);
+    const int rows = 2 + static_cast<int>(random() % 6);
+    const int cols = 2 + static_cast<int>(random() % 6);
+    const int letters = 2 + static_cast<int>(random() % 3);
+    std::vector<std::string> rooms(rows, std::string(cols, 'a'));
+    std::vector<std::string> marks(rows, std::string(cols, '.'));
+    for (int r = 0; r < rows; ++r) {
+      for (int c = 0; c < cols; ++c) {
+        rooms[r][c] = static_cast<char>('a' + random() % letters);
+        if (random() % 8 == 0) marks[r][c] = 'o';
+      }
+    }
+    TTestGame game;
+    game.Start(rooms, marks);
+    const TBoard& board = game.Game->Board();
+    TBoard& trial = game.BoardToSetUp();
+    for (int step = 0; step < 120; ++step) {
+      SCOPED_TRACE(step);
+      const int choice = static_cast<int>(random() % 10);
+      if (choice == 0) {
+        game.Game->UndoLastMove();
+        continue;
+      }
+      if (choice == 1) {
+        game.Game->RedoMove();
+        continue;
+      }
+      const uint8_t row = static_cast<uint8_t>(1 + random() % rows);
+      const uint8_t col = static_cast<uint8_t>(1 + random() % cols);
+      const uint8_t button = static_cast<uint8_t>(random() % 2);
+      const uint16_t room = board.Cell(row, col).Room;
+      if (board.Rooms[room].Color != ColorEmpty) {
+        game.Game->ClickCell(row, col, button);
+        continue;
+      }
+      const TRoomColor color = button == 0 ? ColorRoad : ColorBush;
+      trial.Rooms[room].Color = color;
+      const bool walkAccepts = game.Game->CheckCycles(room);
+      trial.Rooms[room].Color = ColorEmpty;
+      game.Game->ClickCell(row, col, button);
+      ASSERT_EQ(board.Rooms[room].Color, walkAccepts ? color : ColorEmpty)
+          << "cell (" << int{row} << ", " << int{col} << "), button " << int{button};
+    }
+  }
+}
+
+}  // namespace
