@@ -145,7 +145,8 @@ void BM_OpenSavedGame(benchmark::State& state) {
     window.Game().OpenProblem(file, true);
     TWindow::Settle();
   }
-  if (window.Game().Moves().Count != MoveLogSlots) state.SkipWithError("the replay lost moves");
+  const bool allLogged = window.Game().Moves().Count == MoveLogSlots;
+  if (allLogged == (state.range(0) == RingRefusals)) state.SkipWithError("the replay logged other moves");
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_OpenSavedGame)
@@ -153,6 +154,7 @@ BENCHMARK(BM_OpenSavedGame)
     ->Arg(RoadJoining)
     ->Arg(BushToggles)
     ->Arg(DotToggles)
+    ->Arg(RingRefusals)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -169,6 +169,8 @@ class TGame {
   TProblemFile TheProblem;
   bool TheModified = false;
   bool TheHintTaken = false;
+  // A saved game's moves are being made again, unseen.
+  bool ReplayUnderWay = false;
   TWallRun WallRun;
   // The symbol list's cell has fields of its own: walls may be drawn while the
   // list is shown, and the list may be opened during a run, without either moving

@@ -74,10 +74,13 @@ bool TGame::ApplyEffect(TMoveEffect effect, uint16_t room, uint8_t row, uint8_t 
 
 bool TGame::PaintEmptyRoom(uint16_t room, TRoomColor color) {
   if (Rings.ClosesRing(TheBoard, room, color)) {
-    // The ring is found on the board as it would be.
-    TheBoard.Rooms[room].Color = color;
-    View.ShowRefusedRing(FindRing(TheBoard, room));
-    TheBoard.Rooms[room].Color = ColorEmpty;
+    // The ring is found on the board as it would be, and only for someone to see:
+    // a replay that meets many refused moves would otherwise walk the road for each.
+    if (!ReplayUnderWay) {
+      TheBoard.Rooms[room].Color = color;
+      View.ShowRefusedRing(FindRing(TheBoard, room));
+      TheBoard.Rooms[room].Color = ColorEmpty;
+    }
     return false;
   }
   SetRoomColor(room, color);

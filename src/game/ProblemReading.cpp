@@ -102,13 +102,16 @@ void TGame::ContinueSavedGame(const TParsedGame& game) {
   TheTimes.ElapsedSeconds = game.Seconds;
   TheTimes.BestSeconds = game.Seconds;
   View.HoldDrawing(true);
+  ReplayUnderWay = true;
   try {
     for (const TMoveRec& move : game.Moves) ClickCell(move.Row, move.Col, move.Button);
   } catch (...) {
+    ReplayUnderWay = false;
     View.HoldDrawing(false);
     View.DrawBoard();
     throw;
   }
+  ReplayUnderWay = false;
   View.HoldDrawing(false);
   View.DrawBoard();
   View.ProcessPendingEvents();

@@ -148,6 +148,27 @@ TEST_F(SavedGameTest, ReplayIsDrawnOnceAtTheEnd) {
   EXPECT_EQ(*(released + 1), "DrawBoard");
 }
 
+// A saved game may hold a move that closes a ring (written by hand or by another
+// program): the replay leaves it out as the click does, and shows no ring, which
+// nobody would see; the next refused click shows its ring again.
+TEST_F(SavedGameTest, ReplayLeavesOutARingMoveWithoutShowingIt) {
+  TTestGame first;
+  first.Start({"ab", "cd"}, {"S.", ".G"});
+  const std::vector<TMoveRec> moves = {{}, {1, 2, 0}, {2, 1, 0}, {2, 1, 1}};
+  const std::string text = FormatProblemText(first.Game->Board(), true, moves.data(), 3, 30);
+  TTestGame second;
+  second.Game->OpenProblem(WriteFile("Perolanth_.txt", text), true);
+  EXPECT_TRUE(second.View.RefusedRings.empty());
+  ASSERT_EQ(second.Game->Moves().Count, 2);
+  EXPECT_EQ(second.Game->Moves().Moves[2].Button, 1);
+  EXPECT_EQ(second.ColorAt(2, 1), ColorBush);
+  second.Game->ContinueGame();
+  second.Game->UndoLastMove();
+  second.Click(2, 1, 0);
+  EXPECT_EQ(second.ColorAt(2, 1), ColorEmpty);
+  EXPECT_EQ(second.View.RefusedRings.size(), 1u);
+}
+
 TEST_F(SavedGameTest, OpeningASavedGameStopsAClockStillRunning) {
   TTestGame first;
   first.Start(GameRooms, GameMarks);

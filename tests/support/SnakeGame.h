@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameTestAccess.h"
 #include "NullView.h"
@@ -83,7 +84,7 @@ struct TSnakeGame {
 // An even row in the middle: its connector joins the two halves of the road.
 inline int SnakeMiddleRow(TSnakeShape shape) { return shape.Rows / 4 * 2; }
 
-enum TSnakeMoveKind { RoadJoining, BushToggles, DotToggles };
+enum TSnakeMoveKind { RoadJoining, BushToggles, DotToggles, RingRefusals };
 
 // The text of a saved game of moveCount moves on a snake board: the whole board
 // painted, then one kind of move repeated until the log holds moveCount moves.
@@ -103,6 +104,14 @@ inline std::string SnakeSavedGame(TSnakeShape shape, TSnakeMoveKind kind, int mo
       snake.PaintBush();
       for (int k = 0; !full(); ++k) snake.Paint(middle, shape.BushCol(middle), k % 2 == 0 ? 0 : 1);
       break;
+    case RingRefusals:
+      // The middle bush room emptied, then painted road again and again: each time
+      // it would close a ring with the road rows on both sides. The game logs none of
+      // these moves, so they are written after its log.
+      snake.PaintRoad();
+      snake.PaintBush();
+      snake.Paint(middle, shape.BushCol(middle), 0);
+      break;
     case DotToggles:
       snake.PaintBush();
       snake.PaintRoad();
@@ -111,6 +120,9 @@ inline std::string SnakeSavedGame(TSnakeShape shape, TSnakeMoveKind kind, int mo
       }
       break;
   }
-  const TMoveLog& moves = snake.Game->Moves();
-  return FormatProblemText(snake.Game->Board(), true, moves.Moves.data(), moves.Count, 600);
+  std::vector<TMoveRec> moves(snake.Game->Moves().Moves.begin(),
+                              snake.Game->Moves().Moves.begin() + snake.Game->Moves().Count + 1);
+  const TMoveRec refused{static_cast<uint8_t>(middle), static_cast<uint8_t>(shape.BushCol(middle)), 0};
+  if (kind == RingRefusals) moves.resize(static_cast<std::size_t>(moveCount) + 1, refused);
+  return FormatProblemText(snake.Game->Board(), true, moves.data(), static_cast<uint16_t>(moves.size() - 1), 600);
 }
