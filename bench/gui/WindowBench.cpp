@@ -32,6 +32,7 @@ void BM_WinningClick(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     window.Board() = *before;
+    TGameTestAccess::TakeColoursAsTheyStand(window.Game());
     TGameTestAccess::Moves(window.Game()) = moves;
     window.View->DrawBoard();
     TWindow::Settle();
