@@ -130,6 +130,13 @@ void ExpectSameBoard(const TGame& a, const TGame& b, bool withDots) {
   }
 }
 
+bool HasSavedGame(std::string_view text) {
+  static TBoard* scratch = new TBoard;
+  TParsedGame game;
+  ParseProblemText(TTextLines::FromText(text), true, *scratch, game);
+  return game.Present;
+}
+
 std::string SavedText(const TGame& game, uint16_t moveCount) {
   return FormatProblemText(game.Board(), true, game.Moves().Moves.data(), moveCount, game.Times().ElapsedSeconds);
 }
@@ -147,7 +154,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   TGame& again = SecondGame();
   if (!Open(again, SavedText(game, game.Moves().Count), "again.txt")) Fail("the saved game written back is refused");
-  ExpectSameBoard(game, again, true);
+  // A text without a game after its drawing opens without a verdict, while the game
+  // written back has one, whose path dots a board that is already solved.
+  ExpectSameBoard(game, again, HasSavedGame(std::string_view(reinterpret_cast<const char*>(data), size)));
   if (again.Moves().Count != game.Moves().Count) Fail("the saved game written back logs another number of moves");
   for (int k = 1; k <= game.Moves().Count; ++k) {
     const TMoveRec& x = game.Moves().Moves[k];
