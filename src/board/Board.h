@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "board/Lattice.h"
 
@@ -35,6 +36,9 @@ struct TRoomAnalysis {
   uint8_t OversizedRow = 0;  // its first cell in reading order
   uint8_t OversizedCol = 0;
 };
+
+// The refusal of a room too large to record, naming its size and its first cell.
+std::string DescribeOversizedRoom(const TRoomAnalysis& analysis);
 
 struct TCellPos {
   uint8_t Row = 0;

@@ -108,3 +108,9 @@ void TBoard::ResetPlay() {
     }
   }
 }
+
+std::string DescribeOversizedRoom(const TRoomAnalysis& analysis) {
+  return std::to_string(analysis.OversizedRow) + " 行 " + std::to_string(analysis.OversizedCol) +
+         " 列から始まる部屋が " + std::to_string(analysis.OversizedCells) +
+         " マスあります：一つの部屋は 255 マスまでにしてください";
+}

@@ -37,8 +37,7 @@ TPuzzle ReadPuzzle(TBoard& board) {
   if (!analysis.Ok) {
     puzzle.RoomCellStart.assign(1, 0);
     puzzle.Defect = TBoardDefect::RoomTooLarge;
-    puzzle.OversizedCells = analysis.OversizedCells;
-    puzzle.OversizedCell = (analysis.OversizedRow - 1) * puzzle.Cols + analysis.OversizedCol - 1;
+    puzzle.OversizedRoom = DescribeOversizedRoom(analysis);
     return puzzle;
   }
   const int cellCount = puzzle.CellCount();

@@ -164,8 +164,7 @@ std::string DescribeDefect(const TPuzzle& puzzle) {
     case TBoardDefect::SeveralStarts: return "Ｓが二つ以上あります";
     case TBoardDefect::SeveralGoals: return "Ｇが二つ以上あります";
     case TBoardDefect::RoomTooLarge:
-      return DescribeCell(puzzle, puzzle.OversizedCell) + "から始まる部屋が " +
-             std::to_string(puzzle.OversizedCells) + " マスあります：一つの部屋は 255 マスまでにしてください";
+      return puzzle.OversizedRoom;
     case TBoardDefect::SymbolRing: return "記号のある部屋だけで道が輪になっています";
   }
   return {};

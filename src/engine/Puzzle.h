@@ -53,8 +53,7 @@ struct TPuzzle {
   std::vector<int32_t> TriangleCells;
 
   TBoardDefect Defect = TBoardDefect::None;
-  int OversizedCells = 0;  // with RoomTooLarge: its size and its first cell
-  int OversizedCell = -1;
+  std::string OversizedRoom;  // with RoomTooLarge: the refusal, naming the room's size and first cell
 
   int CellCount() const { return Rows * Cols; }
   int RoomCount() const { return static_cast<int>(RoomCellStart.size()) - 1; }
