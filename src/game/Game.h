@@ -184,5 +184,10 @@ class TGame {
   std::array<TMoveEffect, MoveLogSlots + 1> MoveEffects{};
 
   // Scratch board that problem text is parsed into before it replaces the board.
-  std::unique_ptr<TBoard> Scratch;
+  // Allocated zeroed and never cleared as a whole: only what a parse writes
+  // becomes resident.
+  struct TFreeBoard {
+    void operator()(TBoard* board) const;
+  };
+  std::unique_ptr<TBoard, TFreeBoard> Scratch;
 };
