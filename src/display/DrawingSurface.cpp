@@ -1,5 +1,6 @@
 #include "display/DrawingSurface.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -35,11 +36,11 @@ constexpr TColor OffByThree(TColor color) { return color ^ 3u; }
 
 }  // namespace
 
-TDrawingSurface::TDrawingSurface(QWidget* owner) : QWidget(owner), TheCanvas(Image) {
+TDrawingSurface::TDrawingSurface(QWidget* owner, const QRect& area) : QWidget(owner), TheCanvas(Image) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  if (owner != nullptr) setGeometry(owner->contentsRect());
+  if (owner != nullptr) setGeometry(area.isNull() ? owner->contentsRect() : area);
   TheCanvas.SetChangeHandler([this](const QRect& area) { AddChange(area); });
   SetOrigin(width() / 2, height() / 2);
   SetUnit(60);
@@ -54,6 +55,12 @@ void TDrawingSurface::SetPixelRatio(qreal ratio) {
   Image.fill(RgbOf(clWhite));
   TheCanvas.SetPixelRatio(ratio);
   AddChange(Image.rect());
+}
+
+void TDrawingSurface::FollowPixelRatio(qreal ratio) {
+  if (ratio == Ratio) return;
+  SetPixelRatio(ratio);
+  emit PixelRatioChanged();
 }
 
 QSize TDrawingSurface::DeviceSize(QSize size) const {
@@ -227,6 +234,18 @@ void TDrawingSurface::RepaintChanges() {
   PendingArea = QRegion();
   PendingRects = 0;
   if (!area.isEmpty()) repaint(area);
+}
+
+// Qt tells a widget of its screen's new ratio from 6.6 on; before that, a widget
+// hears only that its window changed screens, which is also when its ratio changes.
+bool TDrawingSurface::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  if (event->type() == QEvent::DevicePixelRatioChange) FollowPixelRatio(devicePixelRatioF());
+#else
+  if (event->type() == QEvent::ScreenChangeInternal) FollowPixelRatio(devicePixelRatioF());
+#endif
+  return handled;
 }
 
 void TDrawingSurface::paintEvent(QPaintEvent* event) {
