@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/MappedMemory.h"
 #include "base/RangeError.h"
 #include "base/Rounding.h"
 
@@ -26,6 +27,27 @@ namespace {
 int32_t CheckedInt32(int64_t value, const char* what) {
   if (value < INT32_MIN || value > INT32_MAX) ThrowOverflow(what);
   return static_cast<int32_t>(value);
+}
+
+// A white image in mapped memory (see base/MappedMemory.h): the fill writes every
+// pixel of it at once.
+QImage MakeWhiteImage(QSize size) {
+  const qsizetype bytesPerLine = static_cast<qsizetype>(size.width()) * static_cast<qsizetype>(sizeof(QRgb));
+  const std::size_t bytes = static_cast<std::size_t>(bytesPerLine) * static_cast<std::size_t>(size.height());
+  struct TBlock {
+    void* Pixels;
+    std::size_t Bytes;
+  };
+  auto* block = new TBlock{AllocateMapped(bytes), bytes};
+  const auto release = [](void* held) {
+    const auto* mapped = static_cast<TBlock*>(held);
+    FreeMapped(mapped->Pixels, mapped->Bytes);
+    delete mapped;
+  };
+  QImage image(static_cast<uchar*>(block->Pixels), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
+               release, block);
+  image.fill(RgbOf(clWhite));
+  return image;
 }
 
 // Beyond this many changed rectangles, one that holds them all is repainted.
@@ -51,8 +73,7 @@ TDrawingSurface::TDrawingSurface(QWidget* owner, const QRect& area) : QWidget(ow
 
 void TDrawingSurface::SetPixelRatio(qreal ratio) {
   Ratio = ratio;
-  Image = QImage(DeviceSize(QSize(std::max(width(), 1), std::max(height(), 1))), QImage::Format_RGB32);
-  Image.fill(RgbOf(clWhite));
+  Image = MakeWhiteImage(DeviceSize(QSize(std::max(width(), 1), std::max(height(), 1))));
   TheCanvas.SetPixelRatio(ratio);
   AddChange(Image.rect());
 }
@@ -268,8 +289,7 @@ void TDrawingSurface::resizeEvent(QResizeEvent* event) {
   const int width = std::max(device.width(), Image.width());
   const int height = std::max(device.height(), Image.height());
   if (width == Image.width() && height == Image.height()) return;
-  QImage grown(width, height, QImage::Format_RGB32);
-  grown.fill(RgbOf(clWhite));
+  QImage grown = MakeWhiteImage(QSize(width, height));
   const qsizetype rowBytes = static_cast<qsizetype>(Image.width()) * sizeof(QRgb);
   for (int y = 0; y < Image.height(); ++y) {
     std::memcpy(grown.scanLine(y), Image.constScanLine(y), rowBytes);

@@ -4,6 +4,7 @@
 #include <new>
 #include <type_traits>
 
+#include "base/MappedMemory.h"
 #include "files/SampleProblem.h"
 
 namespace {
@@ -22,6 +23,9 @@ TBoard* AllocateZeroedBoard() {
 }  // namespace
 
 void TGame::TFreeBoard::operator()(TBoard* board) const { std::free(board); }
+
+void* TGame::operator new(std::size_t size) { return AllocateMapped(size); }
+void TGame::operator delete(void* game, std::size_t size) { FreeMapped(game, size); }
 
 TGame::TGame(TGameView& view, const TClock& clock)
     : View(view), Clock(clock), Scratch(AllocateZeroedBoard()) {

@@ -29,6 +29,10 @@ class TGame {
   ~TGame();
   TGame(const TGame&) = delete;
   TGame& operator=(const TGame&) = delete;
+  // Its fixed arrays are written in full by construction: its memory is mapped at
+  // once (base/MappedMemory.h).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* game, std::size_t size);
 
   const TBoard& Board() const { return TheBoard; }
   const TMoveLog& Moves() const { return TheMoves; }
