@@ -12,7 +12,7 @@ namespace {
 // Every default of TBoard is zero, and TBoard is trivially copyable and destructible,
 // so zeroed storage holds a default board without a constructor writing it. A block
 // this large comes from fresh pages that calloc knows to be zero; they cost memory
-// only once something is written to them.
+// only once something touches them.
 TBoard* AllocateZeroedBoard() {
   static_assert(std::is_trivially_copyable_v<TBoard> && std::is_trivially_destructible_v<TBoard>);
   void* storage = std::calloc(1, sizeof(TBoard));

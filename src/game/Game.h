@@ -188,8 +188,8 @@ class TGame {
   std::array<TMoveEffect, MoveLogSlots + 1> MoveEffects{};
 
   // Scratch board that problem text is parsed into before it replaces the board.
-  // Allocated zeroed and never cleared as a whole: only what a parse writes
-  // becomes resident.
+  // Allocated zeroed and never cleared as a whole: only the pages a parse touches
+  // become resident.
   struct TFreeBoard {
     void operator()(TBoard* board) const;
   };
