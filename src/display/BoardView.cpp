@@ -63,18 +63,21 @@ TBoardView::TBoardView(const TBoard& board, QWidget* parent) : QWidget(parent), 
   connect(HorizontalScrollBar, &TScrollBar::ScrollEnded, this, &TBoardView::ScrollBarReleased);
 }
 
+// The surface is made at the size its cell of the grid gives it, so that its image
+// is made once and no larger than what it shows.
 void TBoardView::CreateSurface() {
-  Surface = new TDrawingSurface(this);
+  Grid->activate();
+  Surface = new TDrawingSurface(this, Grid->cellRect(0, 1));
   Surface->setObjectName(QStringLiteral("DrawingSurface"));
   Grid->addWidget(Surface, 0, 1);
   Surface->show();
   Grid->activate();
-  Surface->Clear(clWhite);
   Surface->SetUnit(20);
   Surface->ScaleAxes(1, -1);
   connect(Surface, &TDrawingSurface::MouseDown, this, &TBoardView::SurfacePressed);
   connect(Surface, &TDrawingSurface::MouseMove, this, &TBoardView::SurfaceMoved);
   connect(Surface, &TDrawingSurface::MouseUp, this, &TBoardView::SurfaceReleased);
+  connect(Surface, &TDrawingSurface::PixelRatioChanged, this, &TBoardView::DrawBoard);
   CentrePixel = QPoint(Surface->width() / 2, Surface->height() / 2);
 }
 

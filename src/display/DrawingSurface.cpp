@@ -1,5 +1,6 @@
 #include "display/DrawingSurface.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -27,6 +28,12 @@ int32_t CheckedInt32(int64_t value, const char* what) {
   return static_cast<int32_t>(value);
 }
 
+QImage MakeWhiteImage(QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(RgbOf(clWhite));
+  return image;
+}
+
 // Beyond this many changed rectangles, one that holds them all is repainted.
 constexpr int MaxPendingRects = 32;
 
@@ -35,11 +42,11 @@ constexpr TColor OffByThree(TColor color) { return color ^ 3u; }
 
 }  // namespace
 
-TDrawingSurface::TDrawingSurface(QWidget* owner) : QWidget(owner), TheCanvas(Image) {
+TDrawingSurface::TDrawingSurface(QWidget* owner, const QRect& area) : QWidget(owner), TheCanvas(Image) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  if (owner != nullptr) setGeometry(owner->contentsRect());
+  if (owner != nullptr) setGeometry(area.isNull() ? owner->contentsRect() : area);
   TheCanvas.SetChangeHandler([this](const QRect& area) { AddChange(area); });
   SetOrigin(width() / 2, height() / 2);
   SetUnit(60);
@@ -50,10 +57,15 @@ TDrawingSurface::TDrawingSurface(QWidget* owner) : QWidget(owner), TheCanvas(Ima
 
 void TDrawingSurface::SetPixelRatio(qreal ratio) {
   Ratio = ratio;
-  Image = QImage(DeviceSize(QSize(std::max(width(), 1), std::max(height(), 1))), QImage::Format_RGB32);
-  Image.fill(RgbOf(clWhite));
+  Image = MakeWhiteImage(DeviceSize(QSize(std::max(width(), 1), std::max(height(), 1))));
   TheCanvas.SetPixelRatio(ratio);
   AddChange(Image.rect());
+}
+
+void TDrawingSurface::FollowPixelRatio(qreal ratio) {
+  if (ratio == Ratio) return;
+  SetPixelRatio(ratio);
+  emit PixelRatioChanged();
 }
 
 QSize TDrawingSurface::DeviceSize(QSize size) const {
@@ -229,6 +241,18 @@ void TDrawingSurface::RepaintChanges() {
   if (!area.isEmpty()) repaint(area);
 }
 
+// Qt tells a widget of its screen's new ratio from 6.6 on; before that, a widget
+// hears only that its window changed screens, which is also when its ratio changes.
+bool TDrawingSurface::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  if (event->type() == QEvent::DevicePixelRatioChange) FollowPixelRatio(devicePixelRatioF());
+#else
+  if (event->type() == QEvent::ScreenChangeInternal) FollowPixelRatio(devicePixelRatioF());
+#endif
+  return handled;
+}
+
 void TDrawingSurface::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   for (const QRect& area : event->region()) {
@@ -249,8 +273,7 @@ void TDrawingSurface::resizeEvent(QResizeEvent* event) {
   const int width = std::max(device.width(), Image.width());
   const int height = std::max(device.height(), Image.height());
   if (width == Image.width() && height == Image.height()) return;
-  QImage grown(width, height, QImage::Format_RGB32);
-  grown.fill(RgbOf(clWhite));
+  QImage grown = MakeWhiteImage(QSize(width, height));
   const qsizetype rowBytes = static_cast<qsizetype>(Image.width()) * sizeof(QRgb);
   for (int y = 0; y < Image.height(); ++y) {
     std::memcpy(grown.scanLine(y), Image.constScanLine(y), rowBytes);

@@ -19,9 +19,10 @@ class TDrawingSurface : public QWidget {
   Q_OBJECT
 
  public:
-  // Fills the owner's client area that its other children leave free; the world
-  // origin starts at the surface's centre.
-  explicit TDrawingSurface(QWidget* owner);
+  // Fills the part of the owner's client area that its other children leave free,
+  // the whole client area when no part is given; the world origin starts at the
+  // surface's centre, and the image is made at the surface's size.
+  explicit TDrawingSurface(QWidget* owner, const QRect& area = QRect());
 
   int32_t OriginX = 0;
   int32_t OriginY = 0;
@@ -35,6 +36,10 @@ class TDrawingSurface : public QWidget {
   qreal PixelRatio() const { return Ratio; }
   // Redraws nothing: the image is cleared to white at its new resolution.
   void SetPixelRatio(qreal ratio);
+  // The screen's ratio changed (the window moved to a screen of another density, or
+  // the screen's scale changed): a different ratio is taken, and PixelRatioChanged
+  // asks for the picture to be drawn again at it.
+  void FollowPixelRatio(qreal ratio);
 
   void SetPenColor(TColor color);
   void SetPenWidth(int width);
@@ -68,11 +73,13 @@ class TDrawingSurface : public QWidget {
   void FillBox(bool outlineInBrush, double x1, double x2, double y1, double y2);
 
  signals:
+  void PixelRatioChanged();
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
   void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -194,5 +194,10 @@ class TGame {
   std::array<TMoveEffect, MoveLogSlots + 1> MoveEffects{};
 
   // Scratch board that problem text is parsed into before it replaces the board.
-  std::unique_ptr<TBoard> Scratch;
+  // Allocated zeroed and never cleared as a whole: only the pages a parse touches
+  // become resident.
+  struct TFreeBoard {
+    void operator()(TBoard* board) const;
+  };
+  std::unique_ptr<TBoard, TFreeBoard> Scratch;
 };

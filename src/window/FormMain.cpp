@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,7 +26,10 @@ TFormMain::TFormMain(std::unique_ptr<TDialogs> dialogs, std::unique_ptr<TClock> 
                     ButtonPause, ButtonContinue, ButtonSaveAll, ButtonOpenAll};
   ConnectHandlers();
   SetMinimumWindowSize();
-  setWindowIcon(QIcon(QStringLiteral(":/perolanth.svg")));
+  QIcon icon;
+  const QDir icons(QStringLiteral(":/icon"));
+  for (const QString& size : icons.entryList()) icon.addFile(icons.filePath(size));
+  setWindowIcon(icon);
   setAcceptDrops(true);
   // Without a window manager a maximised state alone leaves the window small.
   setGeometry(screen()->availableGeometry());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "board/Board.h"
@@ -11,6 +12,14 @@ struct SiteCase {
   int j;
   uint8_t kind;
 };
+
+// The game keeps a scratch board in zeroed storage instead of constructing one: that
+// holds only while a default board is nothing but zero bytes.
+TEST(DefaultBoard, IsAllZeroBytes) {
+  const auto board = std::make_unique<TBoard>();
+  const auto* bytes = reinterpret_cast<const unsigned char*>(board.get());
+  EXPECT_TRUE(std::all_of(bytes, bytes + sizeof(TBoard), [](unsigned char b) { return b == 0; }));
+}
 
 TEST(ClearBoard, SetsFrameInteriorAndRingOfTenByTen) {
   auto board = std::make_unique<TBoard>();

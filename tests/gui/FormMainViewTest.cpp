@@ -182,3 +182,33 @@ TEST_F(FormMainViewTest, ResizeKeepsTheCentralWorldPointAtTheCentre) {
     EXPECT_TRUE(FullBoardShown());
   }
 }
+
+// A window moved to a screen of another density: the picture is drawn again at the
+// new ratio, and back at the first ratio it is what it was, pixel for pixel.
+TEST_F(FormMainViewTest, AChangeOfPixelRatioRedrawsTheBoardAtTheNewRatio) {
+  const QImage before = Picture().copy();
+  ASSERT_NE(PixelColour(before, QPoint(0, 0)), clWhite) << "the area around the board";
+
+  Image()->FollowPixelRatio(2);
+  ASSERT_EQ(Picture().size(), Image()->size() * 2);
+  EXPECT_EQ(PixelAt(QPoint(1, 1)), PixelColour(before, QPoint(0, 0)));
+  int thickWalls = 0;
+  for (int i = 0; i <= 2 * Board().RowCount; ++i)
+    for (int j = 0; j <= 2 * Board().ColCount; ++j) {
+      if ((i + j) % 2 == 0 || Board().Lattice(i, j).Kind != KindThick) continue;
+      ++thickWalls;
+      const QPoint middle = Image()->WorldToDevice(j - Board().ColCount, i - Board().RowCount);
+      EXPECT_EQ(PixelAt(middle), clBlack) << i << ", " << j;
+    }
+  EXPECT_GT(thickWalls, 0);
+
+  // The screen changes back: the event the surface hears takes the widget's own ratio.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  QEvent screenChanged(QEvent::DevicePixelRatioChange);
+#else
+  QEvent screenChanged(QEvent::ScreenChangeInternal);
+#endif
+  QApplication::sendEvent(Image(), &screenChanged);
+  EXPECT_EQ(Image()->PixelRatio(), Image()->devicePixelRatioF());
+  EXPECT_TRUE(Picture() == before);
+}
