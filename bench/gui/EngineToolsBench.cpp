@@ -12,39 +12,18 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
-#include <memory>
 
+#include "WindowFixture.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Generator.h"
-#include "window/Dialogs.h"
 #include "window/EngineTools.h"
-#include "window/FormMain.h"
 #include "window/RadioGroup.h"
 
 namespace {
 
-// Answers every box at once: the bench waits for the tool, not for a person.
-class TSilentDialogs : public TDialogs {
- public:
-  void ShowMessage(const QString& text) override { Last = text; }
-  bool ConfirmWarning(const QString&) override { return true; }
-  bool ExecuteFileDialog(TFileDialog&) override { return false; }
-  std::optional<int> Choose(const QString& text, const QStringList&) override {
-    Last = text;
-    return std::nullopt;
-  }
-  std::optional<int> AskNumber(const QString&, int value, int, int, int) override { return value; }
-  QString Last;
-};
-
-struct TWindow {
-  TWindow() {
-    auto dialogs = std::make_unique<TSilentDialogs>();
-    Dialogs = dialogs.get();
-    Form = std::make_unique<TFormMain>(std::move(dialogs));
-    Form->setWindowState(Qt::WindowNoState);
-    Form->show();
-    (void)QTest::qWaitForWindowExposed(Form.get());
+// The window in editing mode, where the tools' buttons are.
+struct TToolsWindow : TWindow {
+  TToolsWindow() {
     QTest::mouseClick(Form->findChild<TRadioGroup*>(QStringLiteral("RadioGroupMenu"))->Item(0), Qt::LeftButton);
   }
   TEngineTools& Tools() { return *Form->findChild<TEngineTools*>(QStringLiteral("EngineTools")); }
@@ -76,23 +55,20 @@ struct TWindow {
     gaps.Showing = std::max(gaps.Showing, static_cast<double>(clock.elapsed() - last));
     return gaps;
   }
-
-  std::unique_ptr<TFormMain> Form;
-  TSilentDialogs* Dialogs = nullptr;
 };
 
 void CheckFromClick(benchmark::State& state) {
   const auto preset = static_cast<std::size_t>(state.range(0));
-  TWindow window;
+  TToolsWindow window;
   const TSizePreset& size = SizePresets[preset];
   const TGenerated made = GeneratePuzzle(TGenerateRequest{size.RowCount, size.ColCount, 3, 1}, TEngineControl{});
   window.Form->Game().ShowMadeProblem(FormatPuzzleText(made.Puzzle), preset);
-  TWindow::TGaps gaps;
+  TToolsWindow::TGaps gaps;
   for (auto _ : state) {
     QElapsedTimer timer;
     timer.start();
     QTest::mouseClick(window.Button("ButtonCheck"), Qt::LeftButton);
-    const TWindow::TGaps run = window.RunUntilIdle();
+    const TToolsWindow::TGaps run = window.RunUntilIdle();
     state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
     gaps.Working = std::max(gaps.Working, run.Working);
     gaps.Showing = std::max(gaps.Showing, run.Showing);
@@ -105,8 +81,8 @@ BENCHMARK(CheckFromClick)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kM
 
 void GenerateFromClick(benchmark::State& state) {
   const auto preset = static_cast<int>(state.range(0));
-  TWindow window;
-  TWindow::TGaps gaps;
+  TToolsWindow window;
+  TToolsWindow::TGaps gaps;
   // Each run takes the seed after the last one's.
   for (auto _ : state) {
     QTest::mouseClick(window.Button("ButtonGenerate"), Qt::LeftButton);
@@ -114,7 +90,7 @@ void GenerateFromClick(benchmark::State& state) {
     timer.start();
     QTest::mouseClick(window.Form->findChild<TRadioGroup*>(QStringLiteral("RadioGroupSize"))->Item(preset),
                       Qt::LeftButton);
-    const TWindow::TGaps run = window.RunUntilIdle();
+    const TToolsWindow::TGaps run = window.RunUntilIdle();
     state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
     gaps.Working = std::max(gaps.Working, run.Working);
     gaps.Showing = std::max(gaps.Showing, run.Showing);

@@ -16,14 +16,22 @@
 #include "window/Dialogs.h"
 #include "window/FormMain.h"
 
+// Answers every box at once: the bench waits for the window, not for a person.
 class TSilentDialogs : public TDialogs {
  public:
-  void ShowMessage(const QString&) override { ++Messages; }
+  void ShowMessage(const QString& text) override {
+    ++Messages;
+    Last = text;
+  }
   bool ConfirmWarning(const QString&) override { return true; }
   bool ExecuteFileDialog(TFileDialog&) override { return false; }
-  std::optional<int> Choose(const QString&, const QStringList&) override { return std::nullopt; }
+  std::optional<int> Choose(const QString& text, const QStringList&) override {
+    Last = text;
+    return std::nullopt;
+  }
   std::optional<int> AskNumber(const QString&, int value, int, int, int) override { return value; }
   int Messages = 0;
+  QString Last;  // the text of the last message or choice
 };
 
 struct TWindow {
