@@ -34,6 +34,15 @@ struct TToolsWindow : TWindow {
   struct TGaps {
     double Working = 0;
     double Showing = 0;
+
+    void Widen(const TGaps& run) {
+      Working = std::max(Working, run.Working);
+      Showing = std::max(Showing, run.Showing);
+    }
+    void Report(benchmark::State& state) const {
+      state.counters["gap_working_ms"] = Working;
+      state.counters["gap_showing_ms"] = Showing;
+    }
   };
 
   // Runs the window until the tool's work has ended and its answer is shown.
@@ -68,13 +77,10 @@ void CheckFromClick(benchmark::State& state) {
     QElapsedTimer timer;
     timer.start();
     QTest::mouseClick(window.Button("ButtonCheck"), Qt::LeftButton);
-    const TToolsWindow::TGaps run = window.RunUntilIdle();
+    gaps.Widen(window.RunUntilIdle());
     state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-    gaps.Working = std::max(gaps.Working, run.Working);
-    gaps.Showing = std::max(gaps.Showing, run.Showing);
   }
-  state.counters["gap_working_ms"] = gaps.Working;
-  state.counters["gap_showing_ms"] = gaps.Showing;
+  gaps.Report(state);
   state.SetLabel(window.Dialogs->Last.toStdString());
 }
 BENCHMARK(CheckFromClick)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -90,13 +96,10 @@ void GenerateFromClick(benchmark::State& state) {
     timer.start();
     QTest::mouseClick(window.Form->findChild<TRadioGroup*>(QStringLiteral("RadioGroupSize"))->Item(preset),
                       Qt::LeftButton);
-    const TToolsWindow::TGaps run = window.RunUntilIdle();
+    gaps.Widen(window.RunUntilIdle());
     state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-    gaps.Working = std::max(gaps.Working, run.Working);
-    gaps.Showing = std::max(gaps.Showing, run.Showing);
   }
-  state.counters["gap_working_ms"] = gaps.Working;
-  state.counters["gap_showing_ms"] = gaps.Showing;
+  gaps.Report(state);
 }
 BENCHMARK(GenerateFromClick)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
