@@ -2,6 +2,7 @@
 // The board lattice: cells, edges and corners of the board plus a one-site ring
 // around it, in one fixed array indexed -2 ... 253 in both directions.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -43,6 +44,15 @@ class TLattice {
  public:
   TLatticeSite& operator()(int i, int j) { return Sites[Index(i)][Index(j)]; }
   const TLatticeSite& operator()(int i, int j) const { return Sites[Index(i)][Index(j)]; }
+
+  // Takes over from another lattice the rows that a board of rowCount rows uses, its
+  // ring and one row beyond included. The rest is left as it was: a board is only
+  // read within its ring, and every board writes its rows before it is read, so
+  // copying all 256 rows would only make a small board's memory resident.
+  void CopyBoardRows(const TLattice& from, int rowCount) {
+    const int lastRow = std::min(2 * rowCount + 2, LatticeHigh);
+    std::copy(from.Sites.begin(), from.Sites.begin() + Index(lastRow) + 1, Sites.begin());
+  }
 
  private:
   static int Index(int v) {

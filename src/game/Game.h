@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "base/ZeroedStorage.h"
 #include "board/Board.h"
 #include "board/MoveRec.h"
 #include "game/Clock.h"
@@ -163,8 +164,26 @@ class TGame {
   TGameView& View;
   const TClock& Clock;
 
-  TBoard TheBoard;
-  TMoveLog TheMoves;
+  // The fixed tables of play, sized for the largest board, in zeroed storage: a
+  // small board makes only the pages it uses resident.
+  struct TTables {
+    TBoard Board;
+    TMoveLog Moves;
+    // Breadth-first queue of the same-colour walk, slots 1 ... 65535.
+    std::array<TCellPos, 65536> CellQueue{};
+    // Depth-first path from S, slot 0 a fixed bottom entry.
+    std::array<TPathRec, 65536> PathStack{};
+    // Parallel to the move log.
+    std::array<TMoveEffect, MoveLogSlots + 1> MoveEffects{};
+  };
+  TZeroed<TTables> Tables;
+  // Loops over the tables name them by local references: a byte written may alias
+  // a member reference, which the compiler would then read again after each write.
+  TBoard& TheBoard;
+  TMoveLog& TheMoves;
+  std::array<TCellPos, 65536>& CellQueue;
+  std::array<TPathRec, 65536>& PathStack;
+  std::array<TMoveEffect, MoveLogSlots + 1>& MoveEffects;
   TPlayTimes TheTimes;
   TProblemFile TheProblem;
   bool TheModified = false;
@@ -181,23 +200,9 @@ class TGame {
   // walking its whole colour.
   TRingGuard Rings;
 
-  // Breadth-first queue of the same-colour walk, slots 1 ... 65535.
-  std::array<TCellPos, 65536> CellQueue{};
-  uint16_t QueueHead = 0;
-  uint16_t QueueTail = 0;
-
-  // Depth-first path from S, slot 0 a fixed bottom entry.
-  std::array<TPathRec, 65536> PathStack{};
   uint16_t PathDepth = 0;
 
-  // Parallel to the move log.
-  std::array<TMoveEffect, MoveLogSlots + 1> MoveEffects{};
-
   // Scratch board that problem text is parsed into before it replaces the board.
-  // Allocated zeroed and never cleared as a whole: only the pages a parse touches
-  // become resident.
-  struct TFreeBoard {
-    void operator()(TBoard* board) const;
-  };
-  std::unique_ptr<TBoard, TFreeBoard> Scratch;
+  // Zeroed too, and never cleared as a whole.
+  TZeroed<TBoard> Scratch;
 };

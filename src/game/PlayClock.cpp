@@ -17,7 +17,7 @@ void TGame::StartGame() {
   // the game on screen as it was.
   Scratch->RowCount = TheBoard.RowCount;
   Scratch->ColCount = TheBoard.ColCount;
-  Scratch->Lattice = TheBoard.Lattice;
+  Scratch->Lattice.CopyBoardRows(TheBoard.Lattice, TheBoard.RowCount);
   if (const std::optional<std::string> refusal = FindOversizedRoom(*Scratch)) {
     View.ShowMessage(*refusal);
     return;

@@ -68,7 +68,7 @@ TParsedGame TGame::ParseProblem(const TTextLines& lines, bool withGame, const st
 void TGame::ShowParsedProblem(const TParsedGame& game, bool withGame) {
   TheBoard.RowCount = Scratch->RowCount;
   TheBoard.ColCount = Scratch->ColCount;
-  TheBoard.Lattice = Scratch->Lattice;
+  TheBoard.Lattice.CopyBoardRows(Scratch->Lattice, Scratch->RowCount);
   View.FitToWindow();
   View.DrawBoard();
   View.ProcessPendingEvents();

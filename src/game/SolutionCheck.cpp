@@ -58,46 +58,50 @@ void TGame::CheckSolved() {
 }
 
 bool TGame::FindPath() {
+  const TBoard& board = TheBoard;
+  std::array<TPathRec, 65536>& stack = PathStack;
   bool found = false;
-  PathStack[0].Dir = 0;
+  stack[0].Dir = 0;
   PathDepth = 0;
-  PathStack[++PathDepth] = TPathRec{TheBoard.StartRow, TheBoard.StartCol, 0};
+  stack[++PathDepth] = TPathRec{board.StartRow, board.StartCol, 0};
   while (!found && PathDepth > 0) {
-    TPathRec& top = PathStack[PathDepth];
+    TPathRec& top = stack[PathDepth];
     if (top.Dir == 4) {
       --PathDepth;
       continue;
     }
     ++top.Dir;
-    if (top.Dir == 5 - PathStack[PathDepth - 1].Dir) continue;  // never straight back
+    if (top.Dir == 5 - stack[PathDepth - 1].Dir) continue;  // never straight back
     const int row = top.Row + DirectionSteps[top.Dir].Rows;
     const int col = top.Col + DirectionSteps[top.Dir].Cols;
-    const TLatticeSite& next = TheBoard.Cell(row, col);
-    if (TheBoard.Rooms[next.Room].Color != ColorRoad) continue;
+    const TLatticeSite& next = board.Cell(row, col);
+    if (board.Rooms[next.Room].Color != ColorRoad) continue;
     // A path of distinct cells is never longer than the road; a longer one goes round
     // a ring and would never end.
-    if (PathDepth >= TheBoard.RoadCells) {
+    if (PathDepth >= board.RoadCells) {
       PathDepth = 0;
       break;
     }
-    PathStack[++PathDepth] = TPathRec{static_cast<uint8_t>(row), static_cast<uint8_t>(col), 0};
+    stack[++PathDepth] = TPathRec{static_cast<uint8_t>(row), static_cast<uint8_t>(col), 0};
     if (next.Mark == MarkGoal) found = true;
   }
   if (found) MarkPath();
-  return found && TheBoard.CirclesOnPath == TheBoard.CircleCount && TheBoard.TrianglesOnPath == 0;
+  return found && board.CirclesOnPath == board.CircleCount && board.TrianglesOnPath == 0;
 }
 
 void TGame::MarkPath() {
-  TheBoard.CirclesOnPath = 0;
-  TheBoard.TrianglesOnPath = 0;
+  TBoard& board = TheBoard;
+  const std::array<TPathRec, 65536>& stack = PathStack;
+  board.CirclesOnPath = 0;
+  board.TrianglesOnPath = 0;
   for (int k = 1; k <= PathDepth; ++k) {
-    const TPathRec& step = PathStack[k];
-    TLatticeSite& cell = TheBoard.Cell(step.Row, step.Col);
+    const TPathRec& step = stack[k];
+    TLatticeSite& cell = board.Cell(step.Row, step.Col);
     switch (cell.Mark) {
       case MarkNone:
       case MarkDot: cell.Mark = MarkDot; break;
-      case MarkCircle: ++TheBoard.CirclesOnPath; break;
-      case MarkTriangle: ++TheBoard.TrianglesOnPath; break;
+      case MarkCircle: ++board.CirclesOnPath; break;
+      case MarkTriangle: ++board.TrianglesOnPath; break;
       default: break;
     }
   }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 
+#include "ZeroBytes.h"
 #include "board/Board.h"
 
 namespace {
@@ -15,11 +15,7 @@ struct SiteCase {
 
 // The game keeps a scratch board in zeroed storage instead of constructing one: that
 // holds only while a default board is nothing but zero bytes.
-TEST(DefaultBoard, IsAllZeroBytes) {
-  const auto board = std::make_unique<TBoard>();
-  const auto* bytes = reinterpret_cast<const unsigned char*>(board.get());
-  EXPECT_TRUE(std::all_of(bytes, bytes + sizeof(TBoard), [](unsigned char b) { return b == 0; }));
-}
+TEST(DefaultBoard, IsAllZeroBytes) { EXPECT_TRUE(IsAllZeroBytes(*std::make_unique<TBoard>())); }
 
 TEST(ClearBoard, SetsFrameInteriorAndRingOfTenByTen) {
   auto board = std::make_unique<TBoard>();

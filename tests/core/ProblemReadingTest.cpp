@@ -237,6 +237,39 @@ std::vector<MalformedCase> MalformedCases() {
   };
 }
 
+// Opening a problem takes over only the rows its board uses; whatever a larger
+// board left further out must never be read. Every site of the lattice is filled
+// with walls, rooms and marks first; the same saved game then opens, plays, starts
+// again and is solved exactly as on a fresh game.
+TEST_F(SavedGameTest, BoardOpenedOverALargerOnePlaysAsOnAFreshGame) {
+  TTestGame first;
+  first.Start(GameRooms, GameMarks);
+  Play(first, UnfinishedMoves);
+  const std::filesystem::path file = Dir / "Perolanth_.txt";
+  first.Game->SaveProblem(file, true);
+
+  TTestGame fresh;
+  TTestGame overLeftovers;
+  TBoard& leftovers = overLeftovers.BoardToSetUp();
+  leftovers.RowCount = MaxBoardSize;
+  leftovers.ColCount = MaxBoardSize;
+  for (int i = LatticeLow; i <= LatticeHigh; ++i)
+    for (int j = LatticeLow; j <= LatticeHigh; ++j) leftovers.Lattice(i, j) = {KindThick, 7, MarkCircle, 1, 1, 1};
+  for (TTestGame* game : {&fresh, &overLeftovers}) {
+    game->Game->OpenProblem(file, true);
+    game->Game->ContinueGame();
+  }
+  EXPECT_EQ(TakeSnapshot(overLeftovers.Game->Board()), TakeSnapshot(fresh.Game->Board()));
+  EXPECT_EQ(SavedText(*overLeftovers.Game), SavedText(*fresh.Game));
+  for (TTestGame* game : {&fresh, &overLeftovers}) {
+    game->Game->StartGame();
+    Play(*game, SolvingMoves);
+  }
+  EXPECT_EQ(TakeSnapshot(overLeftovers.Game->Board()), TakeSnapshot(fresh.Game->Board()));
+  EXPECT_EQ(overLeftovers.View.Messages, fresh.View.Messages);
+  EXPECT_FALSE(fresh.View.Messages.empty());
+}
+
 // Whatever refuses the file, the game keeps everything it had: the board and its
 // colours, the log, the clock and the buttons (no call reaches the view), the name,
 // the folder of relative names, the record book and the problem text.

@@ -255,6 +255,8 @@ TEST_F(FormMainTest, ScrollBarsAndSliderKeepTheStylesColours) {
         dark += qGray(p) < 100;
       }
     EXPECT_EQ(yellow, 0) << name;
-    if (std::string_view(name) != "ZoomSlider") EXPECT_GT(dark, 0) << name << ": the arrows";
+    if (std::string_view(name) != "ZoomSlider") {
+      EXPECT_GT(dark, 0) << name << ": the arrows";
+    }
   }
 }

@@ -9,6 +9,7 @@
 
 class TGameTestAccess {
  public:
+  using Tables = TGame::TTables;
   static TBoard& Board(TGame& game) { return game.TheBoard; }
   static TMoveLog& Moves(TGame& game) { return game.TheMoves; }
   static TPlayTimes& Times(TGame& game) { return game.TheTimes; }
