@@ -9,19 +9,20 @@ bool TGame::CheckCycles(uint16_t room) {
   std::array<TCellPos, 65536>& queue = CellQueue;
   const TRoomRec& start = board.Rooms[room];
   const uint8_t color = start.Color;
-  int head = 1;
-  int tail = 0;
+  // The queue's ends are the walk's own; as locals they stay in registers.
+  int queueHead = 1;
+  int queueTail = 0;
   auto putCell = [&](int row, int col) {
-    ++tail;
-    queue[tail] = TCellPos{static_cast<uint8_t>(row), static_cast<uint8_t>(col)};
+    ++queueTail;
+    queue[queueTail] = TCellPos{static_cast<uint8_t>(row), static_cast<uint8_t>(col)};
     board.Cell(row, col).Visited = 1;
   };
 
   putCell(start.FirstRow, start.FirstCol);
   int visitedNeighbours = 0;
   do {
-    const TCellPos cell = queue[head];
-    ++head;
+    const TCellPos cell = queue[queueHead];
+    ++queueHead;
     visitedNeighbours = 0;
     for (int d = 1; d <= 4; ++d) {
       const int row = cell.Row + DirectionSteps[d].Rows;
@@ -34,10 +35,10 @@ bool TGame::CheckCycles(uint16_t room) {
         putCell(row, col);
       }
     }
-  } while (head <= tail && visitedNeighbours <= 1);
+  } while (queueHead <= queueTail && visitedNeighbours <= 1);
 
-  (color == ColorRoad ? board.ReachedRoad : board.ReachedBush) = static_cast<uint16_t>(tail);
+  (color == ColorRoad ? board.ReachedRoad : board.ReachedBush) = static_cast<uint16_t>(queueTail);
   // Only the queued cells were marked, so only they need clearing.
-  for (int k = 1; k <= tail; ++k) board.Cell(queue[k].Row, queue[k].Col).Visited = 0;
+  for (int k = 1; k <= queueTail; ++k) board.Cell(queue[k].Row, queue[k].Col).Visited = 0;
   return visitedNeighbours <= 1;
 }
