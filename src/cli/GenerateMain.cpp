@@ -10,13 +10,13 @@
 #include <string>
 
 #include "cli/CommandLine.h"
+#include "cli/GenerateOptions.h"
 #include "cli/ProblemFile.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Generator.h"
 
 namespace {
 
-constexpr const char* Program = "perolanth-generate";
 constexpr int ExitMade = 0;
 constexpr int ExitNotMade = 1;
 constexpr int BarWidth = 30;
@@ -38,91 +38,7 @@ constexpr const char* Usage =
     "ファイル名は perolanth-行x列-L レベル-s 種.txt です。\n"
     "終了コード: 0 すべて作れた，1 作れなかった問題がある，2 誤った引数や書き込めないファイル\n";
 
-struct TOptions {
-  int Rows = 0;
-  int Cols = 0;
-  int Level = 0;
-  int64_t Seed = -1;
-  int64_t Count = 1;
-  std::filesystem::path Folder = ".";
-  bool Force = false;
-  int64_t TimeLimitSeconds = 120;
-};
-
-bool ParseSize(const std::string& text, TOptions& options) {
-  const std::size_t x = text.find_first_of("xX");
-  if (x == std::string::npos) return false;
-  const auto rows = ParseWholeNumber(std::string_view(text).substr(0, x), 1, 126);
-  const auto cols = ParseWholeNumber(std::string_view(text).substr(x + 1), 1, 126);
-  if (!rows || !cols) return false;
-  options.Rows = static_cast<int>(*rows);
-  options.Cols = static_cast<int>(*cols);
-  return true;
-}
-
-std::optional<TOptions> ParseOptions(int argc, char** argv, bool& help) {
-  TOptions options;
-  for (int k = 1; k < argc; ++k) {
-    const std::string argument = argv[k];
-    if (argument == "--help") {
-      help = true;
-      continue;
-    }
-    if (argument == "--force") {
-      options.Force = true;
-      continue;
-    }
-    const bool takesValue = argument == "--size" || argument == "--level" || argument == "--seed" ||
-                            argument == "--count" || argument == "--out" || argument == "--time-limit";
-    if (!takesValue) {
-      ReportBadArgument(Program, argument.size() > 1 && argument[0] == '-' ? "知らないオプションです：「" + argument + "」"
-                                                                           : "余分な引数です：「" + argument + "」");
-      return std::nullopt;
-    }
-    if (k + 1 >= argc) {
-      ReportBadArgument(Program, argument + " の後に値がありません");
-      return std::nullopt;
-    }
-    const std::string value = argv[++k];
-    auto refuse = [&](const std::string& what) {
-      ReportBadArgument(Program, argument + " には" + what + "を書きます：「" + value + "」");
-      return std::nullopt;
-    };
-    if (argument == "--size") {
-      if (!ParseSize(value, options)) return refuse(" 17x17 のように 1 から 126 までの行数と列数");
-    } else if (argument == "--level") {
-      const auto level = ParseWholeNumber(value, 1, 5);
-      if (!level) return refuse(" 1 から 5 までのレベル");
-      options.Level = static_cast<int>(*level);
-    } else if (argument == "--seed") {
-      const auto seed = ParseWholeNumber(value, 0, INT64_MAX);
-      if (!seed) return refuse(" 0 以上の整数");
-      options.Seed = *seed;
-    } else if (argument == "--count") {
-      const auto count = ParseWholeNumber(value, 1, 100000);
-      if (!count) return refuse(" 1 から 100000 までの数");
-      options.Count = *count;
-    } else if (argument == "--out") {
-      options.Folder = value;
-    } else {
-      const auto seconds = ParseWholeNumber(value, 1, 86400);
-      if (!seconds) return refuse(" 1 から 86400 までの秒数");
-      options.TimeLimitSeconds = *seconds;
-    }
-  }
-  if (help) return options;
-  if (options.Rows == 0 || options.Level == 0 || options.Seed < 0) {
-    ReportBadArgument(Program, "--size，--level，--seed はどれも必要です");
-    return std::nullopt;
-  }
-  if (!std::filesystem::is_directory(options.Folder)) {
-    ReportBadArgument(Program, "書き出すフォルダがありません：「" + options.Folder.string() + "」");
-    return std::nullopt;
-  }
-  return options;
-}
-
-std::filesystem::path FileFor(const TOptions& options, int64_t seed) {
+std::filesystem::path FileFor(const TGenerateOptions& options, int64_t seed) {
   return options.Folder / ("perolanth-" + std::to_string(options.Rows) + "x" + std::to_string(options.Cols) + "-L" +
                            std::to_string(options.Level) + "-s" + std::to_string(seed) + ".txt");
 }
@@ -147,18 +63,19 @@ int CountSymbols(const TPuzzle& puzzle, TSymbol symbol) {
 
 int main(int argc, char** argv) {
   bool help = false;
-  const std::optional<TOptions> parsed = ParseOptions(argc, argv, help);
+  const std::optional<TGenerateOptions> parsed = ParseGenerateOptions(argc, argv, help);
   if (help) {
     std::fputs(Usage, stdout);
     return ExitMade;
   }
   if (!parsed) return ExitRefused;
-  const TOptions& options = *parsed;
+  const TGenerateOptions& options = *parsed;
   if (!options.Force) {
     for (int64_t k = 0; k < options.Count; ++k) {
       const std::filesystem::path file = FileFor(options, options.Seed + k);
       if (std::filesystem::exists(file)) {
-        ReportBadArgument(Program, "ファイル「" + file.string() + "」はすでにあります：上書きするには --force を付けてください");
+        ReportBadArgument(GenerateProgram,
+                          "ファイル「" + file.string() + "」はすでにあります：上書きするには --force を付けてください");
         return ExitRefused;
       }
     }
@@ -182,8 +99,8 @@ int main(int argc, char** argv) {
     if (terminal) std::fputs("\r\033[K", stderr);
     const std::filesystem::path file = FileFor(options, seed);
     if (made.Outcome != TGenerateOutcome::Made) {
-      std::fprintf(stderr, "%s: 種 %lld では%sレベル %d の問題を作れませんでした（試行 %d 回，%.2f 秒）\n", Program,
-                   static_cast<long long>(seed), made.Outcome == TGenerateOutcome::OutOfBudget ? "時間内に" : "",
+      std::fprintf(stderr, "%s: 種 %lld では%sレベル %d の問題を作れませんでした（試行 %d 回，%.2f 秒）\n",
+                   GenerateProgram, static_cast<long long>(seed), made.Outcome == TGenerateOutcome::OutOfBudget ? "時間内に" : "",
                    options.Level, made.Attempts, seconds);
       exitCode = std::max(exitCode, ExitNotMade);
       continue;
@@ -191,7 +108,7 @@ int main(int argc, char** argv) {
     try {
       WriteNewFile(file, FormatPuzzleText(made.Puzzle), options.Force);
     } catch (const std::exception& error) {
-      std::fprintf(stderr, "%s: %s\n", Program, error.what());
+      std::fprintf(stderr, "%s: %s\n", GenerateProgram, error.what());
       return ExitRefused;
     }
     std::printf("%s：レベル %d，○ %d，△ %d，試行 %d 回，%.2f 秒\n", file.string().c_str(), options.Level,

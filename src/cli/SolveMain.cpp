@@ -11,12 +11,12 @@
 #include "cli/CommandLine.h"
 #include "cli/ProblemFile.h"
 #include "cli/SolutionGame.h"
+#include "cli/SolveOptions.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Engine.h"
 
 namespace {
 
-constexpr const char* Program = "perolanth-solve";
 constexpr int ExitUnique = 0;
 constexpr int ExitNotUnique = 1;
 constexpr int ShownDifferences = 10;
@@ -34,66 +34,6 @@ constexpr const char* Usage =
     "\n"
     "終了コード: 0 すべて解が一つ，1 解がないか二つ以上（または決まらない），2 読めないファイルや誤った引数\n";
 
-struct TOptions {
-  bool Grid = false;
-  bool Explain = false;
-  bool Force = false;
-  std::string GameFile;
-  int64_t TimeLimitSeconds = 60;
-  std::vector<std::string> Files;
-};
-
-std::optional<TOptions> ParseOptions(int argc, char** argv, bool& help) {
-  TOptions options;
-  for (int k = 1; k < argc; ++k) {
-    const std::string argument = argv[k];
-    auto value = [&]() -> std::optional<std::string> {
-      if (k + 1 >= argc) {
-        ReportBadArgument(Program, argument + " の後に値がありません");
-        return std::nullopt;
-      }
-      return std::string(argv[++k]);
-    };
-    if (argument == "--help") {
-      help = true;
-    } else if (argument == "--grid") {
-      options.Grid = true;
-    } else if (argument == "--explain") {
-      options.Explain = true;
-    } else if (argument == "--force") {
-      options.Force = true;
-    } else if (argument == "--game") {
-      const auto file = value();
-      if (!file) return std::nullopt;
-      options.GameFile = *file;
-    } else if (argument == "--time-limit") {
-      const auto text = value();
-      if (!text) return std::nullopt;
-      const auto seconds = ParseWholeNumber(*text, 1, 86400);
-      if (!seconds) {
-        ReportBadArgument(Program, "--time-limit には 1 から 86400 までの秒数を書きます：「" + *text + "」");
-        return std::nullopt;
-      }
-      options.TimeLimitSeconds = *seconds;
-    } else if (argument.size() > 1 && argument[0] == '-') {
-      ReportBadArgument(Program, "知らないオプションです：「" + argument + "」");
-      return std::nullopt;
-    } else {
-      options.Files.push_back(argument);
-    }
-  }
-  if (help) return options;
-  if (options.Files.empty()) {
-    ReportBadArgument(Program, "問題ファイルを指定してください");
-    return std::nullopt;
-  }
-  if (!options.GameFile.empty() && options.Files.size() != 1) {
-    ReportBadArgument(Program, "--game は問題ファイルが一つのときだけ使えます");
-    return std::nullopt;
-  }
-  return options;
-}
-
 std::string Differences(const TPuzzle& puzzle, const std::vector<int32_t>& rooms) {
   std::string text;
   for (std::size_t k = 0; k < rooms.size() && k < ShownDifferences; ++k) {
@@ -105,7 +45,7 @@ std::string Differences(const TPuzzle& puzzle, const std::vector<int32_t>& rooms
 }
 
 // Solves one file and prints what was asked; returns its exit code.
-int SolveFile(const std::string& file, const TOptions& options) {
+int SolveFile(const std::string& file, const TSolveOptions& options) {
   std::unique_ptr<TBoard> board = ReadProblemFile(file);
   const TPuzzle puzzle = ReadPuzzle(*board);
   if (puzzle.Defect == TBoardDefect::RoomTooLarge) throw std::runtime_error(file + "：" + DescribeDefect(puzzle));
@@ -144,7 +84,7 @@ int SolveFile(const std::string& file, const TOptions& options) {
     if (result.Count == TSolutionCount::One) {
       WriteNewFile(options.GameFile, FormatSolutionGame(*board, result.Solution), options.Force);
     } else {
-      std::fprintf(stderr, "%s: %s：解が一つに決まらないので，保存ゲームは書き出しません\n", Program, file.c_str());
+      std::fprintf(stderr, "%s: %s：解が一つに決まらないので，保存ゲームは書き出しません\n", SolveProgram, file.c_str());
     }
   }
   return result.Count == TSolutionCount::One ? ExitUnique : ExitNotUnique;
@@ -154,7 +94,7 @@ int SolveFile(const std::string& file, const TOptions& options) {
 
 int main(int argc, char** argv) {
   bool help = false;
-  const std::optional<TOptions> options = ParseOptions(argc, argv, help);
+  const std::optional<TSolveOptions> options = ParseSolveOptions(argc, argv, help);
   if (help) {
     std::fputs(Usage, stdout);
     return ExitUnique;
@@ -167,7 +107,7 @@ int main(int argc, char** argv) {
       code = SolveFile(file, *options);
     } catch (const std::exception& error) {
       std::fflush(stdout);
-      std::fprintf(stderr, "%s: %s\n", Program, error.what());
+      std::fprintf(stderr, "%s: %s\n", SolveProgram, error.what());
     }
     exitCode = std::max(exitCode, code);
   }
