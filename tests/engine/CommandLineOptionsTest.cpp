@@ -20,28 +20,32 @@ struct TParsed {
   std::string Errors;
 };
 
-// Runs the parser on the arguments as main gets them, with stderr captured.
+// One program's parser, run on arguments as its main gets them, with stderr captured.
 template <class TOptions>
-TParsed<TOptions> RunParser(std::optional<TOptions> (*parse)(int, char**, bool&), const char* program,
-                            std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), program);
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  TParsed<TOptions> parsed;
-  testing::internal::CaptureStderr();
-  parsed.Options = parse(static_cast<int>(arguments.size()), argv.data(), parsed.Help);
-  parsed.Errors = testing::internal::GetCapturedStderr();
-  return parsed;
-}
+struct TProgramParser {
+  std::optional<TOptions> (*Parse)(int, char**, bool&);
+  const char* Program;
 
-TParsed<TSolveOptions> Solve(const std::vector<std::string>& arguments) {
-  return RunParser(&ParseSolveOptions, SolveProgram, arguments);
-}
+  TParsed<TOptions> Run(std::vector<std::string> arguments) const {
+    arguments.insert(arguments.begin(), Program);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    TParsed<TOptions> parsed;
+    testing::internal::CaptureStderr();
+    parsed.Options = Parse(static_cast<int>(arguments.size()), argv.data(), parsed.Help);
+    parsed.Errors = testing::internal::GetCapturedStderr();
+    return parsed;
+  }
 
-TParsed<TGenerateOptions> Generate(const std::vector<std::string>& arguments) {
-  return RunParser(&ParseGenerateOptions, GenerateProgram, arguments);
-}
+  // What the program prints on stderr when it refuses its command line.
+  std::string Refusal(const std::string& message) const {
+    return std::string(Program) + ": " + message + "\n（使い方は " + Program + " --help で表示します）\n";
+  }
+};
+
+const TProgramParser<TSolveOptions> Solve{&ParseSolveOptions, SolveProgram};
+const TProgramParser<TGenerateOptions> Generate{&ParseGenerateOptions, GenerateProgram};
 
 std::string Describe(const std::vector<std::string>& arguments) {
   std::string text = "arguments:";
@@ -49,12 +53,19 @@ std::string Describe(const std::vector<std::string>& arguments) {
   return text;
 }
 
-// What a program prints on stderr when it refuses its command line.
-std::string Refusal(const std::string& program, const std::string& message) {
-  return program + ": " + message + "\n（使い方は " + program + " --help で表示します）\n";
-}
+template <class TOptions>
+struct TAcceptedRow {
+  std::vector<std::string> Arguments;
+  TOptions Expected;
+};
 
 struct TRefusedRow {
+  std::vector<std::string> Arguments;
+  std::string Message;
+};
+
+// With --help, the message of a fault reported alongside the help, or empty for none.
+struct THelpRow {
   std::vector<std::string> Arguments;
   std::string Message;
 };
@@ -79,14 +90,45 @@ void ExpectSame(const TGenerateOptions& actual, const TGenerateOptions& expected
   EXPECT_EQ(actual.TimeLimitSeconds, expected.TimeLimitSeconds);
 }
 
+template <class TOptions>
+void ExpectAccepted(const TProgramParser<TOptions>& parser, const std::vector<TAcceptedRow<TOptions>>& rows) {
+  for (const TAcceptedRow<TOptions>& row : rows) {
+    SCOPED_TRACE(Describe(row.Arguments));
+    const TParsed<TOptions> parsed = parser.Run(row.Arguments);
+    ASSERT_TRUE(parsed.Options.has_value()) << parsed.Errors;
+    EXPECT_FALSE(parsed.Help);
+    EXPECT_EQ(parsed.Errors, "");
+    ExpectSame(*parsed.Options, row.Expected);
+  }
+}
+
+template <class TOptions>
+void ExpectRefused(const TProgramParser<TOptions>& parser, const std::vector<TRefusedRow>& rows) {
+  for (const TRefusedRow& row : rows) {
+    SCOPED_TRACE(Describe(row.Arguments));
+    const TParsed<TOptions> parsed = parser.Run(row.Arguments);
+    EXPECT_FALSE(parsed.Options.has_value());
+    EXPECT_FALSE(parsed.Help);
+    EXPECT_EQ(parsed.Errors, parser.Refusal(row.Message));
+  }
+}
+
+// Help asks for nothing else; a fault after it is still reported, and help still shown.
+template <class TOptions>
+void ExpectHelp(const TProgramParser<TOptions>& parser, const std::vector<THelpRow>& rows) {
+  for (const THelpRow& row : rows) {
+    SCOPED_TRACE(Describe(row.Arguments));
+    const TParsed<TOptions> parsed = parser.Run(row.Arguments);
+    EXPECT_TRUE(parsed.Help);
+    EXPECT_EQ(parsed.Options.has_value(), row.Message.empty());
+    EXPECT_EQ(parsed.Errors, row.Message.empty() ? "" : parser.Refusal(row.Message));
+  }
+}
+
 }  // namespace
 
 TEST(SolveOptionsTest, AcceptedCommandLines) {
-  struct TRow {
-    std::vector<std::string> Arguments;
-    TSolveOptions Expected;
-  };
-  const std::vector<TRow> rows = {
+  ExpectAccepted(Solve, {
       {{"a.txt"}, {.Files = {"a.txt"}}},
       {{"--grid", "a.txt", "--explain", "b.txt"}, {.Grid = true, .Explain = true, .Files = {"a.txt", "b.txt"}}},
       {{"--game", "answer.txt", "--force", "a.txt"}, {.Force = true, .GameFile = "answer.txt", .Files = {"a.txt"}}},
@@ -96,19 +138,11 @@ TEST(SolveOptionsTest, AcceptedCommandLines) {
       {{"--game", "--grid", "a.txt"}, {.GameFile = "--grid", .Files = {"a.txt"}}},
       // A lone dash is a file name, not an option.
       {{"-"}, {.Files = {"-"}}},
-  };
-  for (const TRow& row : rows) {
-    SCOPED_TRACE(Describe(row.Arguments));
-    const TParsed parsed = Solve(row.Arguments);
-    ASSERT_TRUE(parsed.Options.has_value()) << parsed.Errors;
-    EXPECT_FALSE(parsed.Help);
-    EXPECT_EQ(parsed.Errors, "");
-    ExpectSame(*parsed.Options, row.Expected);
-  }
+  });
 }
 
 TEST(SolveOptionsTest, RefusedCommandLines) {
-  const std::vector<TRefusedRow> rows = {
+  ExpectRefused(Solve, {
       {{}, "問題ファイルを指定してください"},
       {{"--grid", "--explain"}, "問題ファイルを指定してください"},
       {{"a.txt", "--game"}, "--game の後に値がありません"},
@@ -123,47 +157,22 @@ TEST(SolveOptionsTest, RefusedCommandLines) {
       // The first fault is the one reported.
       {{"--colour", "--time-limit", "0"}, "知らないオプションです：「--colour」"},
       {{"--time-limit", "--help", "a.txt"}, "--time-limit には 1 から 86400 までの秒数を書きます：「--help」"},
-  };
-  for (const TRefusedRow& row : rows) {
-    SCOPED_TRACE(Describe(row.Arguments));
-    const TParsed parsed = Solve(row.Arguments);
-    EXPECT_FALSE(parsed.Options.has_value());
-    EXPECT_FALSE(parsed.Help);
-    EXPECT_EQ(parsed.Errors, Refusal(SolveProgram, row.Message));
-  }
+  });
 }
 
 TEST(SolveOptionsTest, HelpAnywhereAsksForNoFiles) {
-  const std::vector<std::vector<std::string>> rows = {
-      {"--help"},
-      {"a.txt", "--grid", "--help"},
-      {"--help", "--game", "answer.txt", "a.txt", "b.txt"},
-  };
-  for (const std::vector<std::string>& arguments : rows) {
-    SCOPED_TRACE(Describe(arguments));
-    const TParsed parsed = Solve(arguments);
-    EXPECT_TRUE(parsed.Help);
-    EXPECT_TRUE(parsed.Options.has_value());
-    EXPECT_EQ(parsed.Errors, "");
-  }
-}
-
-// Help still wins over a fault after it, which is reported all the same.
-TEST(SolveOptionsTest, FaultAfterHelpIsReportedWithHelp) {
-  const TParsed parsed = Solve({"--help", "--colour"});
-  EXPECT_TRUE(parsed.Help);
-  EXPECT_FALSE(parsed.Options.has_value());
-  EXPECT_EQ(parsed.Errors, Refusal(SolveProgram, "知らないオプションです：「--colour」"));
+  ExpectHelp(Solve, {
+      {{"--help"}, ""},
+      {{"a.txt", "--grid", "--help"}, ""},
+      {{"--help", "--game", "answer.txt", "a.txt", "b.txt"}, ""},
+      {{"--help", "--colour"}, "知らないオプションです：「--colour」"},
+  });
 }
 
 using GenerateOptionsTest = TTempFolder;
 
 TEST_F(GenerateOptionsTest, AcceptedCommandLines) {
-  struct TRow {
-    std::vector<std::string> Arguments;
-    TGenerateOptions Expected;
-  };
-  const std::vector<TRow> rows = {
+  ExpectAccepted(Generate, {
       {{"--size", "17x17", "--level", "3", "--seed", "0"}, {.Rows = 17, .Cols = 17, .Level = 3, .Seed = 0}},
       {{"--seed", "9223372036854775807", "--level", "1", "--size", "1X126", "--count", "100000", "--out",
         Dir.string(), "--force", "--time-limit", "86400"},
@@ -177,15 +186,7 @@ TEST_F(GenerateOptionsTest, AcceptedCommandLines) {
         .TimeLimitSeconds = 86400}},
       {{"--size", "126x1", "--level", "5", "--seed", "42", "--count", "1", "--time-limit", "1"},
        {.Rows = 126, .Cols = 1, .Level = 5, .Seed = 42, .TimeLimitSeconds = 1}},
-  };
-  for (const TRow& row : rows) {
-    SCOPED_TRACE(Describe(row.Arguments));
-    const TParsed parsed = Generate(row.Arguments);
-    ASSERT_TRUE(parsed.Options.has_value()) << parsed.Errors;
-    EXPECT_FALSE(parsed.Help);
-    EXPECT_EQ(parsed.Errors, "");
-    ExpectSame(*parsed.Options, row.Expected);
-  }
+  });
 }
 
 TEST_F(GenerateOptionsTest, RefusedCommandLines) {
@@ -196,7 +197,7 @@ TEST_F(GenerateOptionsTest, RefusedCommandLines) {
     return more;
   };
   const std::string sizeWanted = " には 17x17 のように 1 から 126 までの行数と列数を書きます：";
-  const std::vector<TRefusedRow> rows = {
+  ExpectRefused(Generate, {
       {{}, "--size，--level，--seed はどれも必要です"},
       {{"--level", "1", "--seed", "3"}, "--size，--level，--seed はどれも必要です"},
       {{"--size", "5x5", "--seed", "3"}, "--size，--level，--seed はどれも必要です"},
@@ -231,34 +232,14 @@ TEST_F(GenerateOptionsTest, RefusedCommandLines) {
       {with({"--out", (Dir / "missing").string()}), "書き出すフォルダがありません：「" + (Dir / "missing").string() + "」"},
       {with({"--out", WriteFile("plain.txt", "").string()}),
        "書き出すフォルダがありません：「" + (Dir / "plain.txt").string() + "」"},
-  };
-  for (const TRefusedRow& row : rows) {
-    SCOPED_TRACE(Describe(row.Arguments));
-    const TParsed parsed = Generate(row.Arguments);
-    EXPECT_FALSE(parsed.Options.has_value());
-    EXPECT_FALSE(parsed.Help);
-    EXPECT_EQ(parsed.Errors, Refusal(GenerateProgram, row.Message));
-  }
+  });
 }
 
 TEST_F(GenerateOptionsTest, HelpAnywhereAsksForNothingElse) {
-  const std::vector<std::vector<std::string>> rows = {
-      {"--help"},
-      {"--size", "5x5", "--help"},
-      {"--help", "--out", (Dir / "missing").string()},
-  };
-  for (const std::vector<std::string>& arguments : rows) {
-    SCOPED_TRACE(Describe(arguments));
-    const TParsed parsed = Generate(arguments);
-    EXPECT_TRUE(parsed.Help);
-    EXPECT_TRUE(parsed.Options.has_value());
-    EXPECT_EQ(parsed.Errors, "");
-  }
-}
-
-TEST_F(GenerateOptionsTest, FaultAfterHelpIsReportedWithHelp) {
-  const TParsed parsed = Generate({"--help", "extra"});
-  EXPECT_TRUE(parsed.Help);
-  EXPECT_FALSE(parsed.Options.has_value());
-  EXPECT_EQ(parsed.Errors, Refusal(GenerateProgram, "余分な引数です：「extra」"));
+  ExpectHelp(Generate, {
+      {{"--help"}, ""},
+      {{"--size", "5x5", "--help"}, ""},
+      {{"--help", "--out", (Dir / "missing").string()}, ""},
+      {{"--help", "extra"}, "余分な引数です：「extra」"},
+  });
 }
