@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   }
   if (!parsed) return ExitRefused;
   const TGenerateOptions& options = *parsed;
-  if (!options.Force) {
+  if (!options.Common.Force) {
     for (int64_t k = 0; k < options.Count; ++k) {
       const std::filesystem::path file = FileFor(options, options.Seed + k);
       if (std::filesystem::exists(file)) {
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   for (int64_t k = 0; k < options.Count; ++k) {
     const int64_t seed = options.Seed + k;
     TEngineControl control;
-    control.Budget.MaxTime = std::chrono::seconds(options.TimeLimitSeconds);
+    control.Budget.MaxTime = std::chrono::seconds(options.Common.TimeLimitSeconds);
     if (terminal) {
       control.Progress = [&](const TProgress& progress) {
         if (progress.Total > 0) ShowBar(k, options.Count, progress.Done + 1);
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
       continue;
     }
     try {
-      WriteNewFile(file, FormatPuzzleText(made.Puzzle), options.Force);
+      WriteNewFile(file, FormatPuzzleText(made.Puzzle), options.Common.Force);
     } catch (const std::exception& error) {
       std::fprintf(stderr, "%s: %s\n", GenerateProgram, error.what());
       return ExitRefused;

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "cli/CommandLine.h"
-
 namespace {
 
 bool ParseSize(const std::string& text, TGenerateOptions& options) {
@@ -22,62 +20,42 @@ bool ParseSize(const std::string& text, TGenerateOptions& options) {
 
 std::optional<TGenerateOptions> ParseGenerateOptions(int argc, char** argv, bool& help) {
   TGenerateOptions options;
-  for (int k = 1; k < argc; ++k) {
-    const std::string argument = argv[k];
-    if (argument == "--help") {
-      help = true;
-      continue;
-    }
-    if (argument == "--force") {
-      options.Force = true;
-      continue;
-    }
-    const bool takesValue = argument == "--size" || argument == "--level" || argument == "--seed" ||
-                            argument == "--count" || argument == "--out" || argument == "--time-limit";
-    if (!takesValue) {
-      ReportBadArgument(GenerateProgram, argument.size() > 1 && argument[0] == '-' ? "知らないオプションです：「" + argument + "」"
-                                                                           : "余分な引数です：「" + argument + "」");
-      return std::nullopt;
-    }
-    if (k + 1 >= argc) {
-      ReportBadArgument(GenerateProgram, argument + " の後に値がありません");
-      return std::nullopt;
-    }
-    const std::string value = argv[++k];
-    auto refuse = [&](const std::string& what) {
-      ReportBadArgument(GenerateProgram, argument + " には" + what + "を書きます：「" + value + "」");
-      return std::nullopt;
-    };
-    if (argument == "--size") {
-      if (!ParseSize(value, options)) return refuse(" 17x17 のように 1 から 126 までの行数と列数");
-    } else if (argument == "--level") {
-      const auto level = ParseWholeNumber(value, 1, 5);
-      if (!level) return refuse(" 1 から 5 までのレベル");
+  TArgumentReader reader(GenerateProgram, argc, argv, help);
+  while (reader.Next()) {
+    const TArgumentRead common = reader.ReadCommonOption(options.Common);
+    if (common == TArgumentRead::Refused) return std::nullopt;
+    if (common == TArgumentRead::Taken) continue;
+    if (!reader.IsOption()) return reader.Refuse("余分な引数です：「" + reader.Argument() + "」");
+    if (reader.Is("--size")) {
+      const std::optional<std::string> size = reader.Value();
+      if (!size) return std::nullopt;
+      if (!ParseSize(*size, options)) return reader.RefuseValue(*size, "17x17 のように 1 から 126 までの行数と列数");
+    } else if (reader.Is("--level")) {
+      const std::optional<int64_t> level = reader.Number(1, 5, "1 から 5 までのレベル");
+      if (!level) return std::nullopt;
       options.Level = static_cast<int>(*level);
-    } else if (argument == "--seed") {
-      const auto seed = ParseWholeNumber(value, 0, INT64_MAX);
-      if (!seed) return refuse(" 0 以上の整数");
+    } else if (reader.Is("--seed")) {
+      const std::optional<int64_t> seed = reader.Number(0, INT64_MAX, "0 以上の整数");
+      if (!seed) return std::nullopt;
       options.Seed = *seed;
-    } else if (argument == "--count") {
-      const auto count = ParseWholeNumber(value, 1, 100000);
-      if (!count) return refuse(" 1 から 100000 までの数");
+    } else if (reader.Is("--count")) {
+      const std::optional<int64_t> count = reader.Number(1, 100000, "1 から 100000 までの数");
+      if (!count) return std::nullopt;
       options.Count = *count;
-    } else if (argument == "--out") {
-      options.Folder = value;
+    } else if (reader.Is("--out")) {
+      const std::optional<std::string> folder = reader.Value();
+      if (!folder) return std::nullopt;
+      options.Folder = *folder;
     } else {
-      const auto seconds = ParseWholeNumber(value, 1, 86400);
-      if (!seconds) return refuse(" 1 から 86400 までの秒数");
-      options.TimeLimitSeconds = *seconds;
+      return reader.RefuseUnknownOption();
     }
   }
   if (help) return options;
   if (options.Rows == 0 || options.Level == 0 || options.Seed < 0) {
-    ReportBadArgument(GenerateProgram, "--size，--level，--seed はどれも必要です");
-    return std::nullopt;
+    return reader.Refuse("--size，--level，--seed はどれも必要です");
   }
   if (!std::filesystem::is_directory(options.Folder)) {
-    ReportBadArgument(GenerateProgram, "書き出すフォルダがありません：「" + options.Folder.string() + "」");
-    return std::nullopt;
+    return reader.Refuse("書き出すフォルダがありません：「" + options.Folder.string() + "」");
   }
   return options;
 }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "cli/CommandLine.h"
+
 constexpr const char* GenerateProgram = "perolanth-generate";
 
 struct TGenerateOptions {
@@ -14,8 +16,7 @@ struct TGenerateOptions {
   int64_t Seed = -1;
   int64_t Count = 1;
   std::filesystem::path Folder = ".";
-  bool Force = false;
-  int64_t TimeLimitSeconds = 120;
+  TCommonOptions Common{.TimeLimitSeconds = 120};
 };
 
 // The options, or nothing after reporting the refused argument on stderr. Sets help

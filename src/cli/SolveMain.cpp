@@ -51,7 +51,7 @@ int SolveFile(const std::string& file, const TSolveOptions& options) {
   if (puzzle.Defect == TBoardDefect::RoomTooLarge) throw std::runtime_error(file + "：" + DescribeDefect(puzzle));
 
   TEngineControl control;
-  control.Budget.MaxTime = std::chrono::seconds(options.TimeLimitSeconds);
+  control.Budget.MaxTime = std::chrono::seconds(options.Common.TimeLimitSeconds);
   const auto begin = std::chrono::steady_clock::now();
   const TCheckResult result = CheckPuzzle(puzzle, control);
   const double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
@@ -82,7 +82,7 @@ int SolveFile(const std::string& file, const TSolveOptions& options) {
   }
   if (!options.GameFile.empty()) {
     if (result.Count == TSolutionCount::One) {
-      WriteNewFile(options.GameFile, FormatSolutionGame(*board, result.Solution), options.Force);
+      WriteNewFile(options.GameFile, FormatSolutionGame(*board, result.Solution), options.Common.Force);
     } else {
       std::fprintf(stderr, "%s: %s：解が一つに決まらないので，保存ゲームは書き出しません\n", SolveProgram, file.c_str());
     }

@@ -1,20 +1,20 @@
 #pragma once
 // What perolanth-solve was asked to do, read from its command line.
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "cli/CommandLine.h"
 
 constexpr const char* SolveProgram = "perolanth-solve";
 
 struct TSolveOptions {
   bool Grid = false;
   bool Explain = false;
-  bool Force = false;
   std::string GameFile{};
-  int64_t TimeLimitSeconds = 60;
   std::vector<std::string> Files{};
+  TCommonOptions Common{.TimeLimitSeconds = 60};
 };
 
 // The options, or nothing after reporting the refused argument on stderr. Sets help

@@ -73,10 +73,10 @@ struct THelpRow {
 void ExpectSame(const TSolveOptions& actual, const TSolveOptions& expected) {
   EXPECT_EQ(actual.Grid, expected.Grid);
   EXPECT_EQ(actual.Explain, expected.Explain);
-  EXPECT_EQ(actual.Force, expected.Force);
   EXPECT_EQ(actual.GameFile, expected.GameFile);
-  EXPECT_EQ(actual.TimeLimitSeconds, expected.TimeLimitSeconds);
   EXPECT_EQ(actual.Files, expected.Files);
+  EXPECT_EQ(actual.Common.Force, expected.Common.Force);
+  EXPECT_EQ(actual.Common.TimeLimitSeconds, expected.Common.TimeLimitSeconds);
 }
 
 void ExpectSame(const TGenerateOptions& actual, const TGenerateOptions& expected) {
@@ -86,8 +86,8 @@ void ExpectSame(const TGenerateOptions& actual, const TGenerateOptions& expected
   EXPECT_EQ(actual.Seed, expected.Seed);
   EXPECT_EQ(actual.Count, expected.Count);
   EXPECT_EQ(actual.Folder, expected.Folder);
-  EXPECT_EQ(actual.Force, expected.Force);
-  EXPECT_EQ(actual.TimeLimitSeconds, expected.TimeLimitSeconds);
+  EXPECT_EQ(actual.Common.Force, expected.Common.Force);
+  EXPECT_EQ(actual.Common.TimeLimitSeconds, expected.Common.TimeLimitSeconds);
 }
 
 template <class TOptions>
@@ -131,9 +131,10 @@ TEST(SolveOptionsTest, AcceptedCommandLines) {
   ExpectAccepted(Solve, {
       {{"a.txt"}, {.Files = {"a.txt"}}},
       {{"--grid", "a.txt", "--explain", "b.txt"}, {.Grid = true, .Explain = true, .Files = {"a.txt", "b.txt"}}},
-      {{"--game", "answer.txt", "--force", "a.txt"}, {.Force = true, .GameFile = "answer.txt", .Files = {"a.txt"}}},
-      {{"a.txt", "--time-limit", "1"}, {.TimeLimitSeconds = 1, .Files = {"a.txt"}}},
-      {{"--time-limit", "86400", "a.txt"}, {.TimeLimitSeconds = 86400, .Files = {"a.txt"}}},
+      {{"--game", "answer.txt", "--force", "a.txt"},
+       {.GameFile = "answer.txt", .Files = {"a.txt"}, .Common = {.Force = true, .TimeLimitSeconds = 60}}},
+      {{"a.txt", "--time-limit", "1"}, {.Files = {"a.txt"}, .Common = {.TimeLimitSeconds = 1}}},
+      {{"--time-limit", "86400", "a.txt"}, {.Files = {"a.txt"}, .Common = {.TimeLimitSeconds = 86400}}},
       // An option's value is taken as it stands, even when it looks like an option.
       {{"--game", "--grid", "a.txt"}, {.GameFile = "--grid", .Files = {"a.txt"}}},
       // A lone dash is a file name, not an option.
@@ -182,10 +183,9 @@ TEST_F(GenerateOptionsTest, AcceptedCommandLines) {
         .Seed = INT64_MAX,
         .Count = 100000,
         .Folder = Dir,
-        .Force = true,
-        .TimeLimitSeconds = 86400}},
+        .Common = {.Force = true, .TimeLimitSeconds = 86400}}},
       {{"--size", "126x1", "--level", "5", "--seed", "42", "--count", "1", "--time-limit", "1"},
-       {.Rows = 126, .Cols = 1, .Level = 5, .Seed = 42, .TimeLimitSeconds = 1}},
+       {.Rows = 126, .Cols = 1, .Level = 5, .Seed = 42, .Common = {.TimeLimitSeconds = 1}}},
   });
 }
 
