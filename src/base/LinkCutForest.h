@@ -5,7 +5,6 @@
 // from the tree's root down).
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
 class TLinkCutForest {
