@@ -48,8 +48,7 @@ void TGame::ShowMadeProblem(const std::string& problemText, std::size_t preset) 
   TheProblem.Lines = std::move(lines);
   ShowParsedProblem(game, false);
   SetProblemName(std::string("Perolanth") + size.Suffix);
-  TheBoard.Mode = ModeEditing;
-  View.SetCommandButtons(MaskEditing);
+  ChooseEditing();
   TheModified = true;
 }
 
