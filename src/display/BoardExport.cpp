@@ -51,6 +51,8 @@ QImage DrawBoardPicture(const TBoard& board, int cellSize) {
   QWidget holder;
   holder.resize(size);
   TDrawingSurface surface(&holder);
+  // A picture's pixels are its own, whatever the density of the screen.
+  surface.SetPixelRatio(1);
   surface.SetOrigin(size.width() / 2, size.height() / 2);
   surface.SetUnit(unit);
   surface.ScaleAxes(1, -1);
