@@ -1,6 +1,5 @@
 #include "display/BoardExport.h"
 
-#include <QFile>
 #include <QFont>
 #include <QPainter>
 #include <QSvgGenerator>
