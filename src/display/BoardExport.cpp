@@ -1,6 +1,5 @@
 #include "display/BoardExport.h"
 
-#include <QFile>
 #include <QFont>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -13,33 +12,11 @@
 
 namespace {
 
-constexpr int OutlineWidth = 5;
-constexpr int WallWidth = 5;
-constexpr int GridWidth = 1;
-
 int UnitOf(int cellSize) { return std::max(cellSize, 4) / 2; }
 
 QSize PictureSize(const TBoard& board, int unit) {
   // Half a cell of margin on every side.
   return QSize(2 * unit * (board.ColCount + 1), 2 * unit * (board.RowCount + 1));
-}
-
-QColor RoomFill(uint8_t color) {
-  switch (color) {
-    case ColorRoad: return QColor(RgbOf(clRoadYellow));
-    case ColorBush: return QColor(RgbOf(clGreen));
-    default: return QColor(RgbOf(clWhite));
-  }
-}
-
-QString SymbolOf(uint8_t mark) {
-  switch (mark) {
-    case MarkStart: return QStringLiteral("Ｓ");
-    case MarkGoal: return QStringLiteral("Ｇ");
-    case MarkCircle: return QStringLiteral("○");
-    case MarkTriangle: return QStringLiteral("△");
-    default: return QString();
-  }
 }
 
 }  // namespace
@@ -51,6 +28,8 @@ QImage DrawBoardPicture(const TBoard& board, int cellSize) {
   QWidget holder;
   holder.resize(size);
   TDrawingSurface surface(&holder);
+  // A picture's pixels are its own, whatever the density of the screen.
+  surface.SetPixelRatio(1);
   surface.SetOrigin(size.width() / 2, size.height() / 2);
   surface.SetUnit(unit);
   surface.ScaleAxes(1, -1);
@@ -86,12 +65,13 @@ bool WriteBoardSvg(const TBoard& board, int cellSize, const QString& file) {
   };
   for (int r = 1; r <= board.RowCount; ++r)
     for (int c = 1; c <= board.ColCount; ++c)
-      painter.fillRect(QRectF(at(2 * r - 2, 2 * c - 2), QSizeF(cell, cell)), RoomFill(board.RoomOf(r, c).Color));
+      painter.fillRect(QRectF(at(2 * r - 2, 2 * c - 2), QSizeF(cell, cell)),
+                       QColor(RgbOf(TBoardRenderer::RoomColor(board.RoomOf(r, c).Color))));
 
-  painter.setPen(QPen(Qt::black, GridWidth, Qt::SolidLine, Qt::FlatCap));
+  painter.setPen(QPen(Qt::black, TBoardRenderer::GridWidth, Qt::SolidLine, Qt::FlatCap));
   for (int d = 1; d < board.RowCount; ++d) painter.drawLine(at(2 * d, 0), at(2 * d, 2 * board.ColCount));
   for (int e = 1; e < board.ColCount; ++e) painter.drawLine(at(0, 2 * e), at(2 * board.RowCount, 2 * e));
-  painter.setPen(QPen(Qt::black, WallWidth, Qt::SolidLine, Qt::SquareCap));
+  painter.setPen(QPen(Qt::black, TBoardRenderer::ThickEdgeWidth, Qt::SolidLine, Qt::SquareCap));
   for (int i = 1; i < 2 * board.RowCount; ++i)
     for (int j = 1; j < 2 * board.ColCount; ++j) {
       if ((i + j) % 2 == 0 || board.Lattice(i, j).Kind != KindThick) continue;
@@ -100,7 +80,7 @@ bool WriteBoardSvg(const TBoard& board, int cellSize, const QString& file) {
       else
         painter.drawLine(at(i, j - 1), at(i, j + 1));
     }
-  painter.setPen(QPen(Qt::black, OutlineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.setPen(QPen(Qt::black, TBoardRenderer::OutlineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter.drawRect(QRectF(at(0, 0), at(2 * board.RowCount, 2 * board.ColCount)));
 
   QFont font(QString::fromLatin1(SymbolFontFamily));
@@ -109,7 +89,7 @@ bool WriteBoardSvg(const TBoard& board, int cellSize, const QString& file) {
   painter.setPen(QColor(RgbOf(clBlue)));
   for (int r = 1; r <= board.RowCount; ++r)
     for (int c = 1; c <= board.ColCount; ++c) {
-      const QString symbol = SymbolOf(board.Cell(r, c).Mark);
+      const QString symbol = TBoardRenderer::SymbolText(board.Cell(r, c).Mark);
       if (!symbol.isEmpty())
         painter.drawText(QRectF(at(2 * r - 2, 2 * c - 2), QSizeF(cell, cell)), Qt::AlignCenter, symbol);
     }

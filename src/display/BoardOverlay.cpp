@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "display/BoardRenderer.h"
 #include "display/Canvas.h"
 #include "display/DrawingSurface.h"
 
@@ -14,8 +15,7 @@ constexpr int WallClearance = 3;
 constexpr int PaintingAlpha = 190;
 
 QColor ShadeColor(uint8_t shade) {
-  const QRgb rgb = RgbOf(shade == ColorRoad ? clRoadYellow : clGreen);
-  QColor colour(rgb);
+  QColor colour(RgbOf(TBoardRenderer::RoomColor(shade)));
   colour.setAlpha(PaintingAlpha);
   return colour;
 }

@@ -5,17 +5,16 @@
 
 namespace {
 
-constexpr int OutlineWidth = 5;
-constexpr int GridWidth = 1;
 constexpr int ThinEdgeWidth = 1;
-constexpr int ThickEdgeWidth = 5;
 constexpr int EraseWidth = 5;
 constexpr int EditBoxWidth = 1;
 // Half the side of the white box that wipes a cell in editing mode, in world units:
 // it keeps clear of the cell's lines, which are not redrawn.
 constexpr double EditBoxHalf = 0.8;
 
-TColor RoomColor(uint8_t color) {
+}  // namespace
+
+TColor TBoardRenderer::RoomColor(uint8_t color) {
   switch (color) {
     case ColorRoad:
       return clRoadYellow;
@@ -26,7 +25,7 @@ TColor RoomColor(uint8_t color) {
   }
 }
 
-QString SymbolText(uint8_t mark) {
+QString TBoardRenderer::SymbolText(uint8_t mark) {
   switch (mark) {
     case MarkStart:
       return QStringLiteral("Ｓ");
@@ -42,8 +41,6 @@ QString SymbolText(uint8_t mark) {
       return QString();
   }
 }
-
-}  // namespace
 
 void TBoardRenderer::DrawFrame() {
   const double cols = Board.ColCount;

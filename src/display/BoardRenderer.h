@@ -3,6 +3,8 @@
 // cells in their room colours and symbols. Holds no state of its own.
 
 #include <QPointF>
+#include <QString>
+#include <cstdint>
 
 #include "board/Board.h"
 #include "display/DrawingSurface.h"
@@ -12,6 +14,16 @@ class TBoardRenderer {
   // viewCentre: the world point shown at the centre of the drawing area.
   TBoardRenderer(TDrawingSurface& image, const TBoard& board, const QPointF& viewCentre)
       : Image(image), Board(board), ViewCentre(viewCentre) {}
+
+  // Line widths in pixels, for whoever draws the board as the renderer does.
+  static constexpr int OutlineWidth = 5;
+  static constexpr int GridWidth = 1;
+  static constexpr int ThickEdgeWidth = 5;
+
+  // The colour a room of the given TRoomColor is drawn in.
+  static TColor RoomColor(uint8_t color);
+  // The text a cell's mark is written as; empty for no mark.
+  static QString SymbolText(uint8_t mark);
 
   void DrawFrame();
   void DrawEdge(int i, int j);
