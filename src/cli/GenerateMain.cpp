@@ -68,8 +68,7 @@ int main(int argc, char** argv) {
     for (int64_t k = 0; k < options.Count; ++k) {
       const std::filesystem::path file = FileFor(options, options.Seed + k);
       if (std::filesystem::exists(file)) {
-        ReportBadArgument(GenerateProgram,
-                          "ファイル「" + file.string() + "」はすでにあります：上書きするには --force を付けてください");
+        ReportBadArgument(GenerateProgram, ExistingFileRefusal(file));
         return ExitRefused;
       }
     }
