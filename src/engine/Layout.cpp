@@ -59,64 +59,6 @@ void GrowRoad(TRandom& random, TLayout& layout) {
   }
 }
 
-// The bush cell turns road, which closes one road ring through its two road
-// neighbours; a road cell of that ring that touches road only along the ring turns
-// bush instead, where that closes no bush ring. False when no such cell exists (the
-// layout is then as before).
-bool SwapIntoRoad(TLayout& layout, int cell) {
-  const int cellCount = layout.Rows * layout.Cols;
-  int around[4];
-  const int n = Neighbours(layout, cell, around);
-  int ends[2];
-  int found = 0;
-  for (int k = 0; k < n; ++k) {
-    if (layout.Road[around[k]]) ends[found++] = around[k];
-  }
-  std::vector<int32_t> from(static_cast<std::size_t>(cellCount), -2);
-  std::vector<int32_t> queue{ends[0]};
-  from[ends[0]] = -1;
-  for (std::size_t head = 0; head < queue.size() && from[ends[1]] == -2; ++head) {
-    int next[4];
-    const int m = Neighbours(layout, queue[head], next);
-    for (int k = 0; k < m; ++k) {
-      if (!layout.Road[next[k]] || from[next[k]] != -2) continue;
-      from[next[k]] = queue[head];
-      queue.push_back(next[k]);
-    }
-  }
-  layout.Road[cell] = 1;
-  // The bush as it stands with the cell turned road; it changes only once a ring cell
-  // is chosen.
-  TDisjointSets bush(cellCount);
-  for (int c = 0; c < cellCount; ++c) {
-    if (layout.Road[c]) continue;
-    if (c % layout.Cols + 1 < layout.Cols && !layout.Road[c + 1]) bush.Join(c, c + 1);
-    if (c + layout.Cols < cellCount && !layout.Road[c + layout.Cols]) bush.Join(c, c + layout.Cols);
-  }
-  for (int ring = ends[1]; ring >= 0; ring = from[ring]) {
-    int next[4];
-    const int m = Neighbours(layout, ring, next);
-    int road = 0;
-    for (int k = 0; k < m; ++k) road += layout.Road[next[k]];
-    if (road != 2) continue;
-    // Would the cell, as bush, join bush that is already joined?
-    int groups[4];
-    int count = 0;
-    bool closesBushRing = false;
-    for (int k = 0; k < m; ++k) {
-      if (layout.Road[next[k]]) continue;
-      const int group = bush.Find(next[k]);
-      if (std::find(groups, groups + count, group) != groups + count) closesBushRing = true;
-      groups[count++] = group;
-    }
-    if (closesBushRing) continue;
-    layout.Road[ring] = 0;
-    return true;
-  }
-  layout.Road[cell] = 0;
-  return false;
-}
-
 // A ring of bush closes where a bush cell meets bush it is already joined to; a cell of
 // that ring turns road when it touches the road exactly once (the road stays a tree).
 // False when a ring is left that no such turn can open.
@@ -168,15 +110,8 @@ bool OpenBushRings(TLayout& layout) {
     for (int cell = ringB; cell >= 0 && opened < 0; cell = from[cell]) {
       if (roadNeighbours(cell) == 1) opened = cell;
     }
-    if (opened >= 0) {
-      layout.Road[opened] = 1;
-      continue;
-    }
-    bool swapped = false;
-    for (int cell = ringB; cell >= 0 && !swapped; cell = from[cell]) {
-      if (roadNeighbours(cell) == 2) swapped = SwapIntoRoad(layout, cell);
-    }
-    if (!swapped) return false;
+    if (opened < 0) return false;
+    layout.Road[opened] = 1;
   }
   return false;
 }
