@@ -157,14 +157,14 @@ class TGeneration {
         }
         continue;
       }
-      if (bush.empty() || !MergeBushRoom(puzzle, bush[Random.Below(static_cast<int>(bush.size()))])) return false;
+      if (bush.empty() || !MergeBushRoom(puzzle, bush[Random.Below(static_cast<int>(bush.size()))], rooms)) return false;
     }
   }
 
-  bool MergeBushRoom(const TPuzzle& puzzle, int room) {
+  // rooms: the layout's rooms as RoomCells() gives them.
+  bool MergeBushRoom(const TPuzzle& puzzle, int room, const std::vector<std::vector<int32_t>>& rooms) {
     const int cell = puzzle.RoomCells[puzzle.RoomCellStart[room]];
     const int own = Layout.CellRoom[cell];
-    const auto rooms = RoomCells();
     for (int k = puzzle.NeighbourStart[room]; k < puzzle.NeighbourStart[room + 1]; ++k) {
       const int other = Layout.CellRoom[puzzle.RoomCells[puzzle.RoomCellStart[puzzle.NeighbourRooms[k]]]];
       if (Layout.Road[rooms[other][0]]) continue;
