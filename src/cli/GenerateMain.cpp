@@ -53,12 +53,6 @@ void ShowBar(int64_t done, int64_t total, int attempt) {
   std::fflush(stderr);
 }
 
-int CountSymbols(const TPuzzle& puzzle, TSymbol symbol) {
-  int count = 0;
-  for (const TSymbol s : puzzle.CellSymbol) count += s == symbol;
-  return count;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,8 +68,7 @@ int main(int argc, char** argv) {
     for (int64_t k = 0; k < options.Count; ++k) {
       const std::filesystem::path file = FileFor(options, options.Seed + k);
       if (std::filesystem::exists(file)) {
-        ReportBadArgument(GenerateProgram,
-                          "ファイル「" + file.string() + "」はすでにあります：上書きするには --force を付けてください");
+        ReportBadArgument(GenerateProgram, ExistingFileRefusal(file));
         return ExitRefused;
       }
     }
@@ -112,7 +105,7 @@ int main(int argc, char** argv) {
       return ExitRefused;
     }
     std::printf("%s：レベル %d，○ %d，△ %d，試行 %d 回，%.2f 秒\n", file.string().c_str(), options.Level,
-                CountSymbols(made.Puzzle, TSymbol::Circle), CountSymbols(made.Puzzle, TSymbol::Triangle),
+                static_cast<int>(made.Puzzle.CircleCells.size()), static_cast<int>(made.Puzzle.TriangleCells.size()),
                 made.Attempts, seconds);
     std::fflush(stdout);
   }

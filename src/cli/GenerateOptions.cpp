@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "board/Lattice.h"
+
 namespace {
 
 bool ParseSize(const std::string& text, TGenerateOptions& options) {
   const std::size_t x = text.find_first_of("xX");
   if (x == std::string::npos) return false;
-  const auto rows = ParseWholeNumber(std::string_view(text).substr(0, x), 1, 126);
-  const auto cols = ParseWholeNumber(std::string_view(text).substr(x + 1), 1, 126);
+  const auto rows = ParseWholeNumber(std::string_view(text).substr(0, x), 1, MaxBoardSize);
+  const auto cols = ParseWholeNumber(std::string_view(text).substr(x + 1), 1, MaxBoardSize);
   if (!rows || !cols) return false;
   options.Rows = static_cast<int>(*rows);
   options.Cols = static_cast<int>(*cols);
@@ -29,7 +31,9 @@ std::optional<TGenerateOptions> ParseGenerateOptions(int argc, char** argv, bool
     if (reader.Is("--size")) {
       const std::optional<std::string> size = reader.Value();
       if (!size) return std::nullopt;
-      if (!ParseSize(*size, options)) return reader.RefuseValue(*size, "17x17 のように 1 から 126 までの行数と列数");
+      if (!ParseSize(*size, options)) {
+        return reader.RefuseValue(*size, "17x17 のように 1 から " + std::to_string(MaxBoardSize) + " までの行数と列数");
+      }
     } else if (reader.Is("--level")) {
       const std::optional<int64_t> level = reader.Number(1, 5, "1 から 5 までのレベル");
       if (!level) return std::nullopt;

@@ -17,9 +17,11 @@ std::unique_ptr<TBoard> ReadProblemFile(const std::filesystem::path& file) {
   return board;
 }
 
+std::string ExistingFileRefusal(const std::filesystem::path& file) {
+  return "ファイル「" + file.string() + "」はすでにあります：上書きするには --force を付けてください";
+}
+
 void WriteNewFile(const std::filesystem::path& file, const std::string& text, bool force) {
-  if (!force && std::filesystem::exists(file)) {
-    throw std::runtime_error("ファイル「" + file.string() + "」はすでにあります：上書きするには --force を付けてください");
-  }
+  if (!force && std::filesystem::exists(file)) throw std::runtime_error(ExistingFileRefusal(file));
   WriteFileSafely(file, text);
 }

@@ -12,6 +12,9 @@
 // the application's message ("FILE の N 行目：reason") when the file is refused.
 std::unique_ptr<TBoard> ReadProblemFile(const std::filesystem::path& file);
 
+// Why an existing file is left alone when --force was not given.
+std::string ExistingFileRefusal(const std::filesystem::path& file);
+
 // Writes the text to the file safely; throws std::runtime_error with a Japanese
 // message when the file exists and force is not set, or when writing fails.
 void WriteNewFile(const std::filesystem::path& file, const std::string& text, bool force);

@@ -1,7 +1,5 @@
 #include "engine/Engine.h"
 
-#include <algorithm>
-
 #include "engine/Budget.h"
 #include "engine/Deduce.h"
 #include "engine/Rules.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/Lattice.h"
 #include "engine/Budget.h"
 #include "engine/Deduce.h"
 #include "engine/Layout.h"
@@ -17,7 +18,6 @@ constexpr int64_t CheckNodes = 20000;
 constexpr int MaxMergedRoom = 5;
 constexpr int SampleArea = 17 * 17;
 constexpr int SampleSymbols = 5;
-constexpr int LargestSide = 126;  // the lattice holds no more
 
 class TGeneration {
  public:
@@ -157,14 +157,14 @@ class TGeneration {
         }
         continue;
       }
-      if (bush.empty() || !MergeBushRoom(puzzle, bush[Random.Below(static_cast<int>(bush.size()))])) return false;
+      if (bush.empty() || !MergeBushRoom(puzzle, bush[Random.Below(static_cast<int>(bush.size()))], rooms)) return false;
     }
   }
 
-  bool MergeBushRoom(const TPuzzle& puzzle, int room) {
+  // rooms: the layout's rooms as RoomCells() gives them.
+  bool MergeBushRoom(const TPuzzle& puzzle, int room, const std::vector<std::vector<int32_t>>& rooms) {
     const int cell = puzzle.RoomCells[puzzle.RoomCellStart[room]];
     const int own = Layout.CellRoom[cell];
-    const auto rooms = RoomCells();
     for (int k = puzzle.NeighbourStart[room]; k < puzzle.NeighbourStart[room + 1]; ++k) {
       const int other = Layout.CellRoom[puzzle.RoomCells[puzzle.RoomCellStart[puzzle.NeighbourRooms[k]]]];
       if (Layout.Road[rooms[other][0]]) continue;
@@ -217,8 +217,8 @@ int MinimumSymbols(int rows, int cols) {
 }
 
 TGenerated GeneratePuzzle(const TGenerateRequest& request, const TEngineControl& control) {
-  if (request.Rows < 1 || request.Cols < 1 || request.Rows > LargestSide || request.Cols > LargestSide || request.Level < 1 ||
-      request.Level > MaxLevel) {
+  if (request.Rows < 1 || request.Cols < 1 || request.Rows > MaxBoardSize || request.Cols > MaxBoardSize ||
+      request.Level < 1 || request.Level > MaxLevel) {
     return TGenerated{};
   }
   return TGeneration(request, control).Run();

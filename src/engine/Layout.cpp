@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/DisjointSets.h"
+
 namespace {
 
 int Neighbours(const TLayout& layout, int cell, int (&out)[4]) {
@@ -57,77 +59,12 @@ void GrowRoad(TRandom& random, TLayout& layout) {
   }
 }
 
-// The bush cell turns road, which closes one road ring through its two road
-// neighbours; a road cell of that ring that touches road only along the ring turns
-// bush instead, where that closes no bush ring. False when no such cell exists (the
-// layout is then as before).
-bool SwapIntoRoad(TLayout& layout, int cell) {
-  const int cellCount = layout.Rows * layout.Cols;
-  int around[4];
-  const int n = Neighbours(layout, cell, around);
-  int ends[2];
-  int found = 0;
-  for (int k = 0; k < n; ++k) {
-    if (layout.Road[around[k]]) ends[found++] = around[k];
-  }
-  std::vector<int32_t> from(static_cast<std::size_t>(cellCount), -2);
-  std::vector<int32_t> queue{ends[0]};
-  from[ends[0]] = -1;
-  for (std::size_t head = 0; head < queue.size() && from[ends[1]] == -2; ++head) {
-    int next[4];
-    const int m = Neighbours(layout, queue[head], next);
-    for (int k = 0; k < m; ++k) {
-      if (!layout.Road[next[k]] || from[next[k]] != -2) continue;
-      from[next[k]] = queue[head];
-      queue.push_back(next[k]);
-    }
-  }
-  layout.Road[cell] = 1;
-  std::vector<int32_t> parent(static_cast<std::size_t>(cellCount));
-  for (int ring = ends[1]; ring >= 0; ring = from[ring]) {
-    int next[4];
-    const int m = Neighbours(layout, ring, next);
-    int road = 0;
-    for (int k = 0; k < m; ++k) road += layout.Road[next[k]];
-    if (road != 2) continue;
-    // Would the cell, as bush, join bush that is already joined?
-    std::iota(parent.begin(), parent.end(), 0);
-    auto root = [&parent](int x) {
-      while (parent[x] != x) x = parent[x] = parent[parent[x]];
-      return x;
-    };
-    for (int c = 0; c < cellCount; ++c) {
-      if (layout.Road[c]) continue;
-      if (c % layout.Cols + 1 < layout.Cols && !layout.Road[c + 1]) parent[root(c)] = root(c + 1);
-      if (c + layout.Cols < cellCount && !layout.Road[c + layout.Cols]) parent[root(c)] = root(c + layout.Cols);
-    }
-    int groups[4];
-    int count = 0;
-    bool ring2 = false;
-    for (int k = 0; k < m; ++k) {
-      if (layout.Road[next[k]]) continue;
-      const int group = root(next[k]);
-      if (std::find(groups, groups + count, group) != groups + count) ring2 = true;
-      groups[count++] = group;
-    }
-    if (ring2) continue;
-    layout.Road[ring] = 0;
-    return true;
-  }
-  layout.Road[cell] = 0;
-  return false;
-}
-
 // A ring of bush closes where a bush cell meets bush it is already joined to; a cell of
 // that ring turns road when it touches the road exactly once (the road stays a tree).
 // False when a ring is left that no such turn can open.
 bool OpenBushRings(TLayout& layout) {
   const int cellCount = layout.Rows * layout.Cols;
-  std::vector<int32_t> parent(static_cast<std::size_t>(cellCount));
-  auto root = [&parent](int x) {
-    while (parent[x] != x) x = parent[x] = parent[parent[x]];
-    return x;
-  };
+  TDisjointSets bush(cellCount);
   auto roadNeighbours = [&layout](int cell) {
     int around[4];
     const int n = Neighbours(layout, cell, around);
@@ -139,7 +76,7 @@ bool OpenBushRings(TLayout& layout) {
   std::vector<int32_t> from(static_cast<std::size_t>(cellCount));
   std::vector<int32_t> queue;
   for (int repair = 0; repair <= MaxRepairs; ++repair) {
-    std::iota(parent.begin(), parent.end(), 0);
+    bush.Reset();
     int ringA = -1;
     int ringB = -1;
     for (int cell = 0; cell < cellCount && ringA < 0; ++cell) {
@@ -147,15 +84,10 @@ bool OpenBushRings(TLayout& layout) {
       const int c = cell % layout.Cols;
       const int later[2] = {c + 1 < layout.Cols ? cell + 1 : -1, cell + layout.Cols < cellCount ? cell + layout.Cols : -1};
       for (const int next : later) {
-        if (next < 0 || layout.Road[next]) continue;
-        const int a = root(cell);
-        const int b = root(next);
-        if (a == b) {
-          ringA = cell;
-          ringB = next;
-          break;
-        }
-        parent[a] = b;
+        if (next < 0 || layout.Road[next] || bush.Join(cell, next)) continue;
+        ringA = cell;
+        ringB = next;
+        break;
       }
     }
     if (ringA < 0) return true;
@@ -178,15 +110,8 @@ bool OpenBushRings(TLayout& layout) {
     for (int cell = ringB; cell >= 0 && opened < 0; cell = from[cell]) {
       if (roadNeighbours(cell) == 1) opened = cell;
     }
-    if (opened >= 0) {
-      layout.Road[opened] = 1;
-      continue;
-    }
-    bool swapped = false;
-    for (int cell = ringB; cell >= 0 && !swapped; cell = from[cell]) {
-      if (roadNeighbours(cell) == 2) swapped = SwapIntoRoad(layout, cell);
-    }
-    if (!swapped) return false;
+    if (opened < 0) return false;
+    layout.Road[opened] = 1;
   }
   return false;
 }
@@ -233,17 +158,12 @@ void CutRooms(TRandom& random, TLayout& layout) {
 // colour while the joined room stays small.
 void SettleRooms(TLayout& layout) {
   const int cellCount = layout.Rows * layout.Cols;
-  std::vector<int32_t> bushGroup(static_cast<std::size_t>(cellCount));
-  std::iota(bushGroup.begin(), bushGroup.end(), 0);
-  auto root = [&bushGroup](int x) {
-    while (bushGroup[x] != x) x = bushGroup[x] = bushGroup[bushGroup[x]];
-    return x;
-  };
+  TDisjointSets bushGroups(cellCount);
   for (int cell = 0; cell < cellCount; ++cell) {
     int around[4];
     const int n = Neighbours(layout, cell, around);
     for (int k = 0; k < n; ++k) {
-      if (!layout.Road[cell] && !layout.Road[around[k]]) bushGroup[root(cell)] = root(around[k]);
+      if (!layout.Road[cell] && !layout.Road[around[k]]) bushGroups.Join(cell, around[k]);
     }
   }
   std::vector<int32_t> size(static_cast<std::size_t>(cellCount), 0);
@@ -276,7 +196,7 @@ void SettleRooms(TLayout& layout) {
             continue;
           }
           if (size[layout.CellRoom[next]] + size[room] <= MaxSettledRoom) bushNeighbour = layout.CellRoom[next];
-          const int group = root(next);
+          const int group = bushGroups.Find(next);
           if (std::find(seenGroups.begin(), seenGroups.end(), group) != seenGroups.end()) bushWouldRing = true;
           seenGroups.push_back(group);
         }

@@ -1,36 +1,24 @@
 #include "engine/Puzzle.h"
 
 #include <algorithm>
-#include <numeric>
+
+#include "engine/DisjointSets.h"
 
 namespace {
-
-int FindRoot(std::vector<int32_t>& parent, int x) {
-  while (parent[x] != x) {
-    parent[x] = parent[parent[x]];
-    x = parent[x];
-  }
-  return x;
-}
 
 // The symbol rooms are road whatever the player does, so a ring among them alone
 // (inside one room, two contacts between two rooms, or a loop of rooms) is there
 // before the first move.
 bool SymbolRoomsCloseRing(const TPuzzle& puzzle) {
   const int roomCount = puzzle.RoomCount();
-  std::vector<int32_t> parent(static_cast<std::size_t>(roomCount));
-  std::iota(parent.begin(), parent.end(), 0);
+  TDisjointSets joined(roomCount);
   for (int room = 0; room < roomCount; ++room) {
     if (!puzzle.RoomHasSymbol[room]) continue;
     if (puzzle.RoomSelfRing[room]) return true;
     for (int k = puzzle.NeighbourStart[room]; k < puzzle.NeighbourStart[room + 1]; ++k) {
       const int other = puzzle.NeighbourRooms[k];
       if (other < room || !puzzle.RoomHasSymbol[other]) continue;
-      if (puzzle.NeighbourContacts[k] > 1) return true;
-      const int a = FindRoot(parent, room);
-      const int b = FindRoot(parent, other);
-      if (a == b) return true;
-      parent[a] = b;
+      if (puzzle.NeighbourContacts[k] > 1 || !joined.Join(room, other)) return true;
     }
   }
   return false;

@@ -1,23 +1,13 @@
 #include "engine/Rules.h"
 
-#include <numeric>
+#include "engine/DisjointSets.h"
 
 namespace {
 
 bool ShadesRingFree(const TPuzzle& puzzle, const std::vector<uint8_t>& shades) {
-  std::vector<int32_t> parent(static_cast<std::size_t>(puzzle.CellCount()));
-  std::iota(parent.begin(), parent.end(), 0);
-  auto root = [&parent](int x) {
-    while (parent[x] != x) x = parent[x] = parent[parent[x]];
-    return x;
-  };
+  TDisjointSets joined(puzzle.CellCount());
   auto joinCells = [&](int a, int b) {
-    if (shades[puzzle.CellRoom[a]] != shades[puzzle.CellRoom[b]]) return true;
-    const int rootA = root(a);
-    const int rootB = root(b);
-    if (rootA == rootB) return false;
-    parent[rootA] = rootB;
-    return true;
+    return shades[puzzle.CellRoom[a]] != shades[puzzle.CellRoom[b]] || joined.Join(a, b);
   };
   for (int r = 0; r < puzzle.Rows; ++r) {
     for (int c = 0; c < puzzle.Cols; ++c) {

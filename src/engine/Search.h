@@ -11,7 +11,6 @@ struct TCountOutcome {
   TSolutionCount Count = TSolutionCount::Undetermined;
   std::vector<uint8_t> First;
   std::vector<uint8_t> Second;
-  TContradiction Contradiction;  // with None, the first contradiction of the deductions
 };
 
 // Runs on a solver that has been started (TSolver::Start returned true); leaves it as
