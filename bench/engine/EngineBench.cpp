@@ -11,21 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "SamplePuzzle.h"
 #include "cli/ProblemFile.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Engine.h"
 #include "engine/Generator.h"
-#include "files/ProblemText.h"
-#include "files/SampleProblem.h"
 
 namespace {
-
-TPuzzle SamplePuzzle() {
-  auto board = std::make_unique<TBoard>();
-  TParsedGame game;
-  ParseProblemText(SampleProblem(), false, *board, game);
-  return ReadPuzzle(*board);
-}
 
 // The answer (none, one, two or more) with the level that comes with one, within ten
 // seconds ("other" past them).
