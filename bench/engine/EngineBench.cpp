@@ -29,7 +29,8 @@ void CheckUniqueness(benchmark::State& state, const TPuzzle& puzzle) {
     result = CheckPuzzle(puzzle, control);
     benchmark::DoNotOptimize(result.Count);
   }
-  state.SetLabel(result.Count == TSolutionCount::One       ? "one"
+  state.SetLabel(result.Count == TSolutionCount::None      ? "none"
+                 : result.Count == TSolutionCount::One     ? "one"
                  : result.Count == TSolutionCount::Several ? "two or more"
                                                            : "other");
   state.counters["level"] = result.Level;
