@@ -46,7 +46,9 @@ void Generate(benchmark::State& state, int rows, int cols, int level) {
   state.SetLabel(outcome == TGenerateOutcome::Made ? "made" : outcome == TGenerateOutcome::OutOfBudget ? "out of time" : "could not");
 }
 
-// The largest board: generation at level 2 and a check, with the peak resident size.
+// The largest board: generation at level 2 and a check, with the peak resident size
+// of the whole process so far: what the 126 x 126 board takes when it runs alone
+// (--benchmark_filter=Largest), else the most any benchmark before it took.
 void LargestBoard(benchmark::State& state) {
   for (auto _ : state) {
     const TGenerated made = GeneratePuzzle(TGenerateRequest{126, 126, 2, 1}, TEngineControl{});
