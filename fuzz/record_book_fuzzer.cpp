@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "RecordOrder.h"
 #include "files/Cp932.h"
 #include "files/FileStore.h"
 #include "files/RecordBook.h"
@@ -48,23 +49,6 @@ TMemoryFileStore& Store() {
   return store;
 }
 
-// The first 20 bytes, blanks added to a shorter line, compared as unsigned bytes.
-bool SortsAfter(std::string_view a, std::string_view b) {
-  for (std::size_t k = 0; k < 20; ++k) {
-    const auto x = static_cast<unsigned char>(k < a.size() ? a[k] : ' ');
-    const auto y = static_cast<unsigned char>(k < b.size() ? b[k] : ' ');
-    if (x != y) return x > y;
-  }
-  return false;
-}
-
-bool IsSorted(const std::vector<std::string>& lines) {
-  for (std::size_t k = 1; k < lines.size(); ++k) {
-    if (SortsAfter(lines[k - 1], lines[k])) return false;
-  }
-  return true;
-}
-
 // Whether `longer` is `shorter` with one line inserted at `index`.
 bool IsWithOneLineAt(const std::vector<std::string>& longer, std::size_t index,
                      const std::vector<std::string>& shorter) {
@@ -85,7 +69,7 @@ bool SameApartFrom(const std::vector<std::string>& a, const std::vector<std::str
 }
 
 void CheckLookupAndUpdate(TRecordBook& book, const std::string& name, int32_t seconds) {
-  const bool wasSorted = IsSorted(book.Lines.Lines);
+  const bool wasSorted = IsSortedByFirst20Bytes(book.Lines.Lines);
   const std::vector<std::string> before = book.Lines.Lines;
 
   const int32_t found = book.FindRecord(name);
@@ -97,7 +81,7 @@ void CheckLookupAndUpdate(TRecordBook& book, const std::string& name, int32_t se
   } else {
     CHECK(afterLookup == before);
   }
-  CHECK(!wasSorted || IsSorted(afterLookup));
+  CHECK(!wasSorted || IsSortedByFirst20Bytes(afterLookup));
 
   CHECK(book.FindRecord(name) == found);
   CHECK(book.RecordIndex == index);
@@ -113,7 +97,7 @@ void CheckLookupAndUpdate(TRecordBook& book, const std::string& name, int32_t se
   } else {
     CHECK(book.Lines.Lines == afterLookup);
   }
-  CHECK(!wasSorted || IsSorted(book.Lines.Lines));
+  CHECK(!wasSorted || IsSortedByFirst20Bytes(book.Lines.Lines));
 
   CHECK(book.FindRecord(name) == (keepsRecord && seconds < found ? seconds : found));
   CHECK(book.RecordIndex == index);

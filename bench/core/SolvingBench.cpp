@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "SnakeGame.h"
-#include "files/ProblemText.h"
 #include "files/SafeFile.h"
 
 namespace {
@@ -44,19 +43,7 @@ BENCHMARK(BM_CheckSolvedFullBoard126)->Unit(benchmark::kMicrosecond);
 // A saved game of 65535 moves: the whole board painted, then dots put on and taken
 // off road cells until the log is full; the replay ends with the full verdict.
 void BM_ReplaySavedGame65535Moves(benchmark::State& state) {
-  TSnakeGame snake;
-  snake.PaintBush();
-  snake.PaintRoad(MaxBoardSize);
-  int k = 0;
-  while (snake.Game->Moves().Count < MoveLogSlots - 1) {
-    const int row = 2 * ((k / 2) % 63) + 1;
-    snake.Paint(row, 2 + (k / 126) % 124, k % 2);
-    ++k;
-  }
-  snake.Paint(1, 2, snake.Game->Board().Cell(1, 2).Mark == MarkDot ? 1 : 0);
-  const std::string text = FormatProblemText(snake.Game->Board(), true, snake.Game->Moves().Moves.data(),
-                                             snake.Game->Moves().Count, 600);
-  if (snake.Game->Moves().Count != MoveLogSlots) state.SkipWithError("the log is not full");
+  const std::string text = SnakeSavedGame(TSnakeShape{}, DotToggles, MoveLogSlots);
 
   // Opened through the game's own command, from a file in a folder of its own.
   std::string folder = (std::filesystem::temp_directory_path() / "perolanth-bench-XXXXXX").string();

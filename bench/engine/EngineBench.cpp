@@ -11,21 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "SamplePuzzle.h"
 #include "cli/ProblemFile.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Engine.h"
 #include "engine/Generator.h"
-#include "files/ProblemText.h"
-#include "files/SampleProblem.h"
 
 namespace {
-
-TPuzzle SamplePuzzle() {
-  auto board = std::make_unique<TBoard>();
-  TParsedGame game;
-  ParseProblemText(SampleProblem(), false, *board, game);
-  return ReadPuzzle(*board);
-}
 
 // The answer (none, one, two or more) with the level that comes with one, within ten
 // seconds ("other" past them).
@@ -37,7 +29,8 @@ void CheckUniqueness(benchmark::State& state, const TPuzzle& puzzle) {
     result = CheckPuzzle(puzzle, control);
     benchmark::DoNotOptimize(result.Count);
   }
-  state.SetLabel(result.Count == TSolutionCount::One       ? "one"
+  state.SetLabel(result.Count == TSolutionCount::None      ? "none"
+                 : result.Count == TSolutionCount::One     ? "one"
                  : result.Count == TSolutionCount::Several ? "two or more"
                                                            : "other");
   state.counters["level"] = result.Level;
@@ -53,7 +46,9 @@ void Generate(benchmark::State& state, int rows, int cols, int level) {
   state.SetLabel(outcome == TGenerateOutcome::Made ? "made" : outcome == TGenerateOutcome::OutOfBudget ? "out of time" : "could not");
 }
 
-// The largest board: generation at level 2 and a check, with the peak resident size.
+// The largest board: generation at level 2 and a check, with the peak resident size
+// of the whole process so far: what the 126 x 126 board takes when it runs alone
+// (--benchmark_filter=Largest), else the most any benchmark before it took.
 void LargestBoard(benchmark::State& state) {
   for (auto _ : state) {
     const TGenerated made = GeneratePuzzle(TGenerateRequest{126, 126, 2, 1}, TEngineControl{});

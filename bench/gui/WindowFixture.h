@@ -54,13 +54,7 @@ struct TWindow {
   // A snake board in play: everything painted but the connector of row skipRow (0:
   // none left out), fitted to the window and drawn.
   void SetUpSnake(TSnakeShape shape, int skipRow) {
-    DrawSnakeBoard(Board(), shape);
-    Game().StartGame();
-    TSnakeMoves moves{Game(), shape};
-    moves.PaintRoad(skipRow);
-    moves.PaintBush();
-    // No new best time: nothing is written to disk.
-    TGameTestAccess::Times(Game()).BestSeconds = 0;
+    PlaySnakeGame(Game(), shape, skipRow);
     View->FitToWindow();
     Settle();
   }

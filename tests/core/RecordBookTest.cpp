@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordOrder.h"
 #include "TempFolder.h"
 #include "files/RecordBook.h"
 #include "base/UserError.h"
@@ -25,16 +26,6 @@ std::string Line(const std::string& name, int seconds, const std::string& date) 
 
 std::vector<std::string> SortedBook() {
   return {Line("Apple", 100), Line("Perolanth", 200, "2026/01/02"), Line("PerolanthH", 300), Line("zeta", 400)};
-}
-
-bool IsSortedByFirst20Bytes(const std::vector<std::string>& lines) {
-  const auto key = [](const std::string& line) {
-    std::string k = line.substr(0, std::min<std::size_t>(20, line.size()));
-    k.resize(20, ' ');
-    return k;
-  };
-  return std::is_sorted(lines.begin(), lines.end(),
-                        [&](const std::string& a, const std::string& b) { return key(a) < key(b); });
 }
 
 class RecordBookFileTest : public TTempFolder {};

@@ -6,6 +6,7 @@
 #include <stop_token>
 
 #include "EngineBoards.h"
+#include "SamplePuzzle.h"
 #include "engine/Engine.h"
 #include "engine/Rules.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineBoards.h"
+#include "SamplePuzzle.h"
 #include "engine/Engine.h"
 #include "engine/Rules.h"
 

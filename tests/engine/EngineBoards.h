@@ -10,6 +10,3 @@
 #include "engine/Puzzle.h"
 
 TPuzzle DrawPuzzle(const std::vector<std::string>& rooms, const std::vector<std::string>& marks);
-
-// The built-in sample problem as a puzzle.
-TPuzzle SamplePuzzle();

@@ -278,8 +278,8 @@ TEST_F(BoardRendererTest, AtHigherPixelRatiosTheBoardIsDrawnAtDevicePixels) {
     for (const QPointF world : {QPointF(-9, -9), QPointF(3.5, -2.5), QPointF(10, 10)}) {
       EXPECT_EQ(Image->WorldToDevice(world.x(), world.y()),
                 (QPointF(Image->WorldToScreen(world.x(), world.y())) * c.Ratio).toPoint());
-      EXPECT_EQ(Image->ScreenToWorld(300, 220), QPointF(0, 0));
     }
+    EXPECT_EQ(Image->ScreenToWorld(300, 220), QPointF(0, 0));
     // The circle's box, drawn at the device's resolution, is not made of blocks of
     // the ratio's size as a picture scaled up would be.
     const QSize box = Image->Canvas().TextExtent(QStringLiteral("○"));

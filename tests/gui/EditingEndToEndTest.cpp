@@ -78,13 +78,10 @@ TEST_F(EditingEndToEndTest, ProblemDrawnWithThePointerIsSavedAndThenSolvedInTheS
   };
   std::string moveLines;
   for (const auto& move : moves) {
-    // A failed assertion ends this case only.
-    [&] {
-      ASSERT_TRUE(Dialogs->Messages.empty()) << "no verdict before the last room is painted";
-      Click(CellCentre(move.row, move.col), move.button);
-      moveLines += QString::asprintf("%4d%4d%4d\r\n", move.row, move.col, move.button == Qt::LeftButton ? 0 : 1)
-                       .toStdString();
-    }();
+    ASSERT_TRUE(Dialogs->Messages.empty()) << "no verdict before the last room is painted";
+    Click(CellCentre(move.row, move.col), move.button);
+    moveLines += QString::asprintf("%4d%4d%4d\r\n", move.row, move.col, move.button == Qt::LeftButton ? 0 : 1)
+                     .toStdString();
   }
   ASSERT_EQ(Dialogs->Messages.size(), 1u);
   EXPECT_EQ(Dialogs->Messages[0], QStringLiteral("　　お　め　で　と　う　　"));

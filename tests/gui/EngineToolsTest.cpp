@@ -75,6 +75,14 @@ class EngineToolsTest : public PlayingTest {
   bool Framed(const QImage& shown, int row, int col, TBoardOverlay::TMarkKind kind) {
     return shown.pixelColor(FramePixel(row, col)) == TBoardOverlay::ColorOf(kind);
   }
+  // Where the rules break down is framed on the board.
+  void ExpectContradictionFramed() {
+    ASSERT_FALSE(Overlay().IsEmpty());
+    EXPECT_EQ(Overlay().Kind(), TBoardOverlay::MarkContradiction);
+    const QImage shown = Shown();
+    for (const TCellPos& cell : Overlay().MarkedCells())
+      EXPECT_TRUE(Framed(shown, cell.Row, cell.Col, TBoardOverlay::MarkContradiction));
+  }
 };
 
 TEST_F(EngineToolsTest, TheSampleIsCheckedUniqueWithItsLevel) {
@@ -140,12 +148,7 @@ TEST_F(EngineToolsTest, AProblemWithoutSolutionSaysSoAndShowsWhereItBrokeDown) {
   CheckProblem();
   ASSERT_EQ(Dialogs->Messages.size(), 1u);
   EXPECT_TRUE(Dialogs->Messages[0].startsWith(QStringLiteral("解がありません"))) << Dialogs->Messages[0].toStdString();
-  if (!Overlay().IsEmpty()) {
-    EXPECT_EQ(Overlay().Kind(), TBoardOverlay::MarkContradiction);
-    const QImage shown = Shown();
-    for (const TCellPos& cell : Overlay().MarkedCells())
-      EXPECT_TRUE(Framed(shown, cell.Row, cell.Col, TBoardOverlay::MarkContradiction));
-  }
+  ExpectContradictionFramed();
 }
 
 TEST_F(EngineToolsTest, CancellingAlongCheckLeavesTheBoardAsItWas) {
@@ -279,12 +282,7 @@ TEST_F(EngineToolsTest, AHintOnAPaintingThatBreaksTheRulesSaysSo) {
       << Dialogs->Messages[1].toStdString();
   EXPECT_TRUE(Game().HintTaken());
   EXPECT_EQ(Picture(), before);
-  if (!Overlay().IsEmpty()) {
-    EXPECT_EQ(Overlay().Kind(), TBoardOverlay::MarkContradiction);
-    const QImage shown = Shown();
-    for (const TCellPos& cell : Overlay().MarkedCells())
-      EXPECT_TRUE(Framed(shown, cell.Row, cell.Col, TBoardOverlay::MarkContradiction));
-  }
+  ExpectContradictionFramed();
 }
 
 TEST_F(EngineToolsTest, AHintedGameIsSolvedWithoutBestTimeAndStartForgetsTheHint) {

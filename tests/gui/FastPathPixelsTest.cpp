@@ -38,12 +38,7 @@ class FastPathPixelsTest : public FormMainTest {
 
   // A snake board in play, everything painted but the connector of row skipRow.
   void SetUpSnake(TSnakeShape shape, int skipRow) {
-    DrawSnakeBoard(TGameTestAccess::Board(Game()), shape);
-    Game().StartGame();
-    TSnakeMoves moves{Game(), shape};
-    moves.PaintRoad(skipRow);
-    moves.PaintBush();
-    TGameTestAccess::Times(Game()).BestSeconds = 0;  // no record book, no answer file
+    PlaySnakeGame(Game(), shape, skipRow);
     View().FitToWindow();
     QApplication::processEvents();
   }

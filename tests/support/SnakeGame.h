@@ -24,7 +24,6 @@ struct TSnakeShape {
   int ConnectorCol(int r) const { return (r / 2) % 2 == 1 ? Cols : 1; }
   // A cell of the bush room of even row r.
   int BushCol(int r) const { return ConnectorCol(r) == 1 ? 2 : 1; }
-  int RoadCells() const { return Rows / 2 * (Cols + 1); }
 };
 
 inline void DrawSnakeBoard(TBoard& board, TSnakeShape shape) {
@@ -65,12 +64,23 @@ struct TSnakeMoves {
   }
 };
 
+// A snake board in play in the game: everything painted but the connector of row
+// skipRow (0: none left out). No time can be a new best, so nothing is written to disk.
+inline void PlaySnakeGame(TGame& game, TSnakeShape shape, int skipRow) {
+  DrawSnakeBoard(TGameTestAccess::Board(game), shape);
+  game.StartGame();
+  TSnakeMoves moves{game, shape};
+  moves.PaintRoad(skipRow);
+  moves.PaintBush();
+  TGameTestAccess::Times(game).BestSeconds = 0;
+}
+
 // A snake game without a window, its clock started.
 struct TSnakeGame {
   TNullView View;
   TTestClock Clock;
   std::unique_ptr<TGame> Game = std::make_unique<TGame>(View, Clock);
-  TSnakeMoves Moves{*Game, TSnakeShape{}};
+  TSnakeMoves Moves;
 
   explicit TSnakeGame(TSnakeShape shape = {}) : Moves{*Game, shape} {
     DrawSnakeBoard(TGameTestAccess::Board(*Game), shape);
