@@ -11,8 +11,7 @@ std::unique_ptr<TBoard> ReadProblemFile(const std::filesystem::path& file) {
   auto board = std::make_unique<TBoard>();
   TParsedGame game;
   if (const std::optional<TParseError> error = ParseProblemText(lines, false, *board, game)) {
-    throw std::runtime_error(file.string() + " の " + std::to_string(error->LineNumber) + " 行目：" +
-                             error->Reason);
+    throw std::runtime_error(error->Describe(file.string()));
   }
   return board;
 }

@@ -20,6 +20,11 @@ struct TParsedGame {            // the saved-game appendix
 struct TParseError {
   int LineNumber = 0;  // 1-based line number in the file, as a user counts
   std::string Reason;  // Japanese, e.g. "盤の大きさが 126 を超えています"
+
+  // The refusal as the user reads it: the source, the line and the reason.
+  std::string Describe(const std::string& sourceName) const {
+    return sourceName + " の " + std::to_string(LineNumber) + " 行目：" + Reason;
+  }
 };
 
 // Parses the problem text into board.RowCount, board.ColCount and board.Lattice (calls

@@ -34,10 +34,7 @@ void TGame::OpenProblem(const std::filesystem::path& file, bool withGame) {
   TheProblem.Lines = std::move(lines);
   ShowParsedProblem(game, withGame);
   SetProblemName(name);
-  if (!withGame) {
-    TheBoard.Mode = ModeEditing;
-    View.SetCommandButtons(MaskEditing);
-  }
+  if (!withGame) ChooseEditing();
 }
 
 bool TGame::OpenGivenProblem(const std::filesystem::path& file) {
@@ -55,7 +52,7 @@ bool TGame::OpenGivenProblem(const std::filesystem::path& file) {
 TParsedGame TGame::ParseProblem(const TTextLines& lines, bool withGame, const std::string& sourceName) {
   TParsedGame game;
   if (const std::optional<TParseError> error = ParseProblemText(lines, withGame, *Scratch, game)) {
-    throw TUserError(sourceName + " の " + std::to_string(error->LineNumber) + " 行目：" + error->Reason);
+    throw TUserError(error->Describe(sourceName));
   }
   if (withGame) {
     if (const std::optional<std::string> refusal = FindOversizedRoom(*Scratch)) {
