@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "base/Version.h"
+
 std::optional<int64_t> ParseWholeNumber(std::string_view text, int64_t low, int64_t high) {
   int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -13,6 +15,10 @@ std::optional<int64_t> ParseWholeNumber(std::string_view text, int64_t low, int6
 void ReportBadArgument(std::string_view program, const std::string& message) {
   std::fprintf(stderr, "%.*s: %s\n（使い方は %.*s --help で表示します）\n", static_cast<int>(program.size()),
                program.data(), message.c_str(), static_cast<int>(program.size()), program.data());
+}
+
+void PrintVersion(std::string_view program) {
+  std::printf("%.*s %s\n", static_cast<int>(program.size()), program.data(), PerolanthVersion);
 }
 
 TArgumentReader::TArgumentReader(std::string_view program, int argc, char** argv, bool& help)
@@ -47,6 +53,8 @@ TArgumentRead TArgumentReader::ReadCommonOption(TCommonOptions& common) {
     const std::optional<int64_t> seconds = Number(1, 86400, "1 から 86400 までの秒数");
     if (!seconds) return TArgumentRead::Refused;
     common.TimeLimitSeconds = *seconds;
+  } else if (Is("--version")) {
+    common.Version = true;
   } else {
     return TArgumentRead::Other;
   }

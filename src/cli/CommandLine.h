@@ -15,11 +15,15 @@ std::optional<int64_t> ParseWholeNumber(std::string_view text, int64_t low, int6
 // Prints "program: message" and the pointer to --help on stderr.
 void ReportBadArgument(std::string_view program, const std::string& message);
 
-// The options both programs take: --force to replace existing files, and
-// --time-limit for the seconds one problem may take.
+// Prints "program VERSION" on stdout, the version being the project's.
+void PrintVersion(std::string_view program);
+
+// The options both programs take: --force to replace existing files, --time-limit
+// for the seconds one problem may take, and --version, which asks for nothing else.
 struct TCommonOptions {
   bool Force = false;
   int64_t TimeLimitSeconds = 0;
+  bool Version = false;
 };
 
 enum class TArgumentRead { Taken, Other, Refused };
@@ -44,7 +48,8 @@ class TArgumentReader {
   std::optional<std::string> Value();
   // The option's value as a whole number in [low, high]; wanted says what it must be.
   std::optional<int64_t> Number(int64_t low, int64_t high, std::string_view wanted);
-  // Takes --force or --time-limit (1 to 86400 seconds) when the argument is one of them.
+  // Takes --force, --time-limit (1 to 86400 seconds) or --version when the argument is
+  // one of them.
   TArgumentRead ReadCommonOption(TCommonOptions& common);
 
   std::nullopt_t Refuse(const std::string& message) const;

@@ -34,6 +34,7 @@ constexpr const char* Usage =
     "  --force           すでにあるファイルを上書きする\n"
     "  --time-limit 秒   一問にかける時間の上限（既定 120 秒）\n"
     "  --help            この説明を表示する\n"
+    "  --version         バージョンを表示する\n"
     "\n"
     "ファイル名は perolanth-行x列-L レベル-s 種.txt です。\n"
     "終了コード: 0 すべて作れた，1 作れなかった問題がある，2 誤った引数や書き込めないファイル\n";
@@ -63,6 +64,10 @@ int main(int argc, char** argv) {
     return ExitMade;
   }
   if (!parsed) return ExitRefused;
+  if (parsed->Common.Version) {
+    PrintVersion(GenerateProgram);
+    return ExitMade;
+  }
   const TGenerateOptions& options = *parsed;
   if (!options.Common.Force) {
     for (int64_t k = 0; k < options.Count; ++k) {

@@ -54,7 +54,7 @@ std::optional<TGenerateOptions> ParseGenerateOptions(int argc, char** argv, bool
       return reader.RefuseUnknownOption();
     }
   }
-  if (help) return options;
+  if (help || options.Common.Version) return options;
   if (options.Rows == 0 || options.Level == 0 || options.Seed < 0) {
     return reader.Refuse("--size，--level，--seed はどれも必要です");
   }

@@ -31,6 +31,7 @@ constexpr const char* Usage =
     "  --force           すでにあるファイルを上書きする\n"
     "  --time-limit 秒   一つの問題にかける時間の上限（既定 60 秒）\n"
     "  --help            この説明を表示する\n"
+    "  --version         バージョンを表示する\n"
     "\n"
     "終了コード: 0 すべて解が一つ，1 解がないか二つ以上（または決まらない），2 読めないファイルや誤った引数\n";
 
@@ -100,6 +101,10 @@ int main(int argc, char** argv) {
     return ExitUnique;
   }
   if (!options) return ExitRefused;
+  if (options->Common.Version) {
+    PrintVersion(SolveProgram);
+    return ExitUnique;
+  }
   int exitCode = ExitUnique;
   for (const std::string& file : options->Files) {
     int code = ExitRefused;

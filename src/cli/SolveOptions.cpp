@@ -21,7 +21,7 @@ std::optional<TSolveOptions> ParseSolveOptions(int argc, char** argv, bool& help
       options.Files.push_back(reader.Argument());
     }
   }
-  if (help) return options;
+  if (help || options.Common.Version) return options;
   if (options.Files.empty()) return reader.Refuse("問題ファイルを指定してください");
   if (!options.GameFile.empty() && options.Files.size() != 1) {
     return reader.Refuse("--game は問題ファイルが一つのときだけ使えます");

@@ -4,11 +4,35 @@
 
 #include <QStringList>
 #include <QTimer>
+#include <cstdio>
+#include <string_view>
 
+#include "base/Version.h"
 #include "window/Application.h"
 #include "window/FormMain.h"
 
+namespace {
+
+constexpr const char* Usage =
+    "使い方: perolanth [ファイル]\n"
+    "問題を作り，時間を計って解くパズルのウィンドウを開きます。\n"
+    "ファイルを指定すると，保存ゲームは解くために，問題は編集のために開きます。\n"
+    "\n"
+    "  --help            この説明を表示する\n"
+    "  --version         バージョンを表示する\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Answered before the application object exists, so that they need no display.
+  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    std::fputs(Usage, stdout);
+    return 0;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::printf("perolanth %s\n", PerolanthVersion);
+    return 0;
+  }
   TApplication application(argc, argv);
   TApplication::setApplicationName(QStringLiteral("Perolanth"));
   TFormMain formMain;

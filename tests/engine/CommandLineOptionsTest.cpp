@@ -77,6 +77,7 @@ void ExpectSame(const TSolveOptions& actual, const TSolveOptions& expected) {
   EXPECT_EQ(actual.Files, expected.Files);
   EXPECT_EQ(actual.Common.Force, expected.Common.Force);
   EXPECT_EQ(actual.Common.TimeLimitSeconds, expected.Common.TimeLimitSeconds);
+  EXPECT_EQ(actual.Common.Version, expected.Common.Version);
 }
 
 void ExpectSame(const TGenerateOptions& actual, const TGenerateOptions& expected) {
@@ -88,6 +89,7 @@ void ExpectSame(const TGenerateOptions& actual, const TGenerateOptions& expected
   EXPECT_EQ(actual.Folder, expected.Folder);
   EXPECT_EQ(actual.Common.Force, expected.Common.Force);
   EXPECT_EQ(actual.Common.TimeLimitSeconds, expected.Common.TimeLimitSeconds);
+  EXPECT_EQ(actual.Common.Version, expected.Common.Version);
 }
 
 template <class TOptions>
@@ -139,6 +141,10 @@ TEST(SolveOptionsTest, AcceptedCommandLines) {
       {{"--game", "--grid", "a.txt"}, {.GameFile = "--grid", .Files = {"a.txt"}}},
       // A lone dash is a file name, not an option.
       {{"-"}, {.Files = {"-"}}},
+      // --version asks for no file.
+      {{"--version"}, {.Common = {.TimeLimitSeconds = 60, .Version = true}}},
+      {{"a.txt", "--version"}, {.Files = {"a.txt"}, .Common = {.TimeLimitSeconds = 60, .Version = true}}},
+      {{"--game", "--version", "a.txt"}, {.GameFile = "--version", .Files = {"a.txt"}}},
   });
 }
 
@@ -157,6 +163,7 @@ TEST(SolveOptionsTest, RefusedCommandLines) {
       {{"--game", "answer.txt", "a.txt", "b.txt"}, "--game は問題ファイルが一つのときだけ使えます"},
       // The first fault is the one reported.
       {{"--colour", "--time-limit", "0"}, "知らないオプションです：「--colour」"},
+      {{"--colour", "--version"}, "知らないオプションです：「--colour」"},
       {{"--time-limit", "--help", "a.txt"}, "--time-limit には 1 から 86400 までの秒数を書きます：「--help」"},
   });
 }
@@ -186,6 +193,10 @@ TEST_F(GenerateOptionsTest, AcceptedCommandLines) {
         .Common = {.Force = true, .TimeLimitSeconds = 86400}}},
       {{"--size", "126x1", "--level", "5", "--seed", "42", "--count", "1", "--time-limit", "1"},
        {.Rows = 126, .Cols = 1, .Level = 5, .Seed = 42, .Common = {.TimeLimitSeconds = 1}}},
+      // --version asks for neither size, level, seed nor an existing folder.
+      {{"--version"}, {.Common = {.TimeLimitSeconds = 120, .Version = true}}},
+      {{"--out", (Dir / "missing").string(), "--version"},
+       {.Folder = Dir / "missing", .Common = {.TimeLimitSeconds = 120, .Version = true}}},
   });
 }
 
