@@ -9,6 +9,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth
+  scdoc lintian desktop-file-utils appstream dpkg-dev file bash-completion
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the normal build, the test
-# suite under AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of
-# each fuzzer.
+# Installs what is missing, builds, and runs every test: the normal build, the Debian
+# package, the test suite under AddressSanitizer and UndefinedBehaviorSanitizer, and a
+# short run of each fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -10,6 +10,11 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# The Debian package from a Release build of the programs alone: built, linted,
+# installed, run and removed.
+bash scripts/package.sh
+bash scripts/package-install-test.sh build-deb/perolanth_*.deb
 
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DPEROLANTH_SANITIZE=ON -DPEROLANTH_BENCH=OFF
