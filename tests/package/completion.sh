@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Completes command lines of perolanth-solve and perolanth-generate as bash would, with
 # their completion files and the programs in BIN_FOLDER, and compares the candidates
-# with those expected; the options expected are the ones each program's --help names.
-# Usage: completion.sh COMPLETION_FOLDER BIN_FOLDER
+# with those expected: the options each program's --help names, and the board sizes
+# of the editor's presets as the board's source file lists them.
+# Usage: completion.sh COMPLETION_FOLDER BIN_FOLDER BOARD_SOURCE
 set -uo pipefail
 source /usr/share/bash-completion/bash_completion
 source "$1/perolanth-solve"
 source "$1/perolanth-generate"
 PATH=$(cd "$2" && pwd):$PATH
+presets=$(grep -oE '[0-9]+×[0-9]+' "$3" | sed 's/×/x/' | sort | xargs)
+if [ -z "$presets" ]; then
+  echo "no size presets found in $3"
+  exit 1
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -60,8 +66,8 @@ expect "a.txt b.png boards" perolanth-solve --game ""
 expect "" perolanth-solve --time-limit ""
 expect "$generate_options" perolanth-generate ""
 expect "--level" perolanth-generate --size 17x17 --le
-expect "10x10 17x17" perolanth-generate --size 1
-expect "10x10 17x17 31x45 50x64" perolanth-generate --size ""
+expect "$(printf '%s\n' $presets | grep '^1' | xargs)" perolanth-generate --size 1
+expect "$presets" perolanth-generate --size ""
 expect "1 2 3 4 5" perolanth-generate --level ""
 expect "boards" perolanth-generate --out ""
 expect "" perolanth-generate --seed ""
