@@ -84,5 +84,5 @@ void WritePuzzle(const TPuzzle& puzzle, TBoard& board) {
 std::string FormatPuzzleText(const TPuzzle& puzzle) {
   auto board = std::make_unique<TBoard>();
   WritePuzzle(puzzle, *board);
-  return FormatProblemText(*board, false, nullptr, 0, 0);
+  return FormatProblemText({*board});
 }

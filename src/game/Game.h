@@ -22,7 +22,7 @@
 #include "game/ProblemFile.h"
 #include "game/RingGuard.h"
 
-struct TParsedGame;
+struct TSavedGame;
 
 class TGame {
  public:
@@ -42,6 +42,8 @@ class TGame {
   bool WallRunUnderWay() const { return WallRun.UnderWay; }
   // A hint was shown in this game: its solution sets no best time.
   bool HintTaken() const { return TheHintTaken; }
+  // The game as its file keeps it: the moves logged and the time played.
+  TSavedGame SavedGame() const;
 
   // Start-up: the built-in sample problem, shown as an opened one.
   void OpenSample();
@@ -152,10 +154,10 @@ class TGame {
 
   // Parses the problem text onto the scratch board; refuses it with TUserError
   // naming sourceName, line and reason. Changes nothing of the game.
-  TParsedGame ParseProblem(const TTextLines& lines, bool withGame, const std::string& sourceName);
+  std::optional<TSavedGame> ParseProblem(const TTextLines& lines, bool withGame, const std::string& sourceName);
   // Puts the parsed problem on the board and shows it; with a saved game, replays it.
-  void ShowParsedProblem(const TParsedGame& game, bool withGame);
-  void ContinueSavedGame(const TParsedGame& game);
+  void ShowParsedProblem(const std::optional<TSavedGame>& game, bool withGame);
+  void ContinueSavedGame(const std::optional<TSavedGame>& game);
   void WriteProblem(const std::filesystem::path& file, bool withGame);
   void SetProblemName(const std::string& fileName);
   void RecordBestTime();

@@ -141,8 +141,8 @@ TEST(ResetPlay, EmptiesFreeRoomsClearsDotsAndCountsColours) {
 
 TEST(AnalyzeRooms, SampleChainsCoverEveryCellOnce) {
   auto board = std::make_unique<TBoard>();
-  TParsedGame game;
-  ASSERT_FALSE(ParseProblemText(SampleProblem(), false, *board, game));
+  TProblemText<TBoard> problem{*board};
+  ASSERT_FALSE(ParseProblemText(SampleProblem(), false, problem));
   ASSERT_TRUE(board->AnalyzeRooms().Ok);
   EXPECT_EQ(board->Cell(1, 1).Room, 1);
   std::set<std::pair<int, int>> seen;

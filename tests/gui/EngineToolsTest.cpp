@@ -27,7 +27,7 @@ TCellSet SetOf(const std::vector<TCellPos>& cells) {
   return set;
 }
 
-std::string ProblemText(const TBoard& board) { return FormatProblemText(board, false, nullptr, 0, 0); }
+std::string ProblemText(const TBoard& board) { return FormatProblemText({board}); }
 
 // The engine's own answer on a copy of the board.
 TCheckResult CheckBoard(const TBoard& board, TPuzzle& puzzle) {

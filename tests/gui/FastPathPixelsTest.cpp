@@ -120,7 +120,9 @@ TEST_F(FastPathPixelsTest, ReplayEndsWithTheFullBoard) {
     Game().OpenProblem(file, true);
     QApplication::processEvents();
     EXPECT_EQ(Game().Moves().Count, 2001);
-    EXPECT_EQ(FormatProblemText(Board(), true, Game().Moves().Moves.data(), Game().Moves().Count, 600), text);
+    TSavedGame game = Game().SavedGame();
+    game.Seconds = 600;
+    EXPECT_EQ(FormatProblemText({Board(), game}), text);
     ExpectSameAsFullRedraw();
   }
 }
