@@ -7,6 +7,7 @@
 #include "GameTestAccess.h"
 #include "RecordingView.h"
 #include "TestClock.h"
+#include "board/Picking.h"
 #include "game/Game.h"
 
 namespace {
@@ -26,8 +27,14 @@ class WallEditing : public ::testing::Test {
   }
 
   // Pointer positions are given as fractional lattice positions (i, j).
-  void Press(double i, double j) { game->PressOnBoard(j - 10, i - 10, ButtonLeft); }
-  void Move(double i, double j) { game->MoveOnBoard(j - 10, i - 10); }
+  void Press(double i, double j) {
+    const TWorldPoint point = WorldOfLattice(i, j, 10, 10);
+    game->PressOnBoard(point.X, point.Y, ButtonLeft);
+  }
+  void Move(double i, double j) {
+    const TWorldPoint point = WorldOfLattice(i, j, 10, 10);
+    game->MoveOnBoard(point.X, point.Y);
+  }
   // The release's point does not matter to a wall run.
   void Release() { game->ReleaseOnBoard(0, 0, ButtonLeft); }
   const auto& Run() { return TGameTestAccess::WallRun(*game); }

@@ -70,7 +70,8 @@ class EngineToolsTest : public PlayingTest {
   QImage Shown() { return Image()->grab().toImage(); }
   // A pixel inside a cell next to its left line, where a framed cell shows its frame.
   QPoint FramePixel(int row, int col) {
-    return ScreenOf(2 * col - 2 - Board().ColCount, 2 * row - 1 - Board().RowCount) + QPoint(4, 0);
+    const TWorldPoint leftEdge = WorldOfLattice(2 * row - 1, 2 * col - 2, Board().RowCount, Board().ColCount);
+    return ScreenOf(leftEdge.X, leftEdge.Y) + QPoint(4, 0);
   }
   bool Framed(const QImage& shown, int row, int col, TBoardOverlay::TMarkKind kind) {
     return shown.pixelColor(FramePixel(row, col)) == TBoardOverlay::ColorOf(kind);

@@ -139,7 +139,10 @@ TEST_F(LargeWindowTest, WallDragEndsWithTheFullBoard) {
   View().FitToWindow();
   Find<QSlider>("ZoomSlider")->setValue(20);
   QApplication::processEvents();
-  const auto edgePixel = [&](int i, int j) { return ScreenOf(j - board.ColCount, i - board.RowCount); };
+  const auto edgePixel = [&](int i, int j) {
+    const TWorldPoint edge = WorldOfLattice(i, j, board.RowCount, board.ColCount);
+    return ScreenOf(edge.X, edge.Y);
+  };
   const int line = 126;
   const int start = 121;
   QTest::mousePress(Image(), Qt::LeftButton, {}, edgePixel(line, start));
