@@ -98,20 +98,22 @@ class TGame {
   // The player was shown a hint in the running game.
   void TakeHint();
 
+  // The verdict on the board as it stands.
+  void CheckSolved();
+
+ private:
+  friend class TGameTestAccess;
+
   // The rules, by name.
   bool CheckCycles(uint16_t room);
   void ClickCell(uint8_t row, uint8_t col, uint8_t button);
   void SetRoomColor(uint16_t room, TRoomColor color);
   void SetMark(uint8_t row, uint8_t col, TMark mark);
-  void CheckSolved();
   // Leaves the path from Ｓ to Ｇ marked with dots; the caller draws them.
   bool FindPath();
   // Flips thin and thick along the run from the edge towards the end, in increasing
   // order, redrawing each flipped edge.
   void ToggleEdgeRun(int16_t edgeRow, int16_t edgeCol, int16_t endRow, int16_t endCol);
-
- private:
-  friend class TGameTestAccess;
 
   // What a logged move did, so that undo can take exactly that back even when the
   // verdict has since removed the dot the move put down.

@@ -57,7 +57,7 @@ TEST(CheckCycles, FindsExactlyTheRings) {
     TTestGame game;
     TBoard& board = game.BoardToSetUp();
     const uint16_t room = SetUpCase(board, t);
-    EXPECT_EQ(game.Game->CheckCycles(room), t.Accepted);
+    EXPECT_EQ(TGameTestAccess::CheckCycles(*game.Game, room), t.Accepted);
     if (t.Accepted) {
       const uint16_t reached = board.Rooms[room].Color == ColorRoad ? board.ReachedRoad : board.ReachedBush;
       EXPECT_EQ(reached, t.Reached);

@@ -237,11 +237,11 @@ TEST_F(WallEditing, DoubleClickLeavesTheLineAsItWas) {
 
 TEST_F(WallEditing, ToggleEdgeRunFlipsOnlyLinesAlongTheEdgeLine) {
   const std::vector<uint8_t> before = Kinds();
-  game->ToggleEdgeRun(4, 9, 17, 3);  // horizontal: the end row is not used
+  TGameTestAccess::ToggleEdgeRun(*game, 4, 9, 17, 3);  // horizontal: the end row is not used
   EXPECT_EQ(DrawnEdges(), (std::vector<TSite>{{4, 3}, {4, 5}, {4, 7}, {4, 9}}));
   EXPECT_EQ(Kinds(), KindsWithFlipped(before, {{4, 3}, {4, 5}, {4, 7}, {4, 9}}));
 
-  game->ToggleEdgeRun(1, 4, -1, 15);  // vertical, reaching the outside ring: the end column is not used
+  TGameTestAccess::ToggleEdgeRun(*game, 1, 4, -1, 15);  // vertical, reaching the outside ring: the end column is not used
   EXPECT_EQ(DrawnEdges(), (std::vector<TSite>{{-1, 4}, {1, 4}}));
   EXPECT_EQ(Kind(-1, 4), KindRing);
   EXPECT_EQ(Kind(1, 4), KindThick);

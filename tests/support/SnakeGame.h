@@ -47,7 +47,7 @@ struct TSnakeMoves {
   TSnakeShape Shape;
 
   void Paint(int r, int c, int button) {
-    Game.ClickCell(static_cast<uint8_t>(r), static_cast<uint8_t>(c), static_cast<uint8_t>(button));
+    TGameTestAccess::ClickCell(Game, static_cast<uint8_t>(r), static_cast<uint8_t>(c), static_cast<uint8_t>(button));
   }
   // Every road room and connector, in reading order, except the connector of row skipRow.
   void PaintRoad(int skipRow = 0) {
