@@ -14,12 +14,12 @@
 
 #include "base/ZeroedStorage.h"
 #include "board/Board.h"
-#include "board/MoveRec.h"
 #include "game/Clock.h"
 #include "game/GameView.h"
+#include "game/MouseButtons.h"
 #include "game/MoveLog.h"
 #include "game/PlayTimes.h"
-#include "game/ProblemFile.h"
+#include "game/ProblemSource.h"
 #include "game/RingGuard.h"
 
 struct TSavedGame;
