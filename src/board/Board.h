@@ -75,7 +75,9 @@ class TBoard {
 
   void ClearBoard();
   TRoomAnalysis AnalyzeRooms();
-  void ResetPlay();
+  // The board back to its problem: rooms numbered again, symbol rooms road, the rest
+  // empty, no dots, the colour counters to match.
+  TRoomAnalysis ResetToProblem();
 
  private:
   void AddRoomCell(uint8_t row, uint8_t col);

@@ -42,6 +42,8 @@ class TGame {
   bool WallRunUnderWay() const { return WallRun.UnderWay; }
   // A hint was shown in this game: its solution sets no best time.
   bool HintTaken() const { return TheHintTaken; }
+  // Files may be opened, by a command or dropped, unless the clock runs.
+  bool OpeningAllowed() const { return TheBoard.Mode != ModeSolving; }
   // The game as its file keeps it: the moves logged and the time played.
   TSavedGame SavedGame() const;
 

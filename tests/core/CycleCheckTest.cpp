@@ -45,8 +45,7 @@ const std::vector<CycleCase> CycleCases = {
 // Draws and paints the case's board; the room of the case's cell.
 uint16_t SetUpCase(TBoard& board, const CycleCase& t) {
   DrawRooms(board, t.Rooms);
-  board.AnalyzeRooms();
-  board.ResetPlay();
+  board.ResetToProblem();
   PaintRooms(board, t.Colors);
   return board.Cell(t.Row, t.Col).Room;
 }

@@ -117,18 +117,16 @@ TEST(AnalyzeRooms, RoomsWithSymbolsAreFixedRoadAndSymbolsAreCounted) {
   EXPECT_EQ(board->StartCol, 1);
 }
 
-TEST(ResetPlay, EmptiesFreeRoomsClearsDotsAndCountsColours) {
+TEST(ResetToProblem, EmptiesFreeRoomsClearsDotsAndCountsColours) {
   auto board = ThreeColumns();
   board->Cell(1, 1).Mark = MarkGoal;
-  ASSERT_TRUE(board->AnalyzeRooms().Ok);
-  board->ResetPlay();
+  ASSERT_TRUE(board->ResetToProblem().Ok);
   // Play: room 2 road with a dot, room 3 bush.
   board->Rooms[2].Color = ColorRoad;
   board->Cell(2, 2).Mark = MarkDot;
   board->Rooms[3].Color = ColorBush;
 
-  ASSERT_TRUE(board->AnalyzeRooms().Ok);
-  board->ResetPlay();
+  ASSERT_TRUE(board->ResetToProblem().Ok);
   EXPECT_EQ(board->Cell(2, 2).Mark, MarkNone);
   EXPECT_EQ(board->Cell(1, 1).Mark, MarkGoal);
   EXPECT_EQ(board->Rooms[1].Color, ColorRoad);
