@@ -8,7 +8,8 @@ std::string FormatSolutionGame(const TBoard& board, const std::vector<uint8_t>& 
   for (int n = 1; n <= board.RoomCount; ++n) {
     const TRoomRec& room = board.Rooms[n];
     if (!room.Free) continue;
-    game.Moves.push_back(TMoveRec{room.FirstRow, room.FirstCol, solution[n - 1] == ShadeRoad ? TMoveRec::Left : TMoveRec::Right});
+    game.Moves.push_back(
+        TMoveRec{room.FirstRow, room.FirstCol, solution[n - 1] == ShadeRoad ? TMoveRec::Left : TMoveRec::Right});
   }
   return FormatProblemText({board, std::move(game)});
 }

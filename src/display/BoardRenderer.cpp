@@ -74,9 +74,7 @@ void TBoardRenderer::FillBoardArea() {
                   std::clamp(ViewCentre.y(), -yLimit, yLimit));
 }
 
-TWorldPoint TBoardRenderer::WorldAt(int i, int j) const {
-  return WorldOfLattice(i, j, Board.RowCount, Board.ColCount);
-}
+TWorldPoint TBoardRenderer::WorldAt(int i, int j) const { return WorldOfLattice(i, j, Board.RowCount, Board.ColCount); }
 
 void TBoardRenderer::StrokeEdge(int i, int j, int width) {
   const auto [x, y] = WorldAt(i, j);

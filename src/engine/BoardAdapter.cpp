@@ -109,7 +109,8 @@ std::vector<TCellPos> CellsOfRooms(const TPuzzle& puzzle, const std::vector<int3
     if (room < 0 || room >= puzzle.RoomCount()) continue;
     for (int k = puzzle.RoomCellStart[room]; k < puzzle.RoomCellStart[room + 1]; ++k) {
       const int cell = puzzle.RoomCells[k];
-      cells.push_back(TCellPos{static_cast<uint8_t>(puzzle.RowOf(cell) + 1), static_cast<uint8_t>(puzzle.ColOf(cell) + 1)});
+      cells.push_back(
+          TCellPos{static_cast<uint8_t>(puzzle.RowOf(cell) + 1), static_cast<uint8_t>(puzzle.ColOf(cell) + 1)});
     }
   }
   return cells;

@@ -116,8 +116,7 @@ std::optional<TParseError> ParseMove(std::string_view rest, std::size_t lineInde
   return std::nullopt;
 }
 
-std::optional<TParseError> ParseGame(const TTextLines& lines, const TBoard& board,
-                                     std::optional<TSavedGame>& parsed) {
+std::optional<TParseError> ParseGame(const TTextLines& lines, const TBoard& board, std::optional<TSavedGame>& parsed) {
   const std::size_t gameLine = 2 * static_cast<std::size_t>(board.RowCount) + 2;
   if (lines.Count() <= gameLine) return std::nullopt;
   TSavedGame& game = parsed.emplace();
@@ -219,8 +218,7 @@ void AppendDrawing(std::string& text, const TBoard& board) {
 
 }  // namespace
 
-std::optional<TParseError> ParseProblemText(const TTextLines& lines, bool withGame,
-                                            TProblemText<TBoard>& problem) {
+std::optional<TParseError> ParseProblemText(const TTextLines& lines, bool withGame, TProblemText<TBoard>& problem) {
   problem.Game.reset();
   TBoard& board = problem.Board;
   if (auto error = ParseSize(lines, board)) return error;

@@ -41,16 +41,15 @@ bool TGame::OpenGivenProblem(const std::filesystem::path& file) {
   // A text that does not parse as a saved game is opened as one all the same, so
   // that the refusal names what is wrong with it, the appendix included.
   TProblemText<TBoard> probe{*Scratch};
-  const bool withGame = ParseProblemText(TTextLines::FromText(ReadWholeFile(file)), true, probe) ||
-                        probe.Game.has_value();
+  const bool withGame =
+      ParseProblemText(TTextLines::FromText(ReadWholeFile(file)), true, probe) || probe.Game.has_value();
   OpenProblem(file, withGame);
   // Solving waits for Start or Continue, as after choosing it in the mode list.
   if (withGame && TheBoard.Mode == ModeEditing) TheBoard.Mode = ModeIdle;
   return withGame;
 }
 
-std::optional<TSavedGame> TGame::ParseProblem(const TTextLines& lines, bool withGame,
-                                              const std::string& sourceName) {
+std::optional<TSavedGame> TGame::ParseProblem(const TTextLines& lines, bool withGame, const std::string& sourceName) {
   TProblemText<TBoard> problem{*Scratch};
   if (const std::optional<TParseError> error = ParseProblemText(lines, withGame, problem)) {
     throw TUserError(error->Describe(sourceName));

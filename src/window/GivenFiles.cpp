@@ -35,8 +35,7 @@ void TFormMain::OpenGivenFile(const QString& fileName) {
 }
 
 void TFormMain::dragEnterEvent(QDragEnterEvent* event) {
-  if (TheGame->OpeningAllowed() && !ProblemFileOf(event->mimeData()).isEmpty())
-    event->acceptProposedAction();
+  if (TheGame->OpeningAllowed() && !ProblemFileOf(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
 void TFormMain::dropEvent(QDropEvent* event) {

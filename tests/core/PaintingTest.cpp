@@ -195,7 +195,8 @@ TEST(ClickCell, FullLogRefusesTheNextMoveAndStaysConsistent) {
   TTestGame game;
   game.Start(PaintRooms, PaintMarks);
   TGameTestAccess::ClickCell(*game.Game, 1, 3, 0);
-  while (game.Game->Moves().Count < MoveLogSlots) TGameTestAccess::ClickCell(*game.Game, 1, 3, game.Game->Moves().Count % 2 == 1 ? 0 : 1);
+  while (game.Game->Moves().Count < MoveLogSlots)
+    TGameTestAccess::ClickCell(*game.Game, 1, 3, game.Game->Moves().Count % 2 == 1 ? 0 : 1);
   ASSERT_EQ(game.MarkAt(1, 3), MarkNone);
   const TBoardSnapshot full = TakeSnapshot(game.Game->Board());
 

@@ -20,9 +20,7 @@ const std::vector<TClickStep> UnfinishedMoves = {{1, 2, 0}, {1, 2, 0}, {2, 3, 1}
 const std::vector<TClickStep> SolvingMoves = {{1, 2, 0}, {1, 3, 0}, {2, 2, 1}, {2, 3, 1}, {2, 4, 1}};
 
 // The whole file text of the board as it stands, with its game.
-std::string SavedText(const TGame& game) {
-  return FormatProblemText({game.Board(), game.SavedGame()});
-}
+std::string SavedText(const TGame& game) { return FormatProblemText({game.Board(), game.SavedGame()}); }
 
 std::vector<std::string> CallNames(const TRecordingView& view) {
   std::vector<std::string> names;
@@ -55,8 +53,7 @@ TEST_F(OpenProblem, ProblemWithoutGameIsSetUpForPlayAndReplaysNothing) {
   TTestGame source;
   DrawRooms(source.BoardToSetUp(), GameRooms, GameMarks);
   TTestGame game;
-  game.Game->OpenProblem(WriteFile("Perolanth.txt", FormatProblemText({source.Game->Board()})),
-                         true);
+  game.Game->OpenProblem(WriteFile("Perolanth.txt", FormatProblemText({source.Game->Board()})), true);
   const TBoard& board = game.Game->Board();
   EXPECT_EQ(board.RoomCount, 8);
   EXPECT_EQ(board.EmptyRooms, 5);
@@ -71,8 +68,7 @@ TEST_F(OpenProblem, BlankLineAfterTheDrawingIsAnEmptyGame) {
   DrawRooms(source.BoardToSetUp(), GameRooms, GameMarks);
   TTestGame game;
   TGameTestAccess::Times(*game.Game).ElapsedSeconds = 77;
-  game.Game->OpenProblem(
-      WriteFile("Perolanth_.txt", FormatProblemText({source.Game->Board()}) + "\r\n"), true);
+  game.Game->OpenProblem(WriteFile("Perolanth_.txt", FormatProblemText({source.Game->Board()}) + "\r\n"), true);
   EXPECT_EQ(game.View.Mask, 331);
   EXPECT_EQ(game.Game->Times().ElapsedSeconds, 0);
   EXPECT_EQ(game.Game->Times().BaseSeconds, 0);

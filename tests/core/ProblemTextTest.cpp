@@ -25,8 +25,7 @@ std::string JoinWithCrLf(const std::vector<std::string>& lines) {
 }
 
 // Parses lines that must be accepted.
-std::unique_ptr<TBoard> ParseOk(const std::vector<std::string>& lines, bool withGame,
-                                std::optional<TSavedGame>& game) {
+std::unique_ptr<TBoard> ParseOk(const std::vector<std::string>& lines, bool withGame, std::optional<TSavedGame>& game) {
   auto board = std::make_unique<TBoard>();
   TProblemText<TBoard> problem{*board};
   const auto error = ParseProblemText(TTextLines(lines), withGame, problem);
@@ -255,8 +254,7 @@ TEST(ProblemText, AppendixRoundTrips) {
 
 TEST(ProblemText, GameWithoutMovesAndFieldsThatGrow) {
   auto board = ParseOk(TwoByTwo);
-  EXPECT_EQ(TTextLines::FromText(FormatProblemText({*board, TSavedGame{83, {}}})).Line(6),
-            "   0  83");
+  EXPECT_EQ(TTextLines::FromText(FormatProblemText({*board, TSavedGame{83, {}}})).Line(6), "   0  83");
 
   const std::string text =
       FormatProblemText({*board, TSavedGame{3600000, std::vector<TMoveRec>(12345, TMoveRec{2, 2, 1})}});

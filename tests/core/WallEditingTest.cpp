@@ -241,7 +241,8 @@ TEST_F(WallEditing, ToggleEdgeRunFlipsOnlyLinesAlongTheEdgeLine) {
   EXPECT_EQ(DrawnEdges(), (std::vector<TSite>{{4, 3}, {4, 5}, {4, 7}, {4, 9}}));
   EXPECT_EQ(Kinds(), KindsWithFlipped(before, {{4, 3}, {4, 5}, {4, 7}, {4, 9}}));
 
-  TGameTestAccess::ToggleEdgeRun(*game, 1, 4, -1, 15);  // vertical, reaching the outside ring: the end column is not used
+  TGameTestAccess::ToggleEdgeRun(*game, 1, 4, -1,
+                                 15);  // vertical, reaching the outside ring: the end column is not used
   EXPECT_EQ(DrawnEdges(), (std::vector<TSite>{{-1, 4}, {1, 4}}));
   EXPECT_EQ(Kind(-1, 4), KindRing);
   EXPECT_EQ(Kind(1, 4), KindThick);
