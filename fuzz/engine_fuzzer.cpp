@@ -28,8 +28,8 @@ constexpr int64_t NodeBudget = 200;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const auto board = std::make_unique<TBoard>();
   const TTextLines lines = TTextLines::FromText(std::string_view(reinterpret_cast<const char*>(data), size));
-  TParsedGame game;
-  if (ParseProblemText(lines, false, *board, game)) return 0;
+  TProblemText<TBoard> problem{*board};
+  if (ParseProblemText(lines, false, problem)) return 0;
   const TPuzzle puzzle = ReadPuzzle(*board);
 
   TEngineControl control;

@@ -43,7 +43,10 @@ bool SameStoredBoard(const TBoard& a, const TBoard& b) {
   return true;
 }
 
-bool SameGame(const TParsedGame& a, const TParsedGame& b) {
+bool SameGame(const std::optional<TSavedGame>& first, const std::optional<TSavedGame>& second) {
+  if (!first || !second) return !first && !second;
+  const TSavedGame& a = *first;
+  const TSavedGame& b = *second;
   if (a.Seconds != b.Seconds || a.Moves.size() != b.Moves.size()) return false;
   for (std::size_t k = 0; k < a.Moves.size(); ++k) {
     if (a.Moves[k].Row != b.Moves[k].Row || a.Moves[k].Col != b.Moves[k].Col ||
@@ -54,13 +57,6 @@ bool SameGame(const TParsedGame& a, const TParsedGame& b) {
   return true;
 }
 
-std::string Format(const TBoard& board, bool withGame, const TParsedGame& game) {
-  std::vector<TMoveRec> log(game.Moves.size() + 1);
-  std::copy(game.Moves.begin(), game.Moves.end(), log.begin() + 1);
-  return FormatProblemText(board, withGame, log.data(), static_cast<uint16_t>(game.Moves.size()),
-                           game.Seconds);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -69,22 +65,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TTextLines lines =
       TTextLines::FromText(std::string_view(reinterpret_cast<const char*>(data), size));
   for (const bool withGame : {false, true}) {
-    TParsedGame game;
-    if (const auto error = ParseProblemText(lines, withGame, *first, game)) {
+    TProblemText<TBoard> parsed{*first};
+    if (const auto error = ParseProblemText(lines, withGame, parsed)) {
       if (error->LineNumber < 1 || error->Reason.empty()) Fail("error without line or reason");
       if (static_cast<std::size_t>(error->LineNumber) > lines.Count() + 1) {
         Fail("error names a line past the end");
       }
       continue;
     }
-    const std::string written = Format(*first, withGame, game);
-    TParsedGame again;
-    if (ParseProblemText(TTextLines::FromText(written), withGame, *second, again)) {
+    const std::string written = FormatProblemText({*first, parsed.Game});
+    TProblemText<TBoard> again{*second};
+    if (ParseProblemText(TTextLines::FromText(written), withGame, again)) {
       Fail("written text is refused");
     }
     if (!SameStoredBoard(*first, *second)) Fail("board differs after writing");
-    if (withGame && !SameGame(game, again)) Fail("game differs after writing");
-    if (Format(*second, withGame, again) != written) Fail("writing is not a fixed point");
+    if (!SameGame(parsed.Game, again.Game)) Fail("game differs after writing");
+    if (FormatProblemText({*second, again.Game}) != written) Fail("writing is not a fixed point");
   }
   return 0;
 }

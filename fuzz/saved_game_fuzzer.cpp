@@ -132,13 +132,15 @@ void ExpectSameBoard(const TGame& a, const TGame& b, bool withDots) {
 
 bool HasSavedGame(std::string_view text) {
   static TBoard* scratch = new TBoard;
-  TParsedGame game;
-  ParseProblemText(TTextLines::FromText(text), true, *scratch, game);
-  return game.Present;
+  TProblemText<TBoard> problem{*scratch};
+  ParseProblemText(TTextLines::FromText(text), true, problem);
+  return problem.Game.has_value();
 }
 
 std::string SavedText(const TGame& game, uint16_t moveCount) {
-  return FormatProblemText(game.Board(), true, game.Moves().Moves.data(), moveCount, game.Times().ElapsedSeconds);
+  TSavedGame saved = game.SavedGame();
+  saved.Moves.resize(moveCount);
+  return FormatProblemText({game.Board(), std::move(saved)});
 }
 
 }  // namespace

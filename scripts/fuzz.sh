@@ -5,8 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPEROLANTH_FUZZ=ON -DPEROLANTH_GUI=OFF -DPEROLANTH_BENCH=OFF -DBUILD_TESTING=OFF
+cmake --preset build-fuzz -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build-fuzz -j "$(nproc)"
 # The build aborts on every sanitizer report; these make sure a report is printed in
 # full and nothing is let through at run time either.

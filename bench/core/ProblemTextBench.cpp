@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,28 +10,27 @@
 namespace {
 
 // One logged move per room of the maze, as a finished game would have.
-std::vector<TMoveRec> MazeMoveLog(TBoard& board) {
+std::optional<TSavedGame> MazeGame(TBoard& board, bool withGame) {
+  if (!withGame) return std::nullopt;
   board.AnalyzeRooms();
-  std::vector<TMoveRec> log(1);
+  TSavedGame game{3599, {}};
   for (int n = 1; n <= board.RoomCount; ++n) {
-    log.push_back({board.Rooms[n].FirstRow, board.Rooms[n].FirstCol, static_cast<uint8_t>(n % 2)});
+    game.Moves.push_back({board.Rooms[n].FirstRow, board.Rooms[n].FirstCol, static_cast<uint8_t>(n % 2)});
   }
-  return log;
+  return game;
 }
 
 void BM_ParseProblemText126(benchmark::State& state) {
   auto board = MakeMazeBoard();
-  const std::vector<TMoveRec> log = MazeMoveLog(*board);
   const bool withGame = state.range(0) != 0;
-  const std::string text = FormatProblemText(*board, withGame, log.data(),
-                                             static_cast<uint16_t>(log.size() - 1), 3599);
+  const std::string text = FormatProblemText({*board, MazeGame(*board, withGame)});
   auto target = std::make_unique<TBoard>();
   for (auto _ : state) {
     const TTextLines lines = TTextLines::FromText(text);
-    TParsedGame game;
-    auto error = ParseProblemText(lines, withGame, *target, game);
+    TProblemText<TBoard> problem{*target};
+    auto error = ParseProblemText(lines, withGame, problem);
     if (error) state.SkipWithError(error->Reason.c_str());
-    benchmark::DoNotOptimize(game.Moves.data());
+    benchmark::DoNotOptimize(problem.Game);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
@@ -38,12 +38,10 @@ BENCHMARK(BM_ParseProblemText126)->Arg(0)->Arg(1)->ArgName("withGame")->Unit(ben
 
 void BM_FormatProblemText126(benchmark::State& state) {
   auto board = MakeMazeBoard();
-  const std::vector<TMoveRec> log = MazeMoveLog(*board);
-  const bool withGame = state.range(0) != 0;
+  const TProblemText<const TBoard> problem{*board, MazeGame(*board, state.range(0) != 0)};
   std::size_t size = 0;
   for (auto _ : state) {
-    const std::string text = FormatProblemText(*board, withGame, log.data(),
-                                               static_cast<uint16_t>(log.size() - 1), 3599);
+    const std::string text = FormatProblemText(problem);
     size = text.size();
     benchmark::DoNotOptimize(text.data());
   }

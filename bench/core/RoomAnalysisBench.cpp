@@ -4,16 +4,15 @@
 
 namespace {
 
-void BM_AnalyzeRoomsAndResetPlayOnMaze126(benchmark::State& state) {
+void BM_ResetToProblemOnMaze126(benchmark::State& state) {
   auto board = MakeMazeBoard();
   for (auto _ : state) {
-    const TRoomAnalysis result = board->AnalyzeRooms();
+    const TRoomAnalysis result = board->ResetToProblem();
     if (!result.Ok) state.SkipWithError("a maze room is too large");
-    board->ResetPlay();
     benchmark::DoNotOptimize(board->EmptyRooms);
   }
   state.counters["rooms"] = board->RoomCount;
 }
-BENCHMARK(BM_AnalyzeRoomsAndResetPlayOnMaze126)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResetToProblemOnMaze126)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -116,7 +116,10 @@ void BM_WallDragMove(benchmark::State& state) {
   board.Mode = ModeEditing;
   window.View->FitToWindow();
   TWindow::Settle();
-  const auto edgePixel = [&](int i, int j) { return window.View->PixelOf(j - board.ColCount, i - board.RowCount); };
+  const auto edgePixel = [&](int i, int j) {
+    const TWorldPoint edge = WorldOfLattice(i, j, board.RowCount, board.ColCount);
+    return window.View->PixelOf(edge.X, edge.Y);
+  };
   const int line = 2 * 60;
   QTest::mousePress(window.Surface, Qt::LeftButton, {}, edgePixel(line, 1));
   const QPoint longer = edgePixel(line, 2 * MaxBoardSize - 1);

@@ -11,6 +11,7 @@
 #include "GameTestAccess.h"
 #include "SnakeGame.h"
 #include "TestClock.h"
+#include "board/Picking.h"
 #include "display/BoardView.h"
 #include "display/DrawingSurface.h"
 #include "window/Dialogs.h"
@@ -59,7 +60,10 @@ struct TWindow {
     Settle();
   }
 
-  QPoint CellPixel(int r, int c) { return View->PixelOf(2 * c - 1 - Board().ColCount, 2 * r - 1 - Board().RowCount); }
+  QPoint CellPixel(int r, int c) {
+    const TWorldPoint centre = WorldOfCell(r, c, Board().RowCount, Board().ColCount);
+    return View->PixelOf(centre.X, centre.Y);
+  }
   void Click(Qt::MouseButton button, QPoint pixel) { QTest::mouseClick(Surface, button, {}, pixel); }
   // Lets the pending paints run, so that what was drawn reaches the screen.
   static void Settle() { QApplication::processEvents(); }

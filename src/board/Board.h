@@ -14,8 +14,8 @@ enum TMode : uint8_t { ModeIdle = 0, ModeEditing = 1, ModeSolving = 2 };
 struct TRoomRec {
   uint8_t CellCount = 0;
   TRoomColor Color = ColorEmpty;
-  uint8_t Free = 0;
-  uint8_t FirstRow = 0;
+  uint8_t Free = 0;      // no symbol in the room: the player's to paint, whatever its colour
+  uint8_t FirstRow = 0;  // head of the cell chain (NextRow, NextCol): the cell found last
   uint8_t FirstCol = 0;
 };
 
@@ -75,7 +75,9 @@ class TBoard {
 
   void ClearBoard();
   TRoomAnalysis AnalyzeRooms();
-  void ResetPlay();
+  // The board back to its problem: rooms numbered again, symbol rooms road, the rest
+  // empty, no dots, the colour counters to match.
+  TRoomAnalysis ResetToProblem();
 
  private:
   void AddRoomCell(uint8_t row, uint8_t col);

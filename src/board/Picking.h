@@ -1,7 +1,8 @@
 #pragma once
-// From a pointer's world point to the lattice: the nearest edge for wall editing and
-// the cell under the pointer for symbols and solving clicks. World x runs along the
-// columns, world y down the rows, the board's centre at the origin, a cell 2 units.
+// Between world points and the lattice: from a pointer's point the nearest edge for
+// wall editing and the cell under the pointer for symbols and solving clicks, and back
+// from a lattice position to where it is drawn. World x runs along the columns, world
+// y down the rows, the board's centre at the origin, a cell 2 units.
 
 #include <cstdint>
 
@@ -26,3 +27,19 @@ bool IsInteriorEdge(int32_t row, int32_t col, int rowCount, int colCount);
 TLatticePos PickCell(double wx, double wy, int rowCount, int colCount);
 
 bool IsOnBoard(const TLatticePos& cell, int rowCount, int colCount);
+
+struct TWorldPoint {
+  double X = 0;
+  double Y = 0;
+};
+
+// Lattice position (i, j), a site or a point between sites: the frame's corners are
+// (0, 0) and (2 rowCount, 2 colCount), one lattice step is one world unit.
+constexpr TWorldPoint WorldOfLattice(double i, double j, int rowCount, int colCount) {
+  return TWorldPoint{j - colCount, i - rowCount};
+}
+
+// The centre of cell (row, col), lattice site (2 row - 1, 2 col - 1).
+constexpr TWorldPoint WorldOfCell(double row, double col, int rowCount, int colCount) {
+  return WorldOfLattice(2 * row - 1, 2 * col - 1, rowCount, colCount);
+}

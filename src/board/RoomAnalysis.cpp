@@ -87,7 +87,8 @@ void TBoard::AddRoomCell(uint8_t row, uint8_t col) {
   room.FirstCol = col;
 }
 
-void TBoard::ResetPlay() {
+TRoomAnalysis TBoard::ResetToProblem() {
+  const TRoomAnalysis analysis = AnalyzeRooms();
   for (int r = 1; r <= RowCount; ++r) {
     for (int c = 1; c <= ColCount; ++c) {
       if (Cell(r, c).Mark == MarkDot) Cell(r, c).Mark = MarkNone;
@@ -107,6 +108,7 @@ void TBoard::ResetPlay() {
       BushCells += room.CellCount;
     }
   }
+  return analysis;
 }
 
 std::string DescribeOversizedRoom(const TRoomAnalysis& analysis) {

@@ -9,8 +9,8 @@
 std::unique_ptr<TBoard> ReadProblemFile(const std::filesystem::path& file) {
   const TTextLines lines = TTextLines::FromText(ReadWholeFile(file));
   auto board = std::make_unique<TBoard>();
-  TParsedGame game;
-  if (const std::optional<TParseError> error = ParseProblemText(lines, false, *board, game)) {
+  TProblemText<TBoard> problem{*board};
+  if (const std::optional<TParseError> error = ParseProblemText(lines, false, problem)) {
     throw std::runtime_error(error->Describe(file.string()));
   }
   return board;

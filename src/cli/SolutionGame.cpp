@@ -4,13 +4,14 @@
 #include "files/ProblemText.h"
 
 std::string FormatSolutionGame(const TBoard& board, const std::vector<uint8_t>& solution) {
-  std::vector<TMoveRec> moves(1);  // slot 0 is never used
+  TSavedGame game;
   for (int n = 1; n <= board.RoomCount; ++n) {
     const TRoomRec& room = board.Rooms[n];
     if (!room.Free) continue;
-    moves.push_back(TMoveRec{room.FirstRow, room.FirstCol, solution[n - 1] == ShadeRoad ? ButtonLeft : ButtonRight});
+    game.Moves.push_back(
+        TMoveRec{room.FirstRow, room.FirstCol, solution[n - 1] == ShadeRoad ? TMoveRec::Left : TMoveRec::Right});
   }
-  return FormatProblemText(board, true, moves.data(), static_cast<uint16_t>(moves.size() - 1), 0);
+  return FormatProblemText({board, std::move(game)});
 }
 
 std::string FormatPaintingGrid(const TPuzzle& puzzle, const std::vector<uint8_t>& shades) {

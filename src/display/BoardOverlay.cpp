@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "board/Picking.h"
 #include "display/BoardRenderer.h"
 #include "display/Canvas.h"
 #include "display/DrawingSurface.h"
@@ -62,8 +63,7 @@ void TBoardOverlay::Clear() {
 }
 
 QRect TBoardOverlay::CellArea(int row, int col) const {
-  const double x = 2 * col - 1 - Board.ColCount;
-  const double y = 2 * row - 1 - Board.RowCount;
+  const auto [x, y] = WorldOfCell(row, col, Board.RowCount, Board.ColCount);
   const QPoint topLeft = Surface.WorldToScreen(x - 1, y - 1);
   const QPoint bottomRight = Surface.WorldToScreen(x + 1, y + 1);
   return QRect(topLeft, bottomRight).normalized().adjusted(WallClearance, WallClearance, -WallClearance,

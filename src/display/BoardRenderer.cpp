@@ -43,17 +43,23 @@ QString TBoardRenderer::SymbolText(uint8_t mark) {
 }
 
 void TBoardRenderer::DrawFrame() {
-  const double cols = Board.ColCount;
-  const double rows = Board.RowCount;
+  const TWorldPoint first = WorldAt(0, 0);
+  const TWorldPoint last = WorldAt(2 * Board.RowCount, 2 * Board.ColCount);
   Image.Clear(clMaroon);
   Image.SetPenWidth(OutlineWidth);
   Image.SetPenColor(clBlack);
   Image.SetBrushColor(clWhite);
-  Image.Rectangle(-cols, cols, -rows, rows);
+  Image.Rectangle(first.X, last.X, first.Y, last.Y);
   FillBoardArea();
   Image.SetPenWidth(GridWidth);
-  for (int d = 1; d <= Board.RowCount - 1; ++d) Image.Line(-cols, 2 * d - rows, cols, 2 * d - rows);
-  for (int e = 1; e <= Board.ColCount - 1; ++e) Image.Line(2 * e - cols, -rows, 2 * e - cols, rows);
+  for (int d = 1; d <= Board.RowCount - 1; ++d) {
+    const double y = WorldAt(2 * d, 0).Y;
+    Image.Line(first.X, y, last.X, y);
+  }
+  for (int e = 1; e <= Board.ColCount - 1; ++e) {
+    const double x = WorldAt(0, 2 * e).X;
+    Image.Line(x, first.Y, x, last.Y);
+  }
 }
 
 // The fill is seeded at the view centre, moved inside the outline's band when the
@@ -68,9 +74,10 @@ void TBoardRenderer::FillBoardArea() {
                   std::clamp(ViewCentre.y(), -yLimit, yLimit));
 }
 
+TWorldPoint TBoardRenderer::WorldAt(int i, int j) const { return WorldOfLattice(i, j, Board.RowCount, Board.ColCount); }
+
 void TBoardRenderer::StrokeEdge(int i, int j, int width) {
-  const double x = j - Board.ColCount;
-  const double y = i - Board.RowCount;
+  const auto [x, y] = WorldAt(i, j);
   Image.SetPenWidth(width);
   if (i % 2 != 0) {
     Image.Line(x, y - 1, x, y + 1);
@@ -117,8 +124,7 @@ bool TBoardRenderer::IsOnFrame(int i, int j) const {
 }
 
 void TBoardRenderer::DrawCell(int i, int j) {
-  const double x = j - Board.ColCount;
-  const double y = i - Board.RowCount;
+  const auto [x, y] = WorldAt(i, j);
   const TLatticeSite& site = Board.Lattice(i, j);
   Image.SetPenColor(clBlack);  // the border of the cell fill, and the pen every operation leaves
   if (Board.Mode == ModeEditing) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "board/Board.h"
+#include "board/Picking.h"
 #include "display/DrawingSurface.h"
 
 class TBoardRenderer {
@@ -31,6 +32,7 @@ class TBoardRenderer {
   void DrawBoard();
 
  private:
+  TWorldPoint WorldAt(int i, int j) const;
   void FillBoardArea();
   void StrokeEdge(int i, int j, int width);
   void RestoreLinesAtEnds(int i, int j);

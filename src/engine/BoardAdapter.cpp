@@ -27,6 +27,23 @@ TMark MarkOf(TSymbol symbol) {
   return MarkNone;
 }
 
+uint8_t ShadeOf(TRoomColor color) {
+  switch (color) {
+    case ColorRoad: return ShadeRoad;
+    case ColorBush: return ShadeBush;
+    case ColorEmpty: return ShadeUnknown;
+  }
+  return ShadeUnknown;
+}
+
+TRoomColor ColorOf(uint8_t shade) {
+  switch (shade) {
+    case ShadeRoad: return ColorRoad;
+    case ShadeBush: return ColorBush;
+    default: return ColorEmpty;
+  }
+}
+
 }  // namespace
 
 TPuzzle ReadPuzzle(TBoard& board) {
@@ -57,8 +74,7 @@ TPuzzle ReadPuzzle(TBoard& board) {
 std::vector<uint8_t> ReadPainting(const TBoard& board, const TPuzzle& puzzle) {
   std::vector<uint8_t> painting(static_cast<std::size_t>(puzzle.RoomCount()), ShadeUnknown);
   for (int room = 0; room < puzzle.RoomCount(); ++room) {
-    const uint8_t color = board.Rooms[room + 1].Color;
-    painting[room] = color == ColorRoad ? ShadeRoad : color == ColorBush ? ShadeBush : ShadeUnknown;
+    painting[room] = ShadeOf(board.Rooms[room + 1].Color);
   }
   return painting;
 }
@@ -84,5 +100,28 @@ void WritePuzzle(const TPuzzle& puzzle, TBoard& board) {
 std::string FormatPuzzleText(const TPuzzle& puzzle) {
   auto board = std::make_unique<TBoard>();
   WritePuzzle(puzzle, *board);
-  return FormatProblemText(*board, false, nullptr, 0, 0);
+  return FormatProblemText({*board});
+}
+
+std::vector<TCellPos> CellsOfRooms(const TPuzzle& puzzle, const std::vector<int32_t>& rooms) {
+  std::vector<TCellPos> cells;
+  for (const int32_t room : rooms) {
+    if (room < 0 || room >= puzzle.RoomCount()) continue;
+    for (int k = puzzle.RoomCellStart[room]; k < puzzle.RoomCellStart[room + 1]; ++k) {
+      const int cell = puzzle.RoomCells[k];
+      cells.push_back(
+          TCellPos{static_cast<uint8_t>(puzzle.RowOf(cell) + 1), static_cast<uint8_t>(puzzle.ColOf(cell) + 1)});
+    }
+  }
+  return cells;
+}
+
+std::vector<uint8_t> CellShades(const TPuzzle& puzzle, const std::vector<uint8_t>& shades) {
+  std::vector<uint8_t> cells(static_cast<std::size_t>(puzzle.CellCount()));
+  for (int cell = 0; cell < puzzle.CellCount(); ++cell) cells[cell] = shades[puzzle.CellRoom[cell]];
+  return cells;
+}
+
+void WritePainting(const std::vector<uint8_t>& shades, TBoard& board) {
+  for (std::size_t room = 0; room < shades.size(); ++room) board.Rooms[room + 1].Color = ColorOf(shades[room]);
 }

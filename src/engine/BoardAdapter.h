@@ -3,6 +3,7 @@
 // puzzle and painting, and from a puzzle back to a board that the problem text writer
 // can write.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,3 +26,14 @@ void WritePuzzle(const TPuzzle& puzzle, TBoard& board);
 
 // The puzzle as problem text, written by the application's own writer.
 std::string FormatPuzzleText(const TPuzzle& puzzle);
+
+// The board's cells of the puzzle's rooms, room after room; numbers that name no room
+// of the puzzle are passed over.
+std::vector<TCellPos> CellsOfRooms(const TPuzzle& puzzle, const std::vector<int32_t>& rooms);
+
+// One shade per cell, row by row, from one shade per room.
+std::vector<uint8_t> CellShades(const TPuzzle& puzzle, const std::vector<uint8_t>& shades);
+
+// Colours the board's rooms with one shade per room of the puzzle read from it, as
+// ReadPainting reads them.
+void WritePainting(const std::vector<uint8_t>& shades, TBoard& board);

@@ -116,11 +116,10 @@ std::optional<TParseError> ParseMove(std::string_view rest, std::size_t lineInde
   return std::nullopt;
 }
 
-std::optional<TParseError> ParseGame(const TTextLines& lines, const TBoard& board,
-                                     TParsedGame& game) {
+std::optional<TParseError> ParseGame(const TTextLines& lines, const TBoard& board, std::optional<TSavedGame>& parsed) {
   const std::size_t gameLine = 2 * static_cast<std::size_t>(board.RowCount) + 2;
   if (lines.Count() <= gameLine) return std::nullopt;
-  game.Present = true;
+  TSavedGame& game = parsed.emplace();
 
   std::string_view rest = lines.Line(gameLine);
   const TNumberRead count = ReadNumber(rest);
@@ -219,35 +218,36 @@ void AppendDrawing(std::string& text, const TBoard& board) {
 
 }  // namespace
 
-std::optional<TParseError> ParseProblemText(const TTextLines& lines, bool withGame,
-                                            TBoard& board, TParsedGame& game) {
-  game = TParsedGame{};
+std::optional<TParseError> ParseProblemText(const TTextLines& lines, bool withGame, TProblemText<TBoard>& problem) {
+  problem.Game.reset();
+  TBoard& board = problem.Board;
   if (auto error = ParseSize(lines, board)) return error;
   board.ClearBoard();
   if (auto error = ParseDrawing(lines, board)) return error;
   if (!withGame) return std::nullopt;
-  return ParseGame(lines, board, game);
+  return ParseGame(lines, board, problem.Game);
 }
 
-std::string FormatProblemText(const TBoard& board, bool withGame, const TMoveRec* moveLog,
-                              uint16_t moveCount, int32_t elapsedSeconds) {
+std::string FormatProblemText(const TProblemText<const TBoard>& problem) {
+  const TBoard& board = problem.Board;
+  const std::size_t moveCount = problem.Game ? problem.Game->Moves.size() : 0;
   std::string text;
   const std::size_t width = 2 * static_cast<std::size_t>(board.ColCount) + 3;
   text.reserve(10 + width * (2 * static_cast<std::size_t>(board.RowCount) + 1) +
-               (withGame ? 20 + 14 * static_cast<std::size_t>(moveCount) : 0));
+               (problem.Game ? 20 + 14 * moveCount : 0));
   AppendField(text, board.RowCount);
   AppendField(text, board.ColCount);
   text += "\r\n";
   AppendDrawing(text, board);
-  if (withGame) {
-    AppendField(text, moveCount);
+  if (problem.Game) {
+    AppendField(text, static_cast<long long>(moveCount));
     text += "  ";
-    text += Num(elapsedSeconds);
+    text += Num(problem.Game->Seconds);
     text += "\r\n";
-    for (int k = 1; k <= moveCount; ++k) {
-      AppendField(text, moveLog[k].Row);
-      AppendField(text, moveLog[k].Col);
-      AppendField(text, moveLog[k].Button);
+    for (const TMoveRec& move : problem.Game->Moves) {
+      AppendField(text, move.Row);
+      AppendField(text, move.Col);
+      AppendField(text, move.Button);
       text += "\r\n";
     }
   }

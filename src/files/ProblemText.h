@@ -11,10 +11,21 @@
 #include "board/MoveRec.h"
 #include "files/TextLines.h"
 
-struct TParsedGame {            // the saved-game appendix
-  bool Present = false;         // the text has a line after the drawing (more than 2R+2 lines)
+// The saved game after the drawing: the solving time and the moves.
+struct TSavedGame {
   int32_t Seconds = 0;
   std::vector<TMoveRec> Moves;  // in log order
+};
+
+// What a problem text holds: the board's size, walls and symbols and, for a saved game,
+// the game. The board stays its owner's, as boards are large and reused: parsing
+// writes into it, formatting reads it. A new field of the text is one more member
+// here, read by the parser and written by the formatter.
+template <class BoardType>
+struct TProblemText {
+  BoardType& Board;
+  // Parsed: present when the text has a line after the drawing (more than 2R+2 lines).
+  std::optional<TSavedGame> Game = std::nullopt;
 };
 
 struct TParseError {
@@ -27,14 +38,13 @@ struct TParseError {
   }
 };
 
-// Parses the problem text into board.RowCount, board.ColCount and board.Lattice (calls
-// board.ClearBoard()). With withGame it also parses the appendix into game. Returns the
-// first error, or std::nullopt. On error the board's content is unspecified: callers
-// parse into a scratch board and copy it only on success.
+// Parses the text into problem.Board's RowCount, ColCount and Lattice (calls
+// ClearBoard()) and, with withGame, the appendix into problem.Game. Returns the first
+// error, or std::nullopt. On error the board's content is unspecified: callers parse
+// into a scratch board and copy it only on success.
 std::optional<TParseError> ParseProblemText(const TTextLines& lines, bool withGame,
-                                            TBoard& board, TParsedGame& game);
+                                            TProblemText<TBoard>& problem);
 
-// The whole file text: size line, drawing (corner rule, frame exceptions), and with
-// withGame the game line and move lines from moveLog[1..moveCount]; every line ends CR LF.
-std::string FormatProblemText(const TBoard& board, bool withGame, const TMoveRec* moveLog,
-                              uint16_t moveCount, int32_t elapsedSeconds);
+// The whole file text: size line, drawing (corner rule, frame exceptions), and with a
+// game its game line and move lines; every line ends CR LF.
+std::string FormatProblemText(const TProblemText<const TBoard>& problem);

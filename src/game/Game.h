@@ -14,15 +14,15 @@
 
 #include "base/ZeroedStorage.h"
 #include "board/Board.h"
-#include "board/MoveRec.h"
 #include "game/Clock.h"
 #include "game/GameView.h"
+#include "game/MouseButtons.h"
 #include "game/MoveLog.h"
 #include "game/PlayTimes.h"
-#include "game/ProblemFile.h"
+#include "game/ProblemSource.h"
 #include "game/RingGuard.h"
 
-struct TParsedGame;
+struct TSavedGame;
 
 class TGame {
  public:
@@ -42,6 +42,10 @@ class TGame {
   bool WallRunUnderWay() const { return WallRun.UnderWay; }
   // A hint was shown in this game: its solution sets no best time.
   bool HintTaken() const { return TheHintTaken; }
+  // Files may be opened, by a command or dropped, unless the clock runs.
+  bool OpeningAllowed() const { return TheBoard.Mode != ModeSolving; }
+  // The game as its file keeps it: the moves logged and the time played.
+  TSavedGame SavedGame() const;
 
   // Start-up: the built-in sample problem, shown as an opened one.
   void OpenSample();
@@ -96,20 +100,22 @@ class TGame {
   // The player was shown a hint in the running game.
   void TakeHint();
 
+  // The verdict on the board as it stands.
+  void CheckSolved();
+
+ private:
+  friend class TGameTestAccess;
+
   // The rules, by name.
   bool CheckCycles(uint16_t room);
   void ClickCell(uint8_t row, uint8_t col, uint8_t button);
   void SetRoomColor(uint16_t room, TRoomColor color);
   void SetMark(uint8_t row, uint8_t col, TMark mark);
-  void CheckSolved();
   // Leaves the path from Ｓ to Ｇ marked with dots; the caller draws them.
   bool FindPath();
   // Flips thin and thick along the run from the edge towards the end, in increasing
   // order, redrawing each flipped edge.
   void ToggleEdgeRun(int16_t edgeRow, int16_t edgeCol, int16_t endRow, int16_t endCol);
-
- private:
-  friend class TGameTestAccess;
 
   // What a logged move did, so that undo can take exactly that back even when the
   // verdict has since removed the dot the move put down.
@@ -152,10 +158,10 @@ class TGame {
 
   // Parses the problem text onto the scratch board; refuses it with TUserError
   // naming sourceName, line and reason. Changes nothing of the game.
-  TParsedGame ParseProblem(const TTextLines& lines, bool withGame, const std::string& sourceName);
+  std::optional<TSavedGame> ParseProblem(const TTextLines& lines, bool withGame, const std::string& sourceName);
   // Puts the parsed problem on the board and shows it; with a saved game, replays it.
-  void ShowParsedProblem(const TParsedGame& game, bool withGame);
-  void ContinueSavedGame(const TParsedGame& game);
+  void ShowParsedProblem(const std::optional<TSavedGame>& game, bool withGame);
+  void ContinueSavedGame(const std::optional<TSavedGame>& game);
   void WriteProblem(const std::filesystem::path& file, bool withGame);
   void SetProblemName(const std::string& fileName);
   void RecordBestTime();

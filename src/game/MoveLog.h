@@ -4,6 +4,8 @@
 
 #include "board/MoveRec.h"
 
+constexpr int MoveLogSlots = 65535;  // slots 1 ... 65535; slot 0 is never used
+
 // The solving moves in the order they were made, slots 1 ... Count. The Undone moves
 // after them, slots Count + 1 ... Count + Undone, were taken back and may be made
 // again until the next new move.

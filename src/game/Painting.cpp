@@ -7,8 +7,7 @@ constexpr const char* LogFullMessage =
 }  // namespace
 
 void TGame::ResetRooms() {
-  TheBoard.AnalyzeRooms();
-  TheBoard.ResetPlay();
+  TheBoard.ResetToProblem();
   Rings.Rebuild(TheBoard);
 }
 

@@ -27,7 +27,7 @@ void TGame::OpenProblem(const std::filesystem::path& file, bool withGame) {
   const std::filesystem::path folder = FolderOf(file);
   TRecordBook records = TheProblem.Records;
   records.LoadRecords(folder);
-  const TParsedGame game = ParseProblem(lines, withGame, name);
+  const std::optional<TSavedGame> game = ParseProblem(lines, withGame, name);
 
   TheProblem.Folder = folder;
   TheProblem.Records = std::move(records);
@@ -40,18 +40,18 @@ void TGame::OpenProblem(const std::filesystem::path& file, bool withGame) {
 bool TGame::OpenGivenProblem(const std::filesystem::path& file) {
   // A text that does not parse as a saved game is opened as one all the same, so
   // that the refusal names what is wrong with it, the appendix included.
-  TParsedGame probe;
-  const bool withGame = ParseProblemText(TTextLines::FromText(ReadWholeFile(file)), true, *Scratch, probe) ||
-                        probe.Present;
+  TProblemText<TBoard> probe{*Scratch};
+  const bool withGame =
+      ParseProblemText(TTextLines::FromText(ReadWholeFile(file)), true, probe) || probe.Game.has_value();
   OpenProblem(file, withGame);
   // Solving waits for Start or Continue, as after choosing it in the mode list.
   if (withGame && TheBoard.Mode == ModeEditing) TheBoard.Mode = ModeIdle;
   return withGame;
 }
 
-TParsedGame TGame::ParseProblem(const TTextLines& lines, bool withGame, const std::string& sourceName) {
-  TParsedGame game;
-  if (const std::optional<TParseError> error = ParseProblemText(lines, withGame, *Scratch, game)) {
+std::optional<TSavedGame> TGame::ParseProblem(const TTextLines& lines, bool withGame, const std::string& sourceName) {
+  TProblemText<TBoard> problem{*Scratch};
+  if (const std::optional<TParseError> error = ParseProblemText(lines, withGame, problem)) {
     throw TUserError(error->Describe(sourceName));
   }
   if (withGame) {
@@ -59,10 +59,10 @@ TParsedGame TGame::ParseProblem(const TTextLines& lines, bool withGame, const st
       throw TUserError(sourceName + "：" + *refusal);
     }
   }
-  return game;
+  return std::move(problem.Game);
 }
 
-void TGame::ShowParsedProblem(const TParsedGame& game, bool withGame) {
+void TGame::ShowParsedProblem(const std::optional<TSavedGame>& game, bool withGame) {
   TheBoard.RowCount = Scratch->RowCount;
   TheBoard.ColCount = Scratch->ColCount;
   TheBoard.Lattice.CopyBoardRows(Scratch->Lattice, Scratch->RowCount);
@@ -85,9 +85,9 @@ void TGame::ShowParsedProblem(const TParsedGame& game, bool withGame) {
 // so a replay that completes the puzzle is never taken for a new best time.
 // Nobody watches the replay move by move: the view holds its drawing meanwhile and
 // the board is drawn once at the end, also when a move fails.
-void TGame::ContinueSavedGame(const TParsedGame& game) {
+void TGame::ContinueSavedGame(const std::optional<TSavedGame>& game) {
   ResetRooms();
-  if (!game.Present) {
+  if (!game) {
     View.DrawBoard();
     return;
   }
@@ -95,13 +95,13 @@ void TGame::ContinueSavedGame(const TParsedGame& game) {
   // add that game's time to the saved time at its next tick.
   View.SetTimerEnabled(false);
   View.SetUndoEnabled(false);
-  TheTimes.BaseSeconds = game.Seconds;
-  TheTimes.ElapsedSeconds = game.Seconds;
-  TheTimes.BestSeconds = game.Seconds;
+  TheTimes.BaseSeconds = game->Seconds;
+  TheTimes.ElapsedSeconds = game->Seconds;
+  TheTimes.BestSeconds = game->Seconds;
   View.HoldDrawing(true);
   ReplayUnderWay = true;
   try {
-    for (const TMoveRec& move : game.Moves) ClickCell(move.Row, move.Col, move.Button);
+    for (const TMoveRec& move : game->Moves) ClickCell(move.Row, move.Col, move.Button);
   } catch (...) {
     ReplayUnderWay = false;
     View.HoldDrawing(false);

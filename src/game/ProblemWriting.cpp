@@ -1,3 +1,6 @@
+#include <optional>
+#include <vector>
+
 #include "files/ProblemText.h"
 #include "files/SafeFile.h"
 #include "game/Game.h"
@@ -9,7 +12,13 @@ void TGame::SaveProblem(const std::filesystem::path& file, bool withGame) {
 }
 
 void TGame::WriteProblem(const std::filesystem::path& file, bool withGame) {
-  WriteFileSafely(file, FormatProblemText(TheBoard, withGame, TheMoves.Moves.data(), TheMoves.Count,
-                                          TheTimes.ElapsedSeconds));
+  std::optional<TSavedGame> game;
+  if (withGame) game = SavedGame();
+  WriteFileSafely(file, FormatProblemText({TheBoard, std::move(game)}));
   TheModified = false;
+}
+
+TSavedGame TGame::SavedGame() const {
+  const auto logged = TheMoves.Moves.begin() + 1;  // slot 0 is never used
+  return TSavedGame{TheTimes.ElapsedSeconds, std::vector<TMoveRec>(logged, logged + TheMoves.Count)};
 }

@@ -1,5 +1,6 @@
 // The mode list, a new board of a chosen size, and the symbol list's choice.
 
+#include "board/Picking.h"
 #include "display/BoardView.h"
 #include "window/EngineTools.h"
 #include "window/FormMain.h"
@@ -53,6 +54,7 @@ void TFormMain::PlaceChosenSymbol(TMark mark) {
   // symbol just placed uncovered.
   const TBoard& board = TheGame->Board();
   const TCellPos cell = TheGame->SymbolTarget();
-  BoardView->PlacePointerAt(2 * cell.Col + 1 - board.ColCount, 2 * cell.Row - 1 - board.RowCount);
+  const TWorldPoint right = WorldOfCell(cell.Row, cell.Col + 1, board.RowCount, board.ColCount);
+  BoardView->PlacePointerAt(right.X, right.Y);
   SymbolList->hide();
 }

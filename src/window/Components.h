@@ -1,6 +1,6 @@
 #pragma once
-// How the window's components are made: each is found by its name, as it is called
-// in the window's code, and buttons share one look.
+// How the window's components are made: each is found by its objectName (its name in
+// the window's code, or the component name it keeps), and buttons share one look.
 
 #include <QPushButton>
 #include <QRect>

@@ -13,8 +13,10 @@
 #include "display/BoardView.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Generator.h"
+#include "engine/HintEffect.h"
 #include "game/CommandMasks.h"
 #include "game/Game.h"
+#include "game/ProblemPicture.h"
 #include "window/Components.h"
 #include "window/EngineTask.h"
 
@@ -39,43 +41,11 @@ QString AttemptsText(const TProgress& progress) {
   return QStringLiteral("%1 回目の試み").arg(progress.Done);
 }
 
-std::vector<TCellPos> CellsOfRooms(const TPuzzle& puzzle, const std::vector<int32_t>& rooms) {
-  std::vector<TCellPos> cells;
-  for (const int32_t room : rooms) {
-    if (room < 0 || room >= puzzle.RoomCount()) continue;
-    for (int k = puzzle.RoomCellStart[room]; k < puzzle.RoomCellStart[room + 1]; ++k) {
-      const int cell = puzzle.RoomCells[k];
-      cells.push_back(TCellPos{static_cast<uint8_t>(puzzle.RowOf(cell) + 1), static_cast<uint8_t>(puzzle.ColOf(cell) + 1)});
-    }
-  }
-  return cells;
-}
-
-// One colour per cell, row by row, from one shade per room.
-std::vector<uint8_t> CellColours(const TPuzzle& puzzle, const std::vector<uint8_t>& shades) {
-  std::vector<uint8_t> colours(static_cast<std::size_t>(puzzle.CellCount()));
-  for (int cell = 0; cell < puzzle.CellCount(); ++cell) colours[cell] = shades[puzzle.CellRoom[cell]];
-  return colours;
-}
-
 QString RoomList(const TPuzzle& puzzle, const std::vector<int32_t>& rooms) {
   QStringList names;
   for (const int32_t room : rooms)
     if (room >= 0 && room < puzzle.RoomCount()) names << Text(DescribeRoom(puzzle, room));
   return names.join(QStringLiteral("，"));
-}
-
-// The board as a picture shows it: the problem's walls and symbols, no dots, rooms
-// numbered and every room empty.
-std::shared_ptr<TBoard> PictureBoard(const TBoard& board) {
-  auto picture = std::make_shared<TBoard>(board);
-  picture->Mode = ModeIdle;
-  for (int r = 1; r <= picture->RowCount; ++r)
-    for (int c = 1; c <= picture->ColCount; ++c)
-      if (picture->Cell(r, c).Mark == MarkDot) picture->Cell(r, c).Mark = MarkNone;
-  picture->AnalyzeRooms();
-  for (int room = 1; room <= picture->RoomCount; ++room) picture->Rooms[room].Color = ColorEmpty;
-  return picture;
 }
 
 }  // namespace
@@ -201,8 +171,8 @@ void TEngineTools::ShowCheckResult(const TPuzzle& puzzle, const TCheckResult& re
     }
     case TSolutionCount::Several: {
       const std::vector<TCellPos> cells = CellsOfRooms(puzzle, result.DifferingRooms);
-      const std::vector<uint8_t> paintings[2] = {CellColours(puzzle, result.Solution),
-                                                 CellColours(puzzle, result.OtherSolution)};
+      const std::vector<uint8_t> paintings[2] = {CellShades(puzzle, result.Solution),
+                                                 CellShades(puzzle, result.OtherSolution)};
       const QString text =
           QStringLiteral("解が二つ以上あります：二つの解で色の違う %1 部屋を盤に示しました").arg(result.DifferingRooms.size());
       const QStringList choices = {QStringLiteral("一つ目の解を見る"), QStringLiteral("二つ目の解を見る")};
@@ -262,11 +232,7 @@ void TEngineTools::Hint() {
               auto hint = std::make_shared<THint>(FindHint(*puzzle, ReadPainting(*board, *puzzle), control));
               return [this, puzzle, hint, version] {
                 if (version != BoardVersion) return;
-                // Any answer about the painting counts as a hint taken, "nothing is
-                // forced" included; a refused board or a finished one tells nothing.
-                if (hint->Kind == THintKind::Step || hint->Kind == THintKind::NoStep ||
-                    hint->Kind == THintKind::Contradicts)
-                  Game.TakeHint();
+                if (HintTellsAboutPainting(*hint)) Game.TakeHint();
                 if (hint->Kind == THintKind::Step) {
                   if (Overlay) Overlay->ShowCells(TBoardOverlay::MarkHint, CellsOfRooms(*puzzle, {hint->Step.Room}));
                 } else if (hint->Kind == THintKind::Contradicts) {
@@ -291,7 +257,7 @@ void TEngineTools::Export() {
   const QString file = ExportDialog.FileName;
   const bool vectors = file.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
   const bool withSolution = ExportDialog.FilterIndex >= 3;
-  std::shared_ptr<TBoard> picture = PictureBoard(Game.Board());
+  std::shared_ptr<TBoard> picture = ProblemPicture(Game.Board());
   if (!withSolution) {
     WriteExport(*picture, *cellSize, file, vectors);
     return;
@@ -307,8 +273,7 @@ void TEngineTools::Export() {
                   Dialogs.ShowMessage(QStringLiteral("解が一つに決まらないので，解答つきの画像は作れません"));
                   return;
                 }
-                for (int room = 0; room < puzzle->RoomCount(); ++room)
-                  picture->Rooms[room + 1].Color = static_cast<TRoomColor>(result->Solution[room]);
+                WritePainting(result->Solution, *picture);
                 WriteExport(*picture, size, file, vectors);
               };
             });

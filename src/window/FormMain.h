@@ -8,8 +8,8 @@
 // game's view), FormLayout.cpp (the components), Handlers.cpp (the connections),
 // CommandButtons.cpp, BoardCommands.cpp (modes, new board, size, the chosen symbol),
 // FileCommands.cpp, GivenFiles.cpp (the command line and dropped files), BoardMouse.cpp,
-// HelpText.cpp, Shortcuts.cpp and MinimumSize.cpp. Every component's objectName is its
-// name here.
+// HelpText.cpp, Shortcuts.cpp and MinimumSize.cpp. A component's objectName is its name
+// here, except the symbol list's, which keeps its component name RadioGroupMark.
 
 #include <QPoint>
 #include <QWidget>

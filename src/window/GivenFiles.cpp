@@ -34,15 +34,13 @@ void TFormMain::OpenGivenFile(const QString& fileName) {
   });
 }
 
-// While the clock runs the open commands are off, and so are drops.
 void TFormMain::dragEnterEvent(QDragEnterEvent* event) {
-  if (TheGame->Board().Mode != ModeSolving && !ProblemFileOf(event->mimeData()).isEmpty())
-    event->acceptProposedAction();
+  if (TheGame->OpeningAllowed() && !ProblemFileOf(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
 void TFormMain::dropEvent(QDropEvent* event) {
   const QString file = ProblemFileOf(event->mimeData());
-  if (TheGame->Board().Mode == ModeSolving || file.isEmpty()) return;
+  if (!TheGame->OpeningAllowed() || file.isEmpty()) return;
   event->acceptProposedAction();
   OpenGivenFile(file);
 }

@@ -45,8 +45,7 @@ const std::vector<CycleCase> CycleCases = {
 // Draws and paints the case's board; the room of the case's cell.
 uint16_t SetUpCase(TBoard& board, const CycleCase& t) {
   DrawRooms(board, t.Rooms);
-  board.AnalyzeRooms();
-  board.ResetPlay();
+  board.ResetToProblem();
   PaintRooms(board, t.Colors);
   return board.Cell(t.Row, t.Col).Room;
 }
@@ -57,7 +56,7 @@ TEST(CheckCycles, FindsExactlyTheRings) {
     TTestGame game;
     TBoard& board = game.BoardToSetUp();
     const uint16_t room = SetUpCase(board, t);
-    EXPECT_EQ(game.Game->CheckCycles(room), t.Accepted);
+    EXPECT_EQ(TGameTestAccess::CheckCycles(*game.Game, room), t.Accepted);
     if (t.Accepted) {
       const uint16_t reached = board.Rooms[room].Color == ColorRoad ? board.ReachedRoad : board.ReachedBush;
       EXPECT_EQ(reached, t.Reached);

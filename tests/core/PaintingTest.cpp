@@ -92,7 +92,7 @@ TEST(ClickCell, RedrawsEveryCellOfAPaintedRoom) {
   TTestGame game;
   game.Start(PaintRooms, PaintMarks);
   game.View.Calls.clear();
-  game.Game->ClickCell(2, 2, 1);
+  TGameTestAccess::ClickCell(*game.Game, 2, 2, 1);
   std::vector<std::pair<int, int>> drawn;
   for (const auto& call : game.View.Calls) {
     if (call.What == "DrawCell") drawn.emplace_back(call.A, call.B);
@@ -194,24 +194,25 @@ TEST(UndoLastMove, DotAlreadyWipedByTheVerdict) {
 TEST(ClickCell, FullLogRefusesTheNextMoveAndStaysConsistent) {
   TTestGame game;
   game.Start(PaintRooms, PaintMarks);
-  game.Game->ClickCell(1, 3, 0);
-  while (game.Game->Moves().Count < MoveLogSlots) game.Game->ClickCell(1, 3, game.Game->Moves().Count % 2 == 1 ? 0 : 1);
+  TGameTestAccess::ClickCell(*game.Game, 1, 3, 0);
+  while (game.Game->Moves().Count < MoveLogSlots)
+    TGameTestAccess::ClickCell(*game.Game, 1, 3, game.Game->Moves().Count % 2 == 1 ? 0 : 1);
   ASSERT_EQ(game.MarkAt(1, 3), MarkNone);
   const TBoardSnapshot full = TakeSnapshot(game.Game->Board());
 
-  game.Game->ClickCell(2, 2, 1);
+  TGameTestAccess::ClickCell(*game.Game, 2, 2, 1);
   EXPECT_EQ(TakeSnapshot(game.Game->Board()), full);
   EXPECT_EQ(game.Game->Moves().Count, MoveLogSlots);
   ASSERT_EQ(game.View.Messages.size(), 1u);
   EXPECT_NE(game.View.Messages[0].find("65535"), std::string::npos);
 
-  game.Game->ClickCell(1, 1, 0);  // changes nothing, so nothing to refuse
+  TGameTestAccess::ClickCell(*game.Game, 1, 1, 0);  // changes nothing, so nothing to refuse
   EXPECT_EQ(game.View.Messages.size(), 1u);
 
   game.Game->UndoLastMove();
   EXPECT_EQ(game.MarkAt(1, 3), MarkDot);
   EXPECT_EQ(game.Game->Moves().Count, MoveLogSlots - 1);
-  game.Game->ClickCell(2, 2, 1);
+  TGameTestAccess::ClickCell(*game.Game, 2, 2, 1);
   EXPECT_EQ(game.ColorAt(2, 2), ColorBush);
   EXPECT_EQ(game.Game->Moves().Count, MoveLogSlots);
 }

@@ -90,6 +90,48 @@ TEST(PickCell, PicksTheCellWhoseSquareHoldsThePoint) {
   }
 }
 
+TEST(WorldOfLattice, PlacesTheFrameAroundTheOriginWithRowsDown) {
+  struct Case {
+    const char* what;
+    TWorldPoint point;
+    double x;
+    double y;
+  };
+  const Case cases[] = {
+      {"top left frame corner", WorldOfLattice(0, 0, 3, 5), -5, -3},
+      {"bottom right frame corner", WorldOfLattice(6, 10, 3, 5), 5, 3},
+      {"edge below cell (1, 2)", WorldOfLattice(2, 3, 3, 5), -2, -1},
+      {"between sites", WorldOfLattice(1.25, 0.5, 3, 5), -4.5, -1.75},
+      {"cell (1, 1)", WorldOfCell(1, 1, 3, 5), -4, -2},
+      {"cell (3, 5)", WorldOfCell(3, 5, 3, 5), 4, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.point.X, c.x);
+    EXPECT_EQ(c.point.Y, c.y);
+  }
+}
+
+// Drawing and picking meet: every cell's centre picks that cell, every edge's middle
+// that edge, on boards whose rows and columns differ.
+TEST(WorldOfLattice, PickingFindsWhatWasPlaced) {
+  const std::pair<int, int> sizes[] = {{1, 1}, {3, 5}, {6, 2}, {17, 17}};
+  for (const auto& [rows, cols] : sizes) {
+    for (int i = 1; i < 2 * rows; ++i) {
+      for (int j = 1; j < 2 * cols; ++j) {
+        if ((i + j) % 2 != 0) {
+          const TWorldPoint edge = WorldOfLattice(i, j, rows, cols);
+          EXPECT_EQ(PickEdge(edge.X, edge.Y, rows, cols), (TLatticePos{i, j})) << rows << "x" << cols;
+        } else if (i % 2 != 0) {
+          const TWorldPoint cell = WorldOfCell((i + 1) / 2, (j + 1) / 2, rows, cols);
+          EXPECT_EQ(PickCell(cell.X, cell.Y, rows, cols), (TLatticePos{(i + 1) / 2, (j + 1) / 2}))
+              << rows << "x" << cols;
+        }
+      }
+    }
+  }
+}
+
 TEST(RoundHalfEven, HalvesGoToTheEvenInteger) {
   const std::pair<double, double> cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},     {-0.5, 0},
                                              {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {-2.6, -3}};

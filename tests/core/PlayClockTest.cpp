@@ -32,6 +32,21 @@ TEST(PlayClock, StartSetsUpAFreshRunningGame) {
   EXPECT_TRUE(game.View.Questions.empty());
 }
 
+// The open commands are off while the clock runs, and a dropped file follows them.
+TEST(PlayClock, FilesOpenExceptWhileTheClockRuns) {
+  TTestGame game;
+  TGame& g = *game.Game;
+  EXPECT_TRUE(g.OpeningAllowed());
+  game.Start(ClockRooms, ClockMarks);
+  EXPECT_FALSE(g.OpeningAllowed());
+  g.PauseGame();
+  EXPECT_TRUE(g.OpeningAllowed());
+  g.ContinueGame();
+  EXPECT_FALSE(g.OpeningAllowed());
+  g.ChooseEditing();
+  EXPECT_TRUE(g.OpeningAllowed());
+}
+
 TEST(PlayClock, TickRoundsHalfSecondsToEven) {
   const std::pair<double, int32_t> cases[] = {
       {0.4, 0}, {0.5, 0}, {1.0, 1}, {1.5, 2}, {2.5, 2}, {2.4999, 2}, {2.5001, 3}, {3.5, 4},

@@ -20,10 +20,7 @@ const std::vector<TClickStep> UnfinishedMoves = {{1, 2, 0}, {1, 2, 0}, {2, 3, 1}
 const std::vector<TClickStep> SolvingMoves = {{1, 2, 0}, {1, 3, 0}, {2, 2, 1}, {2, 3, 1}, {2, 4, 1}};
 
 // The whole file text of the board as it stands, with its game.
-std::string SavedText(const TGame& game) {
-  return FormatProblemText(game.Board(), true, game.Moves().Moves.data(), game.Moves().Count,
-                           game.Times().ElapsedSeconds);
-}
+std::string SavedText(const TGame& game) { return FormatProblemText({game.Board(), game.SavedGame()}); }
 
 std::vector<std::string> CallNames(const TRecordingView& view) {
   std::vector<std::string> names;
@@ -56,8 +53,7 @@ TEST_F(OpenProblem, ProblemWithoutGameIsSetUpForPlayAndReplaysNothing) {
   TTestGame source;
   DrawRooms(source.BoardToSetUp(), GameRooms, GameMarks);
   TTestGame game;
-  game.Game->OpenProblem(WriteFile("Perolanth.txt", FormatProblemText(source.Game->Board(), false, nullptr, 0, 0)),
-                         true);
+  game.Game->OpenProblem(WriteFile("Perolanth.txt", FormatProblemText({source.Game->Board()})), true);
   const TBoard& board = game.Game->Board();
   EXPECT_EQ(board.RoomCount, 8);
   EXPECT_EQ(board.EmptyRooms, 5);
@@ -72,8 +68,7 @@ TEST_F(OpenProblem, BlankLineAfterTheDrawingIsAnEmptyGame) {
   DrawRooms(source.BoardToSetUp(), GameRooms, GameMarks);
   TTestGame game;
   TGameTestAccess::Times(*game.Game).ElapsedSeconds = 77;
-  game.Game->OpenProblem(
-      WriteFile("Perolanth_.txt", FormatProblemText(source.Game->Board(), false, nullptr, 0, 0) + "\r\n"), true);
+  game.Game->OpenProblem(WriteFile("Perolanth_.txt", FormatProblemText({source.Game->Board()}) + "\r\n"), true);
   EXPECT_EQ(game.View.Mask, 331);
   EXPECT_EQ(game.Game->Times().ElapsedSeconds, 0);
   EXPECT_EQ(game.Game->Times().BaseSeconds, 0);
@@ -154,8 +149,7 @@ TEST_F(SavedGameTest, ReplayIsDrawnOnceAtTheEnd) {
 TEST_F(SavedGameTest, ReplayLeavesOutARingMoveWithoutShowingIt) {
   TTestGame first;
   first.Start({"ab", "cd"}, {"S.", ".G"});
-  const std::vector<TMoveRec> moves = {{}, {1, 2, 0}, {2, 1, 0}, {2, 1, 1}};
-  const std::string text = FormatProblemText(first.Game->Board(), true, moves.data(), 3, 30);
+  const std::string text = FormatProblemText({first.Game->Board(), TSavedGame{30, {{1, 2, 0}, {2, 1, 0}, {2, 1, 1}}}});
   TTestGame second;
   second.Game->OpenProblem(WriteFile("Perolanth_.txt", text), true);
   EXPECT_TRUE(second.View.RefusedRings.empty());
@@ -222,7 +216,7 @@ struct MalformedCase {
 std::vector<MalformedCase> MalformedCases() {
   auto board = std::make_unique<TBoard>();
   DrawRooms(*board, GameRooms, GameMarks);
-  const std::string drawing = FormatProblemText(*board, false, nullptr, 0, 0);
+  const std::string drawing = FormatProblemText({*board});
   const std::string body = drawing.substr(drawing.find("\r\n") + 2);
   std::string badCell = drawing;
   badCell[badCell.find("|1") + 1] = '7';
@@ -233,7 +227,7 @@ std::vector<MalformedCase> MalformedCases() {
       {"move outside the board", drawing + "   1  10\r\n   3   1   0\r\n", "bad.txt の 8 行目："},
       {"button code", drawing + "   1  10\r\n   1   2   2\r\n", "bad.txt の 8 行目："},
       {"fewer moves than counted", drawing + "   2  10\r\n   1   2   0\r\n", "bad.txt の 9 行目："},
-      {"room of 289 cells", FormatProblemText(*board, true, nullptr, 0, 0), "289"},
+      {"room of 289 cells", FormatProblemText({*board, TSavedGame{}}), "289"},
   };
 }
 

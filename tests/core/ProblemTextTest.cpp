@@ -25,16 +25,17 @@ std::string JoinWithCrLf(const std::vector<std::string>& lines) {
 }
 
 // Parses lines that must be accepted.
-std::unique_ptr<TBoard> ParseOk(const std::vector<std::string>& lines, bool withGame,
-                                TParsedGame& game) {
+std::unique_ptr<TBoard> ParseOk(const std::vector<std::string>& lines, bool withGame, std::optional<TSavedGame>& game) {
   auto board = std::make_unique<TBoard>();
-  const auto error = ParseProblemText(TTextLines(lines), withGame, *board, game);
+  TProblemText<TBoard> problem{*board};
+  const auto error = ParseProblemText(TTextLines(lines), withGame, problem);
+  game = std::move(problem.Game);
   EXPECT_FALSE(error) << "line " << error->LineNumber << ": " << error->Reason;
   return board;
 }
 
 std::unique_ptr<TBoard> ParseOk(const std::vector<std::string>& lines) {
-  TParsedGame game;
+  std::optional<TSavedGame> game;
   return ParseOk(lines, false, game);
 }
 
@@ -100,16 +101,16 @@ TEST(ReadNumber, TellsDigitsBeyondThirtyTwoBitsFromNoDigits) {
 TEST(ProblemText, SampleRoundTripsByteForByte) {
   const TTextLines sample = SampleProblem();
   auto board = std::make_unique<TBoard>();
-  TParsedGame game;
-  ASSERT_FALSE(ParseProblemText(sample, false, *board, game));
+  TProblemText<TBoard> parsed{*board};
+  ASSERT_FALSE(ParseProblemText(sample, false, parsed));
   EXPECT_EQ(board->RowCount, 17);
   EXPECT_EQ(board->ColCount, 17);
   EXPECT_EQ(board->Cell(1, 9).Mark, MarkStart);
   EXPECT_EQ(board->Cell(17, 9).Mark, MarkGoal);
-  EXPECT_FALSE(game.Present);
+  EXPECT_FALSE(parsed.Game);
 
   const std::vector<std::string> problem(sample.Lines.begin(), sample.Lines.begin() + 36);
-  EXPECT_EQ(FormatProblemText(*board, false, nullptr, 0, 0), JoinWithCrLf(problem));
+  EXPECT_EQ(FormatProblemText({*board}), JoinWithCrLf(problem));
 }
 
 TEST(ProblemText, CornerWhereOnlyAWallStartsIsBlankAndReadsThin) {
@@ -118,7 +119,7 @@ TEST(ProblemText, CornerWhereOnlyAWallStartsIsBlankAndReadsThin) {
   board->ColCount = 3;
   board->ClearBoard();
   board->Lattice(2, 3).Kind = KindThick;  // below cell (1, 2): starts at corner (2, 2)
-  const std::string text = FormatProblemText(*board, false, nullptr, 0, 0);
+  const std::string text = FormatProblemText({*board});
   EXPECT_EQ(text, JoinWithCrLf({"   3   3", "+-----+", "|     |", "|  -- |", "|     |",
                                 "|     |", "|     |", "+-----+"}));
 
@@ -148,7 +149,7 @@ TEST(ProblemText, CornerCharactersFollowTheEdgesAroundThem) {
     board->ColCount = 2;
     board->ClearBoard();
     for (auto [i, j] : c.walls) board->Lattice(i, j).Kind = KindThick;
-    const TTextLines lines = TTextLines::FromText(FormatProblemText(*board, false, nullptr, 0, 0));
+    const TTextLines lines = TTextLines::FromText(FormatProblemText({*board}));
     EXPECT_EQ(lines.Line(3)[2], c.corner) << "walls: " << c.walls.size();
   }
 }
@@ -173,7 +174,7 @@ TEST(ProblemText, WrittenBoardReadsBackWithTheSameWallsAndSymbols) {
   board->Lattice(3, 18).Kind = KindThin;
   board->Lattice(14, 5).Kind = KindThin;
 
-  auto read = ParseOk(TTextLines::FromText(FormatProblemText(*board, false, nullptr, 0, 0)).Lines);
+  auto read = ParseOk(TTextLines::FromText(FormatProblemText({*board})).Lines);
   ASSERT_EQ(read->RowCount, 7);
   ASSERT_EQ(read->ColCount, 9);
   for (int i = 0; i <= 14; ++i) {
@@ -194,7 +195,7 @@ TEST(ProblemText, SingleNumberGivesASquareBoard) {
   auto board = ParseOk({"   2", "+---+", "|   |", "|   |", "|   |", "+---+"});
   EXPECT_EQ(board->RowCount, 2);
   EXPECT_EQ(board->ColCount, 2);
-  EXPECT_EQ(FormatProblemText(*board, false, nullptr, 0, 0), JoinWithCrLf(TwoByTwo));
+  EXPECT_EQ(FormatProblemText({*board}), JoinWithCrLf(TwoByTwo));
 }
 
 TEST(ProblemText, ToleratedCharactersReadAsBefore) {
@@ -210,69 +211,67 @@ TEST(ProblemText, ToleratedCharactersReadAsBefore) {
 }
 
 TEST(ProblemText, LinesAfterTheDrawingAreIgnoredWithoutGame) {
-  TParsedGame game;
+  std::optional<TSavedGame> game;
   ParseOk(TwoByTwoWith({"garbage", "more"}), false, game);
-  EXPECT_FALSE(game.Present);
+  EXPECT_FALSE(game);
 }
 
 TEST(ProblemText, AppendixIsOnlyPresentWithALineAfterTheDrawing) {
-  TParsedGame game;
+  std::optional<TSavedGame> game;
   ParseOk(TwoByTwo, true, game);
-  EXPECT_FALSE(game.Present);
+  EXPECT_FALSE(game);
 
   ParseOk(TwoByTwoWith({""}), true, game);
-  EXPECT_TRUE(game.Present);
-  EXPECT_EQ(game.Seconds, 0);
-  EXPECT_TRUE(game.Moves.empty());
+  ASSERT_TRUE(game);
+  EXPECT_EQ(game->Seconds, 0);
+  EXPECT_TRUE(game->Moves.empty());
 
   // The built-in sample carries such an empty line after its drawing.
   auto board = std::make_unique<TBoard>();
-  game = TParsedGame{};
-  ASSERT_FALSE(ParseProblemText(SampleProblem(), true, *board, game));
-  EXPECT_TRUE(game.Present);
-  EXPECT_TRUE(game.Moves.empty());
+  TProblemText<TBoard> sample{*board};
+  ASSERT_FALSE(ParseProblemText(SampleProblem(), true, sample));
+  ASSERT_TRUE(sample.Game);
+  EXPECT_TRUE(sample.Game->Moves.empty());
 }
 
 TEST(ProblemText, AppendixRoundTrips) {
   auto board = ParseOk(TwoByTwo);
-  std::vector<TMoveRec> log(3);
-  log[1] = {1, 2, 0};
-  log[2] = {2, 1, 1};
-  const std::string text = FormatProblemText(*board, true, log.data(), 2, 754);
+  const std::string text = FormatProblemText({*board, TSavedGame{754, {{1, 2, 0}, {2, 1, 1}}}});
   EXPECT_EQ(text, JoinWithCrLf(TwoByTwoWith({"   2  754", "   1   2   0", "   2   1   1"})));
 
-  TParsedGame game;
+  std::optional<TSavedGame> game;
   ParseOk(TTextLines::FromText(text).Lines, true, game);
-  EXPECT_TRUE(game.Present);
-  EXPECT_EQ(game.Seconds, 754);
-  ASSERT_EQ(game.Moves.size(), 2u);
-  EXPECT_EQ(game.Moves[0].Row, 1);
-  EXPECT_EQ(game.Moves[0].Col, 2);
-  EXPECT_EQ(game.Moves[0].Button, 0);
-  EXPECT_EQ(game.Moves[1].Row, 2);
-  EXPECT_EQ(game.Moves[1].Col, 1);
-  EXPECT_EQ(game.Moves[1].Button, 1);
+  ASSERT_TRUE(game);
+  EXPECT_EQ(game->Seconds, 754);
+  ASSERT_EQ(game->Moves.size(), 2u);
+  EXPECT_EQ(game->Moves[0].Row, 1);
+  EXPECT_EQ(game->Moves[0].Col, 2);
+  EXPECT_EQ(game->Moves[0].Button, 0);
+  EXPECT_EQ(game->Moves[1].Row, 2);
+  EXPECT_EQ(game->Moves[1].Col, 1);
+  EXPECT_EQ(game->Moves[1].Button, 1);
 }
 
 TEST(ProblemText, GameWithoutMovesAndFieldsThatGrow) {
   auto board = ParseOk(TwoByTwo);
-  EXPECT_EQ(TTextLines::FromText(FormatProblemText(*board, true, nullptr, 0, 83)).Line(6),
-            "   0  83");
+  EXPECT_EQ(TTextLines::FromText(FormatProblemText({*board, TSavedGame{83, {}}})).Line(6), "   0  83");
 
-  std::vector<TMoveRec> log(12346, TMoveRec{2, 2, 1});
-  const std::string text = FormatProblemText(*board, true, log.data(), 12345, 3600000);
+  const std::string text =
+      FormatProblemText({*board, TSavedGame{3600000, std::vector<TMoveRec>(12345, TMoveRec{2, 2, 1})}});
   const TTextLines lines = TTextLines::FromText(text);
   EXPECT_EQ(lines.Line(6), "12345  3600000");
-  TParsedGame game;
+  std::optional<TSavedGame> game;
   ParseOk(lines.Lines, true, game);
-  EXPECT_EQ(game.Moves.size(), 12345u);
-  EXPECT_EQ(game.Seconds, 3600000);
+  ASSERT_TRUE(game);
+  EXPECT_EQ(game->Moves.size(), 12345u);
+  EXPECT_EQ(game->Seconds, 3600000);
 }
 
 TEST(ProblemText, BlankLinesAfterTheLastMoveAreAccepted) {
-  TParsedGame game;
+  std::optional<TSavedGame> game;
   ParseOk(TwoByTwoWith({"   1  5", "   2   2   0", "", "  "}), true, game);
-  EXPECT_EQ(game.Moves.size(), 1u);
+  ASSERT_TRUE(game);
+  EXPECT_EQ(game->Moves.size(), 1u);
 }
 
 TEST(ProblemText, MalformedTextsAreRefusedWithTheirLine) {
@@ -325,8 +324,8 @@ TEST(ProblemText, MalformedTextsAreRefusedWithTheirLine) {
     // A failed assertion ends this case only.
     [&] {
       auto board = std::make_unique<TBoard>();
-      TParsedGame game;
-      const auto error = ParseProblemText(TTextLines(c.lines), c.withGame, *board, game);
+      TProblemText<TBoard> problem{*board};
+      const auto error = ParseProblemText(TTextLines(c.lines), c.withGame, problem);
       const std::string where = c.lines.empty() ? "(empty)" : c.lines.back();
       ASSERT_TRUE(error) << "accepted, last line: " << where;
       EXPECT_EQ(error->LineNumber, c.lineNumber) << error->Reason;
@@ -343,8 +342,8 @@ class WriteProblemTest : public ::testing::Test {
           ("perolanth-writeproblem-" + std::to_string(::getpid()));
     std::filesystem::create_directories(Dir);
     Game = std::make_unique<TGame>(View, Clock);
-    TParsedGame parsed;
-    ASSERT_FALSE(ParseProblemText(SampleProblem(), false, TGameTestAccess::Board(*Game), parsed));
+    TProblemText<TBoard> parsed{TGameTestAccess::Board(*Game)};
+    ASSERT_FALSE(ParseProblemText(SampleProblem(), false, parsed));
     TGameTestAccess::SetModified(*Game, true);
   }
   void TearDown() override { std::filesystem::remove_all(Dir); }

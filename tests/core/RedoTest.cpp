@@ -101,7 +101,7 @@ TEST(RedoMove, AMoveTheRulesNowRefuseDoesNothingAndEndsTheUndoneMoves) {
   Play(game, {{1, 4, 1}, {2, 1, 0}});
   game.Game->UndoLastMove();
   game.Game->UndoLastMove();
-  game.Game->SetRoomColor(game.Game->Board().Cell(2, 2).Room, ColorRoad);
+  TGameTestAccess::SetRoomColor(*game.Game, game.Game->Board().Cell(2, 2).Room, ColorRoad);
   game.Game->RedoMove();  // the bush of room f comes back
   ASSERT_EQ(game.ColorAt(1, 4), ColorBush);
   const TBoardSnapshot before = TakeSnapshot(game.Game->Board());

@@ -76,14 +76,14 @@ TEST(RingGuard, AgreesWithTheWalkOnRandomGames) {
       const uint8_t button = static_cast<uint8_t>(random() % 2);
       const uint16_t room = board.Cell(row, col).Room;
       if (board.Rooms[room].Color != ColorEmpty) {
-        game.Game->ClickCell(row, col, button);
+        TGameTestAccess::ClickCell(*game.Game, row, col, button);
         continue;
       }
       const TRoomColor color = button == 0 ? ColorRoad : ColorBush;
       trial.Rooms[room].Color = color;
-      const bool walkAccepts = game.Game->CheckCycles(room);
+      const bool walkAccepts = TGameTestAccess::CheckCycles(*game.Game, room);
       trial.Rooms[room].Color = ColorEmpty;
-      game.Game->ClickCell(row, col, button);
+      TGameTestAccess::ClickCell(*game.Game, row, col, button);
       ASSERT_EQ(board.Rooms[room].Color, walkAccepts ? color : ColorEmpty)
           << "cell (" << int{row} << ", " << int{col} << "), button " << int{button};
     }

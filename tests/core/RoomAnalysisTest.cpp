@@ -117,18 +117,16 @@ TEST(AnalyzeRooms, RoomsWithSymbolsAreFixedRoadAndSymbolsAreCounted) {
   EXPECT_EQ(board->StartCol, 1);
 }
 
-TEST(ResetPlay, EmptiesFreeRoomsClearsDotsAndCountsColours) {
+TEST(ResetToProblem, EmptiesFreeRoomsClearsDotsAndCountsColours) {
   auto board = ThreeColumns();
   board->Cell(1, 1).Mark = MarkGoal;
-  ASSERT_TRUE(board->AnalyzeRooms().Ok);
-  board->ResetPlay();
+  ASSERT_TRUE(board->ResetToProblem().Ok);
   // Play: room 2 road with a dot, room 3 bush.
   board->Rooms[2].Color = ColorRoad;
   board->Cell(2, 2).Mark = MarkDot;
   board->Rooms[3].Color = ColorBush;
 
-  ASSERT_TRUE(board->AnalyzeRooms().Ok);
-  board->ResetPlay();
+  ASSERT_TRUE(board->ResetToProblem().Ok);
   EXPECT_EQ(board->Cell(2, 2).Mark, MarkNone);
   EXPECT_EQ(board->Cell(1, 1).Mark, MarkGoal);
   EXPECT_EQ(board->Rooms[1].Color, ColorRoad);
@@ -141,8 +139,8 @@ TEST(ResetPlay, EmptiesFreeRoomsClearsDotsAndCountsColours) {
 
 TEST(AnalyzeRooms, SampleChainsCoverEveryCellOnce) {
   auto board = std::make_unique<TBoard>();
-  TParsedGame game;
-  ASSERT_FALSE(ParseProblemText(SampleProblem(), false, *board, game));
+  TProblemText<TBoard> problem{*board};
+  ASSERT_FALSE(ParseProblemText(SampleProblem(), false, problem));
   ASSERT_TRUE(board->AnalyzeRooms().Ok);
   EXPECT_EQ(board->Cell(1, 1).Room, 1);
   std::set<std::pair<int, int>> seen;

@@ -175,7 +175,7 @@ TEST(CheckSolved, RingOfSymbolRoomsIsRefusedWithoutEndlessSearch) {
   EXPECT_NE(game.View.Messages[0].find("輪"), std::string::npos);
   EXPECT_EQ(game.Game->Board().Mode, ModeSolving);
 
-  EXPECT_FALSE(game.Game->FindPath());
+  EXPECT_FALSE(TGameTestAccess::FindPath(*game.Game));
   EXPECT_TRUE(DottedCells(game).empty());
 }
 

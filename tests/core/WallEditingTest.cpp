@@ -7,6 +7,7 @@
 #include "GameTestAccess.h"
 #include "RecordingView.h"
 #include "TestClock.h"
+#include "board/Picking.h"
 #include "game/Game.h"
 
 namespace {
@@ -26,8 +27,14 @@ class WallEditing : public ::testing::Test {
   }
 
   // Pointer positions are given as fractional lattice positions (i, j).
-  void Press(double i, double j) { game->PressOnBoard(j - 10, i - 10, ButtonLeft); }
-  void Move(double i, double j) { game->MoveOnBoard(j - 10, i - 10); }
+  void Press(double i, double j) {
+    const TWorldPoint point = WorldOfLattice(i, j, 10, 10);
+    game->PressOnBoard(point.X, point.Y, ButtonLeft);
+  }
+  void Move(double i, double j) {
+    const TWorldPoint point = WorldOfLattice(i, j, 10, 10);
+    game->MoveOnBoard(point.X, point.Y);
+  }
   // The release's point does not matter to a wall run.
   void Release() { game->ReleaseOnBoard(0, 0, ButtonLeft); }
   const auto& Run() { return TGameTestAccess::WallRun(*game); }
@@ -230,11 +237,12 @@ TEST_F(WallEditing, DoubleClickLeavesTheLineAsItWas) {
 
 TEST_F(WallEditing, ToggleEdgeRunFlipsOnlyLinesAlongTheEdgeLine) {
   const std::vector<uint8_t> before = Kinds();
-  game->ToggleEdgeRun(4, 9, 17, 3);  // horizontal: the end row is not used
+  TGameTestAccess::ToggleEdgeRun(*game, 4, 9, 17, 3);  // horizontal: the end row is not used
   EXPECT_EQ(DrawnEdges(), (std::vector<TSite>{{4, 3}, {4, 5}, {4, 7}, {4, 9}}));
   EXPECT_EQ(Kinds(), KindsWithFlipped(before, {{4, 3}, {4, 5}, {4, 7}, {4, 9}}));
 
-  game->ToggleEdgeRun(1, 4, -1, 15);  // vertical, reaching the outside ring: the end column is not used
+  TGameTestAccess::ToggleEdgeRun(*game, 1, 4, -1,
+                                 15);  // vertical, reaching the outside ring: the end column is not used
   EXPECT_EQ(DrawnEdges(), (std::vector<TSite>{{-1, 4}, {1, 4}}));
   EXPECT_EQ(Kind(-1, 4), KindRing);
   EXPECT_EQ(Kind(1, 4), KindThick);

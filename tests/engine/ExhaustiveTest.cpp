@@ -65,7 +65,7 @@ bool GameAccepts(TTestGame& game, const std::vector<uint8_t>& shades) {
   for (int n = 1; n <= board.RoomCount; ++n) {
     const TRoomRec& room = board.Rooms[n];
     if (!room.Free) continue;
-    g.ClickCell(room.FirstRow, room.FirstCol, shades[n - 1] == ShadeRoad ? 0 : 1);
+    TGameTestAccess::ClickCell(g, room.FirstRow, room.FirstCol, shades[n - 1] == ShadeRoad ? 0 : 1);
     if (room.Color == ColorEmpty) return false;
   }
   g.CheckSolved();

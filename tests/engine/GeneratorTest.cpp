@@ -16,8 +16,8 @@ namespace {
 // The problem as the application would have it after reading the text.
 TPuzzle ReadBack(const std::string& text) {
   auto board = std::make_unique<TBoard>();
-  TParsedGame game;
-  const auto error = ParseProblemText(TTextLines::FromText(text), false, *board, game);
+  TProblemText<TBoard> problem{*board};
+  const auto error = ParseProblemText(TTextLines::FromText(text), false, problem);
   EXPECT_FALSE(error.has_value());
   return ReadPuzzle(*board);
 }

@@ -24,7 +24,10 @@ class EditingTest : public FormMainTest {
   }
 
   // The surface pixel of a (fractional) lattice position.
-  QPoint SitePixel(double i, double j) { return ScreenOf(j - Board().ColCount, i - Board().RowCount); }
+  QPoint SitePixel(double i, double j) {
+    const TWorldPoint site = WorldOfLattice(i, j, Board().RowCount, Board().ColCount);
+    return ScreenOf(site.X, site.Y);
+  }
 
   void Press(QPoint p, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers shift = {}) {
     QTest::mousePress(Image(), button, shift, p);

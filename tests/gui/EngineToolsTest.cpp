@@ -27,7 +27,7 @@ TCellSet SetOf(const std::vector<TCellPos>& cells) {
   return set;
 }
 
-std::string ProblemText(const TBoard& board) { return FormatProblemText(board, false, nullptr, 0, 0); }
+std::string ProblemText(const TBoard& board) { return FormatProblemText({board}); }
 
 // The engine's own answer on a copy of the board.
 TCheckResult CheckBoard(const TBoard& board, TPuzzle& puzzle) {
@@ -70,7 +70,8 @@ class EngineToolsTest : public PlayingTest {
   QImage Shown() { return Image()->grab().toImage(); }
   // A pixel inside a cell next to its left line, where a framed cell shows its frame.
   QPoint FramePixel(int row, int col) {
-    return ScreenOf(2 * col - 2 - Board().ColCount, 2 * row - 1 - Board().RowCount) + QPoint(4, 0);
+    const TWorldPoint leftEdge = WorldOfLattice(2 * row - 1, 2 * col - 2, Board().RowCount, Board().ColCount);
+    return ScreenOf(leftEdge.X, leftEdge.Y) + QPoint(4, 0);
   }
   bool Framed(const QImage& shown, int row, int col, TBoardOverlay::TMarkKind kind) {
     return shown.pixelColor(FramePixel(row, col)) == TBoardOverlay::ColorOf(kind);

@@ -120,7 +120,9 @@ TEST_F(FastPathPixelsTest, ReplayEndsWithTheFullBoard) {
     Game().OpenProblem(file, true);
     QApplication::processEvents();
     EXPECT_EQ(Game().Moves().Count, 2001);
-    EXPECT_EQ(FormatProblemText(Board(), true, Game().Moves().Moves.data(), Game().Moves().Count, 600), text);
+    TSavedGame game = Game().SavedGame();
+    game.Seconds = 600;
+    EXPECT_EQ(FormatProblemText({Board(), game}), text);
     ExpectSameAsFullRedraw();
   }
 }
@@ -137,7 +139,10 @@ TEST_F(LargeWindowTest, WallDragEndsWithTheFullBoard) {
   View().FitToWindow();
   Find<QSlider>("ZoomSlider")->setValue(20);
   QApplication::processEvents();
-  const auto edgePixel = [&](int i, int j) { return ScreenOf(j - board.ColCount, i - board.RowCount); };
+  const auto edgePixel = [&](int i, int j) {
+    const TWorldPoint edge = WorldOfLattice(i, j, board.RowCount, board.ColCount);
+    return ScreenOf(edge.X, edge.Y);
+  };
   const int line = 126;
   const int start = 121;
   QTest::mousePress(Image(), Qt::LeftButton, {}, edgePixel(line, start));

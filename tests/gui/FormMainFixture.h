@@ -23,6 +23,7 @@
 #include "GameTestAccess.h"
 #include "PixelColour.h"
 #include "TestClock.h"
+#include "board/Picking.h"
 #include "display/BoardView.h"
 #include "display/DrawingSurface.h"
 #include "display/ScrollBar.h"
@@ -136,7 +137,8 @@ class FormMainTest : public ::testing::Test {
   QPoint ScreenOf(double x, double y) { return Image()->WorldToScreen(x, y); }
   // The pixel of a cell's centre.
   QPoint CellCentre(int row, int col) {
-    return ScreenOf(2 * col - 1 - Board().ColCount, 2 * row - 1 - Board().RowCount);
+    const TWorldPoint centre = WorldOfCell(row, col, Board().RowCount, Board().ColCount);
+    return ScreenOf(centre.X, centre.Y);
   }
   // Probe pixels two rows under every thick horizontal wall whose probe is in
   // the picture: black on the full board, white when only the frame is drawn.
@@ -147,7 +149,8 @@ class FormMainTest : public ::testing::Test {
     for (int i = 2; i < 2 * board.RowCount; i += 2)
       for (int j = 1; j < 2 * board.ColCount; j += 2) {
         if (board.Lattice(i, j).Kind != KindThick || board.Lattice(i + 1, j).Mark != MarkNone) continue;
-        const QPoint probe = ScreenOf(j - board.ColCount, i - board.RowCount) + QPoint(0, 2);
+        const TWorldPoint site = WorldOfLattice(i, j, board.RowCount, board.ColCount);
+        const QPoint probe = ScreenOf(site.X, site.Y) + QPoint(0, 2);
         if (Picture().rect().contains(probe)) probes.push_back(probe);
       }
     return probes;

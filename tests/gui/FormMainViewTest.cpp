@@ -197,7 +197,8 @@ TEST_F(FormMainViewTest, AChangeOfPixelRatioRedrawsTheBoardAtTheNewRatio) {
     for (int j = 0; j <= 2 * Board().ColCount; ++j) {
       if ((i + j) % 2 == 0 || Board().Lattice(i, j).Kind != KindThick) continue;
       ++thickWalls;
-      const QPoint middle = Image()->WorldToDevice(j - Board().ColCount, i - Board().RowCount);
+      const TWorldPoint site = WorldOfLattice(i, j, Board().RowCount, Board().ColCount);
+      const QPoint middle = Image()->WorldToDevice(site.X, site.Y);
       EXPECT_EQ(PixelAt(middle), clBlack) << i << ", " << j;
     }
   EXPECT_GT(thickWalls, 0);

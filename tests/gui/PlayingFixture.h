@@ -56,7 +56,8 @@ class PlayingTest : public FormMainTest {
   // The fill of a cell, read near its upper left corner, clear of lines and symbols.
   TColor CellColour(int row, int col) {
     const TBoard& board = Board();
-    const QPoint p = Image()->WorldToScreen(2 * col - 1.75 - board.ColCount, 2 * row - 1.75 - board.RowCount);
+    const TWorldPoint nearCorner = WorldOfLattice(2 * row - 1.75, 2 * col - 1.75, board.RowCount, board.ColCount);
+    const QPoint p = Image()->WorldToScreen(nearCorner.X, nearCorner.Y);
     return PixelColour(Image()->Picture(), p);
   }
   QString TimeShown() { return Find<TPanel>("PanelTime")->text(); }

@@ -3,6 +3,7 @@
 // of commands reaches quickly (a hand-drawn board, a full move log, a given time).
 // The game's own code never uses it.
 
+#include <cstdint>
 #include <string>
 
 #include "game/Game.h"
@@ -22,4 +23,13 @@ class TGameTestAccess {
   static void ResetRooms(TGame& game) { game.ResetRooms(); }
   // After the board's colours were set by hand: the rules take them as they stand.
   static void TakeColoursAsTheyStand(TGame& game) { game.Rings.Rebuild(game.TheBoard); }
+
+  // The rules by name, for tests of one rule apart from the pointer that reaches it.
+  static void ClickCell(TGame& game, uint8_t row, uint8_t col, uint8_t button) { game.ClickCell(row, col, button); }
+  static bool CheckCycles(TGame& game, uint16_t room) { return game.CheckCycles(room); }
+  static void SetRoomColor(TGame& game, uint16_t room, TRoomColor color) { game.SetRoomColor(room, color); }
+  static bool FindPath(TGame& game) { return game.FindPath(); }
+  static void ToggleEdgeRun(TGame& game, int16_t edgeRow, int16_t edgeCol, int16_t endRow, int16_t endCol) {
+    game.ToggleEdgeRun(edgeRow, edgeCol, endRow, endCol);
+  }
 };

@@ -11,7 +11,7 @@
 
 inline TPuzzle SamplePuzzle() {
   auto board = std::make_unique<TBoard>();
-  TParsedGame game;
-  if (ParseProblemText(SampleProblem(), false, *board, game)) return TPuzzle{};
+  TProblemText<TBoard> problem{*board};
+  if (ParseProblemText(SampleProblem(), false, problem)) return TPuzzle{};
   return ReadPuzzle(*board);
 }

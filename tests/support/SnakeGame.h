@@ -47,7 +47,7 @@ struct TSnakeMoves {
   TSnakeShape Shape;
 
   void Paint(int r, int c, int button) {
-    Game.ClickCell(static_cast<uint8_t>(r), static_cast<uint8_t>(c), static_cast<uint8_t>(button));
+    TGameTestAccess::ClickCell(Game, static_cast<uint8_t>(r), static_cast<uint8_t>(c), static_cast<uint8_t>(button));
   }
   // Every road room and connector, in reading order, except the connector of row skipRow.
   void PaintRoad(int skipRow = 0) {
@@ -130,9 +130,9 @@ inline std::string SnakeSavedGame(TSnakeShape shape, TSnakeMoveKind kind, int mo
       }
       break;
   }
-  std::vector<TMoveRec> moves(snake.Game->Moves().Moves.begin(),
-                              snake.Game->Moves().Moves.begin() + snake.Game->Moves().Count + 1);
+  TSavedGame game = snake.Game->SavedGame();
+  game.Seconds = 600;
   const TMoveRec refused{static_cast<uint8_t>(middle), static_cast<uint8_t>(shape.BushCol(middle)), 0};
-  if (kind == RingRefusals) moves.resize(static_cast<std::size_t>(moveCount) + 1, refused);
-  return FormatProblemText(snake.Game->Board(), true, moves.data(), static_cast<uint16_t>(moves.size() - 1), 600);
+  if (kind == RingRefusals) game.Moves.resize(static_cast<std::size_t>(moveCount), refused);
+  return FormatProblemText({snake.Game->Board(), std::move(game)});
 }

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "board/Picking.h"
+
 namespace {
 
 TMark MarkOf(char ch) {
@@ -40,7 +42,8 @@ void TTestGame::Start(const std::vector<std::string>& rooms, const std::vector<s
 
 void TTestGame::Click(int row, int col, int button) {
   const TBoard& board = Game->Board();
-  Game->ReleaseOnBoard(2 * col - 1 - board.ColCount, 2 * row - 1 - board.RowCount, static_cast<TButton>(button));
+  const TWorldPoint centre = WorldOfCell(row, col, board.RowCount, board.ColCount);
+  Game->ReleaseOnBoard(centre.X, centre.Y, static_cast<TButton>(button));
 }
 
 TBoardSnapshot TakeSnapshot(const TBoard& board) {

@@ -44,7 +44,7 @@ void TGame::NewBoardOfSize(std::size_t preset) {
 void TGame::ShowMadeProblem(const std::string& problemText, std::size_t preset) {
   const TSizePreset& size = SizePresets.at(preset);
   TTextLines lines = TTextLines::FromText(problemText);
-  const TParsedGame game = ParseProblem(lines, false, MadeSourceName);
+  const std::optional<TSavedGame> game = ParseProblem(lines, false, MadeSourceName);
   TheProblem.Lines = std::move(lines);
   ShowParsedProblem(game, false);
   SetProblemName(std::string("Perolanth") + size.Suffix);

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "GameBoards.h"
+#include "engine/BoardAdapter.h"
+#include "engine/HintEffect.h"
+
+namespace {
+
+std::set<std::pair<int, int>> CellSet(const std::vector<TCellPos>& cells) {
+  std::set<std::pair<int, int>> set;
+  for (const TCellPos& cell : cells) set.insert({cell.Row, cell.Col});
+  return set;
+}
+
+// Rooms a = (1,1)-(1,2), b = (1,3)-(2,3) and c = (2,1)-(2,2), on a board whose rows
+// and columns differ.
+std::unique_ptr<TBoard> ThreeRooms() {
+  auto board = std::make_unique<TBoard>();
+  DrawRooms(*board, {"aab", "ccb"}, {"S..", "..G"});
+  return board;
+}
+
+TEST(BoardAdapter, CellsOfRoomsAreTheBoardsCellsRoomAfterRoom) {
+  auto board = ThreeRooms();
+  const TPuzzle puzzle = ReadPuzzle(*board);
+  ASSERT_EQ(puzzle.RoomCount(), 3);
+  for (int room = 0; room < puzzle.RoomCount(); ++room) {
+    std::set<std::pair<int, int>> expected;
+    for (int r = 1; r <= board->RowCount; ++r)
+      for (int c = 1; c <= board->ColCount; ++c)
+        if (board->Cell(r, c).Room == room + 1) expected.insert({r, c});
+    EXPECT_EQ(CellSet(CellsOfRooms(puzzle, {room})), expected) << room;
+  }
+  const std::vector<TCellPos> two = CellsOfRooms(puzzle, {2, 0});
+  ASSERT_EQ(two.size(), 4u);
+  EXPECT_EQ(board->Cell(two[0].Row, two[0].Col).Room, 3);
+  EXPECT_EQ(board->Cell(two[3].Row, two[3].Col).Room, 1);
+  EXPECT_TRUE(CellsOfRooms(puzzle, {-1, 3, 99}).empty());
+}
+
+TEST(BoardAdapter, PaintingsCrossBetweenBoardAndPuzzleUnchanged) {
+  auto board = ThreeRooms();
+  const TPuzzle puzzle = ReadPuzzle(*board);
+  const std::vector<uint8_t> shades = {ShadeRoad, ShadeBush, ShadeUnknown};
+  WritePainting(shades, *board);
+  EXPECT_EQ(board->Rooms[1].Color, ColorRoad);
+  EXPECT_EQ(board->Rooms[2].Color, ColorBush);
+  EXPECT_EQ(board->Rooms[3].Color, ColorEmpty);
+  EXPECT_EQ(ReadPainting(*board, puzzle), shades);
+
+  const std::vector<uint8_t> cells = CellShades(puzzle, shades);
+  ASSERT_EQ(cells.size(), 6u);
+  for (int r = 1; r <= board->RowCount; ++r) {
+    for (int c = 1; c <= board->ColCount; ++c) {
+      EXPECT_EQ(cells[(r - 1) * board->ColCount + c - 1], shades[board->Cell(r, c).Room - 1]) << r << ", " << c;
+    }
+  }
+}
+
+TEST(HintTellsAboutPainting, EveryAnswerAboutThePaintingButNotARefusalOrTheEnd) {
+  const std::pair<THintKind, bool> cases[] = {
+      {THintKind::Step, true},      {THintKind::Contradicts, true}, {THintKind::NoStep, true},
+      {THintKind::Complete, false}, {THintKind::Refused, false},    {THintKind::Undetermined, false},
+  };
+  for (const auto& [kind, tells] : cases) {
+    THint hint;
+    hint.Kind = kind;
+    EXPECT_EQ(HintTellsAboutPainting(hint), tells) << static_cast<int>(kind);
+  }
+}
+
+}  // namespace
