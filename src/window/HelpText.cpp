@@ -44,6 +44,15 @@ QStringList HelpTextLines() {
       QString(),
       QStringLiteral(" "),
       QStringLiteral(" "),
+      QStringLiteral("  追加の機能"),
+      QStringLiteral("    (1) 検査：解の数とレベルを調べ，解がないときや二つ以上あるときは盤に示す．"),
+      QStringLiteral("    (2) 自動作成：サイズを選ぶと，レベルとシードから問題を作る．"),
+      QStringLiteral("        同じサイズ・レベル・シードからは同じ問題ができる．"),
+      QStringLiteral("    (3) 画像：問題または解答つきの盤を PNG か SVG で書き出す．"),
+      QStringLiteral("    (4) ヒント：次に色が決まる部屋を示す．使うと最高記録にならない．"),
+      QStringLiteral("    (5) CTRL+Z 一手戻る，CTRL+Y 戻した手をやり直す，スペース 中断・続行．"),
+      QStringLiteral("    (6) CTRL+O 開く，CTRL+S 保存，CTRL+N 新規作成，F1 説明．"),
+      QStringLiteral("    (7) ホイールで上下，SHIFTを押しながら左右に移動，CTRLで拡大縮小．"),
   };
 }
 
@@ -53,13 +62,15 @@ namespace {
 // has it.
 constexpr QRect DesignImagePanel{0, 0, 576, 467};
 constexpr QRect DesignMemoHelp{-121, -44, 801, 569};
+// Still readable on the shortest screen that is worth supporting.
+constexpr int MinimumHelpPixels = 8;
 
 }  // namespace
 
-// Every line whole in the fonts installed here: the widest line and every line's
-// height, with the document's margin and the frame around them.
-QSize TFormMain::HelpTextSize() const {
-  const QFontMetrics metrics(MemoHelp->font());
+// Every line whole in the given font: the widest line and every line's height, with
+// the document's margin and the frame around them.
+QSize TFormMain::HelpTextSize(const QFont& font) const {
+  const QFontMetrics metrics(font);
   const QStringList lines = HelpTextLines();
   int widest = 0;
   for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
@@ -70,8 +81,16 @@ QSize TFormMain::HelpTextSize() const {
           static_cast<int>(lines.size()) * metrics.lineSpacing() + margins + 1};
 }
 
+// In the design's font where the window is tall enough; on a shorter screen the
+// letters get smaller until every line fits.
 void TFormMain::PlaceHelpText() {
-  const QSize size = HelpTextSize();
+  QFont font = HelpFont;
+  QSize size = HelpTextSize(font);
+  while (size.height() > height() && font.pixelSize() > MinimumHelpPixels) {
+    font.setPixelSize(font.pixelSize() - 1);
+    size = HelpTextSize(font);
+  }
+  MemoHelp->setFont(font);
   const QPoint centre =
       PanelImage->geometry().center() + (DesignMemoHelp.center() - DesignImagePanel.center());
   const int left = std::clamp(centre.x() - size.width() / 2, 0, std::max(0, width() - size.width()));
