@@ -70,7 +70,7 @@ class TFormMain : public QWidget, public TGameView {
   void BuildDialogs();
   void ConnectHandlers();
   void PlaceHelpText();
-  QSize HelpTextSize(const QFont& font) const;
+  QSize HelpTextSize(const QFont& font);
   void SetMinimumWindowSize();
   // The column's box is as wide as the column, and its scroll bar when it shows one.
   void FitControlColumnWidth();

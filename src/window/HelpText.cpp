@@ -1,6 +1,9 @@
 #include "window/HelpText.h"
 
-#include <QFontMetrics>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QPlainTextEdit>
 #include <QtMath>
 #include <algorithm>
@@ -67,18 +70,24 @@ constexpr int MinimumHelpPixels = 8;
 
 }  // namespace
 
-// Every line whole in the given font: the widest line and every line's height, with
-// the document's margin and the frame around them.
-QSize TFormMain::HelpTextSize(const QFont& font) const {
-  const QFontMetrics metrics(font);
-  const QStringList lines = HelpTextLines();
-  int widest = 0;
-  for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-  const int margins = 2 * (qCeil(MemoHelp->document()->documentMargin()) + MemoHelp->frameWidth());
+// Every line whole in the given font, which the text takes: the widest line and the
+// height of all lines as the text lays them out (a line holding glyphs of a fallback
+// face is taller than the font's own spacing), with the document's margin and the
+// frame around them.
+QSize TFormMain::HelpTextSize(const QFont& font) {
+  MemoHelp->setFont(font);
+  const QTextDocument* text = MemoHelp->document();
+  QAbstractTextDocumentLayout* layout = text->documentLayout();
+  qreal widest = 0;
+  qreal height = 0;
+  for (QTextBlock block = text->firstBlock(); block.isValid(); block = block.next()) {
+    height += layout->blockBoundingRect(block).height();
+    if (block.layout()->lineCount() > 0) widest = std::max(widest, block.layout()->lineAt(0).naturalTextWidth());
+  }
+  const int margins = 2 * (qCeil(text->documentMargin()) + MemoHelp->frameWidth());
   // One pixel more each way: the text cursor's column at a line's end, and the
   // rounding of fractional line heights.
-  return {widest + margins + MemoHelp->cursorWidth() + 1,
-          static_cast<int>(lines.size()) * metrics.lineSpacing() + margins + 1};
+  return {qCeil(widest) + margins + MemoHelp->cursorWidth() + 1, qCeil(height) + margins + 1};
 }
 
 // In the design's font where the window is tall enough; on a shorter screen the
@@ -90,7 +99,6 @@ void TFormMain::PlaceHelpText() {
     font.setPixelSize(font.pixelSize() - 1);
     size = HelpTextSize(font);
   }
-  MemoHelp->setFont(font);
   const QPoint centre =
       PanelImage->geometry().center() + (DesignMemoHelp.center() - DesignImagePanel.center());
   const int left = std::clamp(centre.x() - size.width() / 2, 0, std::max(0, width() - size.width()));
