@@ -560,13 +560,18 @@ TEST_F(EngineToolsTest, AQuickAnswerIsNeverCoveredByTheProgressBox) {
     QElapsedTimer open;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
+      // A progress box over the answer is a failure; it is cancelled, so that the
+      // answer underneath can still be closed and the test ends.
+      if (!answer.isEmpty() && ProgressBoxShown()) {
+        covered = true;
+        for (QProgressDialog* progress : Form->findChildren<QProgressDialog*>()) progress->cancel();
+      }
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box) return;
       if (answer.isEmpty()) {
         answer = box->text();
         open.start();
       }
-      covered = covered || ProgressBoxShown();
       if (!answered && open.elapsed() > 3 * TEngineTask::ProgressDelay.count()) {
         answered = true;
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
