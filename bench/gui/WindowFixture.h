@@ -31,6 +31,7 @@ class TSilentDialogs : public TDialogs {
     return std::nullopt;
   }
   std::optional<int> AskNumber(const QString&, int value, int, int, int) override { return value; }
+  void Beep() override {}
   int Messages = 0;
   QString Last;  // the text of the last message or choice
 };

@@ -1,87 +1,91 @@
 #include "display/BoardExport.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <algorithm>
 
 #include "display/BoardRenderer.h"
 #include "display/Canvas.h"
-#include "display/DrawingSurface.h"
 #include "display/FontSetup.h"
 
 namespace {
 
 int UnitOf(int cellSize) { return std::max(cellSize, 4) / 2; }
 
-QSize PictureSize(const TBoard& board, int unit) {
-  // Half a cell of margin on every side.
-  return QSize(2 * unit * (board.ColCount + 1), 2 * unit * (board.RowCount + 1));
+bool WritePng(const TBoard& board, int cellSize, const QString& title, const QString& file) {
+  QImage picture(BoardPictureSize(board, cellSize), QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  picture.setText(QStringLiteral("Title"), title);
+  QPainter painter(&picture);
+  PaintBoardPicture(painter, board, cellSize);
+  painter.end();
+  return picture.save(file, "PNG");
+}
+
+bool WriteSvg(const TBoard& board, int cellSize, const QString& title, const QString& file) {
+  const QSize size = BoardPictureSize(board, cellSize);
+  QSvgGenerator svg;
+  svg.setFileName(file);
+  svg.setTitle(title);
+  svg.setSize(size);
+  svg.setViewBox(QRect(QPoint(0, 0), size));
+  svg.setResolution(96);  // the screen's, so that the symbols' points match the raster picture's
+  QPainter painter;
+  if (!painter.begin(&svg)) return false;
+  painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+  PaintBoardPicture(painter, board, cellSize);
+  return painter.end();
 }
 
 }  // namespace
 
-QImage DrawBoardPicture(const TBoard& board, int cellSize) {
+const std::array<TPictureFormat, 2> PictureFormats = {{
+    {"PNG", "png", WritePng},
+    {"SVG", "svg", WriteSvg},
+}};
+
+QSize BoardPictureSize(const TBoard& board, int cellSize) {
   const int unit = UnitOf(cellSize);
-  const QSize size = PictureSize(board, unit);
-  // The surface takes its holder's size; neither is ever shown.
-  QWidget holder;
-  holder.resize(size);
-  TDrawingSurface surface(&holder);
-  // A picture's pixels are its own, whatever the density of the screen.
-  surface.SetPixelRatio(1);
-  surface.SetOrigin(size.width() / 2, size.height() / 2);
-  surface.SetUnit(unit);
-  surface.ScaleAxes(1, -1);
-  surface.SetFontSize(unit);
-  TBoardRenderer(surface, board, QPointF(0, 0)).DrawBoard();
-  // The renderer's background around the board becomes the page's white.
-  const QPointF corner = surface.ScreenToWorld(0, 0);
-  surface.SetBrushColor(clWhite);
-  surface.FloodFill(0, corner.x(), corner.y());
-  return surface.Picture().copy(QRect(QPoint(0, 0), size));
+  return QSize(2 * unit * (board.ColCount + 1), 2 * unit * (board.RowCount + 1));
 }
 
-bool WriteBoardPng(const TBoard& board, int cellSize, const QString& file) {
-  return DrawBoardPicture(board, cellSize).save(file, "PNG");
-}
-
-bool WriteBoardSvg(const TBoard& board, int cellSize, const QString& file) {
+void PaintBoardPicture(QPainter& painter, const TBoard& board, int cellSize) {
   const int unit = UnitOf(cellSize);
-  const QSize size = PictureSize(board, unit);
-  QSvgGenerator svg;
-  svg.setFileName(file);
-  svg.setSize(size);
-  svg.setViewBox(QRect(QPoint(0, 0), size));
-  svg.setResolution(96);  // the screen's, so that the symbols' points match the picture's
-  QPainter painter;
-  if (!painter.begin(&svg)) return false;
-  painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-  // World units from the top left corner of the board.
-  const double cell = 2.0 * unit;
-  const QPointF origin(unit, unit);
-  auto at = [&](int latticeRow, int latticeCol) {
-    return origin + QPointF(latticeCol * unit, latticeRow * unit);
+  const int cell = 2 * unit;
+  painter.save();
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  // The pixel of a lattice point, from the board's top left corner half a cell in.
+  auto pixel = [&](int latticeRow, int latticeCol) { return QPoint(unit + latticeCol * unit, unit + latticeRow * unit); };
+  // A line through a pixel covers that pixel's row or column, as on screen: its
+  // centre is the pixel's middle.
+  auto line = [&](int fromRow, int fromCol, int toRow, int toCol) {
+    const QPointF middle(0.5, 0.5);
+    painter.drawLine(QPointF(pixel(fromRow, fromCol)) + middle, QPointF(pixel(toRow, toCol)) + middle);
   };
+
   for (int r = 1; r <= board.RowCount; ++r)
     for (int c = 1; c <= board.ColCount; ++c)
-      painter.fillRect(QRectF(at(2 * r - 2, 2 * c - 2), QSizeF(cell, cell)),
+      painter.fillRect(QRect(pixel(2 * r - 2, 2 * c - 2), QSize(cell, cell)),
                        QColor(RgbOf(TBoardRenderer::RoomColor(board.RoomOf(r, c).Color))));
 
   painter.setPen(QPen(Qt::black, TBoardRenderer::GridWidth, Qt::SolidLine, Qt::FlatCap));
-  for (int d = 1; d < board.RowCount; ++d) painter.drawLine(at(2 * d, 0), at(2 * d, 2 * board.ColCount));
-  for (int e = 1; e < board.ColCount; ++e) painter.drawLine(at(0, 2 * e), at(2 * board.RowCount, 2 * e));
+  for (int d = 1; d < board.RowCount; ++d) line(2 * d, 0, 2 * d, 2 * board.ColCount);
+  for (int e = 1; e < board.ColCount; ++e) line(0, 2 * e, 2 * board.RowCount, 2 * e);
   painter.setPen(QPen(Qt::black, TBoardRenderer::ThickEdgeWidth, Qt::SolidLine, Qt::SquareCap));
   for (int i = 1; i < 2 * board.RowCount; ++i)
     for (int j = 1; j < 2 * board.ColCount; ++j) {
       if ((i + j) % 2 == 0 || board.Lattice(i, j).Kind != KindThick) continue;
       if (i % 2 != 0)
-        painter.drawLine(at(i - 1, j), at(i + 1, j));
+        line(i - 1, j, i + 1, j);
       else
-        painter.drawLine(at(i, j - 1), at(i, j + 1));
+        line(i, j - 1, i, j + 1);
     }
   painter.setPen(QPen(Qt::black, TBoardRenderer::OutlineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  painter.drawRect(QRectF(at(0, 0), at(2 * board.RowCount, 2 * board.ColCount)));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(QPointF(pixel(0, 0)) + QPointF(0.5, 0.5),
+                          QSizeF(cell * board.ColCount, cell * board.RowCount)));
 
   QFont font(QString::fromLatin1(SymbolFontFamily));
   font.setPointSize(unit);
@@ -91,7 +95,7 @@ bool WriteBoardSvg(const TBoard& board, int cellSize, const QString& file) {
     for (int c = 1; c <= board.ColCount; ++c) {
       const QString symbol = TBoardRenderer::SymbolText(board.Cell(r, c).Mark);
       if (!symbol.isEmpty())
-        painter.drawText(QRectF(at(2 * r - 2, 2 * c - 2), QSizeF(cell, cell)), Qt::AlignCenter, symbol);
+        painter.drawText(QRect(pixel(2 * r - 2, 2 * c - 2), QSize(cell, cell)), Qt::AlignCenter, symbol);
     }
-  return painter.end();
+  painter.restore();
 }

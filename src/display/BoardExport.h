@@ -1,19 +1,31 @@
 #pragma once
-// Pictures of a board for print and the web: the board as the renderer draws it on
-// screen, at a chosen cell size, on a white background. The board is drawn as it
-// stands: its mode should be idle, and its rooms' colours are the colours shown.
+// Pictures of a board for print and the web, in every format through one painter:
+// cells in their room colours, grid, walls, outline and symbols on a white page,
+// half a cell of margin around the board. The board is drawn as it stands: its mode
+// should be idle, and its rooms' colours are the colours shown.
+//
+// Lines lie on whole pixels (an odd-width line is centred on a pixel's middle), so
+// that a vector picture shown at its own size is as crisp as the raster one.
 
-#include <QImage>
+#include <QSize>
 #include <QString>
+#include <array>
 
 #include "board/Board.h"
 
-// The margin around the board is half a cell; cellSize is rounded down to even
-// (a cell is two world units of whole pixels) and is at least 4.
-QImage DrawBoardPicture(const TBoard& board, int cellSize);
+class QPainter;
 
-// False when the file cannot be written.
-bool WriteBoardPng(const TBoard& board, int cellSize, const QString& file);
-// The same picture in vectors: cells, grid, walls and symbols painted through
-// QPainter onto an SVG generator.
-bool WriteBoardSvg(const TBoard& board, int cellSize, const QString& file);
+// cellSize is rounded down to even (a cell is two world units of whole pixels) and
+// is at least 4.
+QSize BoardPictureSize(const TBoard& board, int cellSize);
+// Paints the picture from the painter's origin, BoardPictureSize wide and high.
+void PaintBoardPicture(QPainter& painter, const TBoard& board, int cellSize);
+
+// One row per format that 画像 offers. title names the picture inside the file
+// where the format has a place for it. Write is false when the file cannot be written.
+struct TPictureFormat {
+  const char* Name;       // as the file dialog lists it
+  const char* Extension;  // without the dot, lower case
+  bool (*Write)(const TBoard& board, int cellSize, const QString& title, const QString& file);
+};
+extern const std::array<TPictureFormat, 2> PictureFormats;

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "board/Picking.h"
 #include "display/BoardRenderer.h"
@@ -12,14 +13,6 @@ namespace {
 
 constexpr int FrameWidth = 3;
 constexpr int WallClearance = 3;
-// Opaque enough to show the colour, light enough to leave the symbols readable.
-constexpr int PaintingAlpha = 190;
-
-QColor ShadeColor(uint8_t shade) {
-  QColor colour(RgbOf(TBoardRenderer::RoomColor(shade)));
-  colour.setAlpha(PaintingAlpha);
-  return colour;
-}
 
 }  // namespace
 
@@ -46,20 +39,55 @@ QColor TBoardOverlay::ColorOf(TMarkKind kind) {
 void TBoardOverlay::ShowCells(TMarkKind kind, std::vector<TCellPos> cells) {
   CellKind = kind;
   Cells = std::move(cells);
-  Painting.clear();
+  Painted.reset();
   update();
 }
 
-void TBoardOverlay::ShowPainting(std::vector<uint8_t> cellShades) {
-  Painting = std::move(cellShades);
+void TBoardOverlay::ShowPainting(std::shared_ptr<const TBoard> painted) {
+  Painted = std::move(painted);
+  PaintedImage = QImage();
   update();
 }
 
 void TBoardOverlay::Clear() {
   if (IsEmpty()) return;
   Cells.clear();
-  Painting.clear();
+  Painted.reset();
+  PaintedImage = QImage();
   update();
+}
+
+std::vector<uint8_t> TBoardOverlay::ShownPainting() const {
+  std::vector<uint8_t> shades;
+  if (!Painted) return shades;
+  for (int r = 1; r <= Painted->RowCount; ++r)
+    for (int c = 1; c <= Painted->ColCount; ++c) shades.push_back(Painted->RoomOf(r, c).Color);
+  return shades;
+}
+
+// A surface of its own with the view of the shown one: same size, density, origin,
+// zoom and axes, so that the renderer puts every pixel where the board's would be.
+const QImage& TBoardOverlay::PaintedPicture() {
+  const QRect view(QPoint(Surface.OriginX, Surface.OriginY), Surface.size());
+  if (!PaintedImage.isNull() && view == PaintedView && Surface.Unit == PaintedUnit &&
+      Surface.PixelRatio() == PaintedRatio)
+    return PaintedImage;
+  QWidget holder;
+  holder.resize(Surface.size());
+  TDrawingSurface twin(&holder);
+  twin.SetPixelRatio(Surface.PixelRatio());
+  twin.SetOrigin(Surface.OriginX, Surface.OriginY);
+  twin.SetUnit(Surface.Unit);
+  std::copy(&Surface.Matrix[0][0], &Surface.Matrix[0][0] + 6, &twin.Matrix[0][0]);
+  twin.SetFontSize(Surface.Canvas().FontSize());
+  const QPointF centre = Surface.ScreenToWorld(Surface.width() / 2, Surface.height() / 2);
+  TBoardRenderer(twin, *Painted, centre).DrawBoard();
+  PaintedImage = twin.Picture();
+  PaintedImage.setDevicePixelRatio(Surface.PixelRatio());
+  PaintedView = view;
+  PaintedUnit = Surface.Unit;
+  PaintedRatio = Surface.PixelRatio();
+  return PaintedImage;
 }
 
 QRect TBoardOverlay::CellArea(int row, int col) const {
@@ -73,15 +101,7 @@ QRect TBoardOverlay::CellArea(int row, int col) const {
 void TBoardOverlay::paintEvent(QPaintEvent*) {
   if (IsEmpty()) return;
   QPainter painter(this);
-  const int cols = Board.ColCount;
-  if (!Painting.empty()) {
-    for (std::size_t k = 0; k < Painting.size(); ++k) {
-      if (Painting[k] == 0) continue;
-      const int row = static_cast<int>(k) / cols + 1;
-      const int col = static_cast<int>(k) % cols + 1;
-      painter.fillRect(CellArea(row, col), ShadeColor(Painting[k]));
-    }
-  }
+  if (Painted) painter.drawImage(QPoint(0, 0), PaintedPicture());
   QPen pen(ColorOf(CellKind), FrameWidth);
   pen.setJoinStyle(Qt::MiterJoin);
   painter.setPen(pen);

@@ -1,14 +1,16 @@
 #pragma once
 // Marks laid over the board without drawing into its picture: cells framed to point
 // at them (the room a hint names, the rooms two solutions differ in, the rooms where
-// the rules broke down, a ring a click would have closed), or a whole painting shown
-// in place of the board's colours. A transparent child of the drawing surface: it
+// the rules broke down, a ring a click would have closed), or another board (a
+// solution) shown in place of the board, drawn by the board's own renderer. A transparent child of the drawing surface: it
 // maps cells through the surface's world-to-pixel mapping at every paint, so it
 // follows zooming and scrolling, and the mouse goes through it to the surface.
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "board/Board.h"
@@ -26,15 +28,17 @@ class TBoardOverlay : public QWidget {
 
   // Frames the cells (row, column from 1); replaces whatever was shown.
   void ShowCells(TMarkKind kind, std::vector<TCellPos> cells);
-  // Paints every cell in its colour (row by row, a TRoomColor each) under the
+  // Shows the painted board (of the board's size) instead of the board, under the
   // framed cells, which stay.
-  void ShowPainting(std::vector<uint8_t> cellShades);
+  void ShowPainting(std::shared_ptr<const TBoard> painted);
   void Clear();
 
-  bool IsEmpty() const { return Cells.empty() && Painting.empty(); }
+  bool IsEmpty() const { return Cells.empty() && !Painted; }
   TMarkKind Kind() const { return CellKind; }
   const std::vector<TCellPos>& MarkedCells() const { return Cells; }
-  const std::vector<uint8_t>& ShownPainting() const { return Painting; }
+  // The colour of every cell shown instead of the board's, row by row; empty when
+  // the board shows its own.
+  std::vector<uint8_t> ShownPainting() const;
   static QColor ColorOf(TMarkKind kind);
 
  protected:
@@ -45,10 +49,18 @@ class TBoardOverlay : public QWidget {
   // The inside of a cell on the surface, clear of its lines (a wall covers two
   // pixels on each side of its line).
   QRect CellArea(int row, int col) const;
+  // The painted board as the surface would show it now; drawn again only when the
+  // view moved.
+  const QImage& PaintedPicture();
 
   TDrawingSurface& Surface;
   const TBoard& Board;
   TMarkKind CellKind = MarkHint;
   std::vector<TCellPos> Cells;
-  std::vector<uint8_t> Painting;
+  std::shared_ptr<const TBoard> Painted;
+  QImage PaintedImage;
+  // Where the view stood when PaintedImage was drawn.
+  QRect PaintedView;
+  int PaintedUnit = 0;
+  qreal PaintedRatio = 0;
 };

@@ -9,6 +9,7 @@
 namespace {
 constexpr const char* SampleSourceName = "組み込みの例題";
 constexpr const char* OpenQuestion = "保存してませんが，新しい問題を開きますか ? ";
+constexpr const char* NoRecordsNotice = "この問題のフォルダには最高記録を残せません．最高記録なしで遊べます\r";
 }  // namespace
 
 void TGame::OpenSample() {
@@ -20,21 +21,29 @@ bool TGame::MayOpen() { return !TheModified || View.ConfirmWarning(OpenQuestion)
 
 // Everything that can refuse the file runs before anything of the game changes: the
 // text is parsed onto the scratch board and the folder's record book is loaded into
-// a copy. The book comes first, as its own failures name the book.
+// a copy. A folder that cannot hold the book refuses nothing: the problem is fine,
+// and is played without best times after a word on why.
 void TGame::OpenProblem(const std::filesystem::path& file, bool withGame) {
   const std::string name = file.string();
   TTextLines lines = TTextLines::FromText(ReadWholeFile(file));
   const std::filesystem::path folder = FolderOf(file);
   TRecordBook records = TheProblem.Records;
-  records.LoadRecords(folder);
+  std::string recordsRefusal;
+  try {
+    records.LoadRecords(folder);
+  } catch (const TUserError& failure) {
+    recordsRefusal = failure.what();
+  }
   const std::optional<TSavedGame> game = ParseProblem(lines, withGame, name);
 
   TheProblem.Folder = folder;
   TheProblem.Records = std::move(records);
+  TheProblem.RecordsKept = recordsRefusal.empty();
   TheProblem.Lines = std::move(lines);
   ShowParsedProblem(game, withGame);
   SetProblemName(name);
   if (!withGame) ChooseEditing();
+  if (!recordsRefusal.empty()) View.ShowMessage(NoRecordsNotice + recordsRefusal);
 }
 
 bool TGame::OpenGivenProblem(const std::filesystem::path& file) {

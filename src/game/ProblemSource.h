@@ -12,6 +12,9 @@ struct TProblemFile {
   TTextLines Lines;
   std::string Name;
   TRecordBook Records;
+  // False when the folder cannot hold the record book (read-only, or a book that
+  // cannot be read): the problem is played without best times.
+  bool RecordsKept = true;
   std::filesystem::path Folder{"."};
 
   std::filesystem::path Resolve(const std::string& relativeName) const { return Folder / relativeName; }

@@ -3,7 +3,8 @@
 
 void TGame::SetProblemName(const std::string& fileName) {
   TheProblem.Name = DeriveProblemName(fileName);
-  TheTimes.BestSeconds = TheProblem.Records.FindRecord(TheProblem.Name);
+  TheTimes.BestSeconds =
+      TheProblem.RecordsKept ? TheProblem.Records.FindRecord(TheProblem.Name) : NoRecordSeconds;
   View.SetCaption(WindowTitle(TheProblem.Name, TheTimes.BestSeconds));
 }
 

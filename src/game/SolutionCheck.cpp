@@ -51,7 +51,7 @@ void TGame::CheckSolved() {
   View.ShowMessage(TheHintTaken ? HintedSuccessMessage : SuccessMessage);
   View.SetCommandButtons(MaskSolved);
   TheBoard.Mode = ModeIdle;
-  if (!TheHintTaken && TheTimes.ElapsedSeconds < TheTimes.BestSeconds) {
+  if (!TheHintTaken && TheProblem.RecordsKept && TheTimes.ElapsedSeconds < TheTimes.BestSeconds) {
     RecordBestTime();
     WriteProblem(TheProblem.Resolve(TheProblem.Name + "_Kotae.txt"), true);
   }

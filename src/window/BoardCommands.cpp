@@ -43,8 +43,6 @@ void TFormMain::ChooseSize() {
   else
     TheGame->NewBoardOfSize(static_cast<std::size_t>(item));
   SizeForMadeProblem = false;
-  // The save dialog first offers the file pattern of the chosen size.
-  SaveDialog.FilterIndex = item + 1;
   RadioGroupSize->hide();
 }
 

@@ -1,5 +1,6 @@
 #include "window/Dialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -69,3 +70,5 @@ std::optional<int> TQtDialogs::AskNumber(const QString& text, int value, int lea
   if (!accepted) return std::nullopt;
   return number;
 }
+
+void TQtDialogs::Beep() { QApplication::beep(); }

@@ -39,6 +39,8 @@ class TDialogs {
   // A whole number between least and most, starting at value, in steps of step;
   // nothing when the user cancels.
   virtual std::optional<int> AskNumber(const QString& text, int value, int least, int most, int step) = 0;
+  // The system's beep: a command that is not available now was asked for.
+  virtual void Beep() = 0;
 };
 
 // The real boxes and dialogs, modal to the given window.
@@ -50,6 +52,7 @@ class TQtDialogs : public TDialogs {
   bool ExecuteFileDialog(TFileDialog& dialog) override;
   std::optional<int> Choose(const QString& text, const QStringList& choices) override;
   std::optional<int> AskNumber(const QString& text, int value, int least, int most, int step) override;
+  void Beep() override;
 
  private:
   QWidget* Owner;

@@ -9,7 +9,11 @@ namespace {
 constexpr std::chrono::milliseconds ReportInterval{100};
 }  // namespace
 
-TEngineTask::TEngineTask(QWidget* owner) : QObject(owner), Owner(owner) {}
+TEngineTask::TEngineTask(QWidget* owner) : QObject(owner), Owner(owner), ProgressTimer(new QTimer(this)) {
+  ProgressTimer->setSingleShot(true);
+  ProgressTimer->setInterval(ProgressDelay);
+  connect(ProgressTimer, &QTimer::timeout, this, &TEngineTask::OpenProgressBox);
+}
 
 TEngineTask::~TEngineTask() {
   if (Worker.joinable()) {
@@ -23,18 +27,9 @@ void TEngineTask::Run(const QString& label, std::function<QString(const TProgres
   Running = true;
   Cancelled = false;
   Label = label;
+  ProgressLine.clear();
   LastReport = std::chrono::steady_clock::now();
-
-  Progress = new QProgressDialog(label, QStringLiteral("中止"), 0, 0, Owner);
-  Progress->setObjectName(QStringLiteral("ProgressEngine"));
-  Progress->setWindowModality(Qt::WindowModal);
-  Progress->setAutoClose(false);
-  Progress->setAutoReset(false);
-  // The box counts its delay from values it is given; busy work has none to give.
-  Progress->setMinimumDuration(static_cast<int>(ProgressDelay.count()));
-  Progress->hide();
-  QTimer::singleShot(ProgressDelay, Progress, &QWidget::show);
-  connect(Progress, &QProgressDialog::canceled, this, &TEngineTask::Cancel);
+  ProgressTimer->start();
 
   Worker = std::jthread([this, progressText = std::move(progressText), work = std::move(work)](std::stop_token stop) {
     TEngineControl control;
@@ -52,8 +47,24 @@ void TEngineTask::Run(const QString& label, std::function<QString(const TProgres
   });
 }
 
+// The box is made only now: a box made earlier would open itself after its own
+// minimum duration, whatever happened meanwhile.
+void TEngineTask::OpenProgressBox() {
+  if (!Running || Cancelled) return;
+  Progress = new QProgressDialog(Label, QStringLiteral("中止"), 0, 0, Owner);
+  Progress->setObjectName(QStringLiteral("ProgressEngine"));
+  Progress->setWindowModality(Qt::WindowModal);
+  Progress->setAutoClose(false);
+  Progress->setAutoReset(false);
+  Progress->setMinimumDuration(0);
+  if (!ProgressLine.isEmpty()) Progress->setLabelText(Label + u'\n' + ProgressLine);
+  connect(Progress, &QProgressDialog::canceled, this, &TEngineTask::Cancel);
+  Progress->show();
+}
+
 void TEngineTask::ShowProgress(const QString& text) {
   ProgressPending = false;
+  ProgressLine = text;
   if (Progress) Progress->setLabelText(Label + u'\n' + text);
 }
 
@@ -65,8 +76,10 @@ void TEngineTask::Cancel() {
 
 void TEngineTask::Finish(const TCompletion& completion) {
   Worker.join();
-  Progress->deleteLater();
-  Progress->hide();
+  ProgressTimer->stop();
+  // Deleted now, not later: the answer may open a modal box whose own event loop
+  // would keep a deferred deletion, and the box with it, alive.
+  delete Progress;
   Progress = nullptr;
   Running = false;
   if (!Cancelled && completion) completion();

@@ -1,10 +1,11 @@
 #pragma once
 // One piece of the solving engine's work off the GUI thread. The work runs on a
-// thread of its own with a stop token; a progress box with 中止 appears once it has
-// run for ProgressDelay, and the window stays responsive meanwhile. The work hands
-// back what is to happen next, which runs on the GUI thread through a queued call
-// unless the work was cancelled. The work must not touch anything the GUI thread
-// uses: it gets copies.
+// thread of its own with a stop token; a progress box with 中止 appears only when it
+// is still running ProgressDelay after it started, and the window stays responsive
+// meanwhile. The work hands back what is to happen next, which runs on the GUI
+// thread through a queued call unless the work was cancelled; the progress box is
+// gone before then, so that it never covers the answer. The work must not touch
+// anything the GUI thread uses: it gets copies.
 
 #include <QObject>
 #include <QString>
@@ -16,6 +17,7 @@
 #include "engine/Engine.h"
 
 class QProgressDialog;
+class QTimer;
 class QWidget;
 
 class TEngineTask : public QObject {
@@ -45,12 +47,16 @@ class TEngineTask : public QObject {
  private:
   void Finish(const TCompletion& completion);
   void ShowProgress(const QString& text);
+  void OpenProgressBox();
 
   QWidget* Owner;
   std::jthread Worker;
   bool Running = false;
   bool Cancelled = false;
   QString Label;
+  QString ProgressLine;
+  // Opens the progress box; stopped when the work ends, so that the box never opens late.
+  QTimer* ProgressTimer;
   QProgressDialog* Progress = nullptr;
   // The worker reports at most one progress line at a time.
   std::atomic<bool> ProgressPending{false};

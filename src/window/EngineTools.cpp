@@ -1,14 +1,12 @@
 #include "window/EngineTools.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTimer>
 #include <memory>
 
-#include "display/BoardExport.h"
 #include "display/BoardOverlay.h"
 #include "display/BoardView.h"
 #include "engine/BoardAdapter.h"
@@ -29,13 +27,8 @@ constexpr int ButtonPitch = 36;
 constexpr int FieldHeight = 26;
 constexpr int FieldPitch = 30;
 constexpr int DefaultLevel = 3;
-constexpr int DefaultCellSize = 40;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-QString NodesText(const TProgress& progress) {
-  return QStringLiteral("%1 通りを調べました").arg(progress.Nodes);
-}
 
 QString AttemptsText(const TProgress& progress) {
   return QStringLiteral("%1 回目の試み").arg(progress.Done);
@@ -61,11 +54,11 @@ TEngineTools::TEngineTools(TGame& game, TDialogs& dialogs, TBoardView& view, QWi
     if (Overlay && Overlay->Kind() == TBoardOverlay::MarkRing) Overlay->Clear();
   });
 
-  ExportDialog.Kind = TFileDialog::Save;
-  ExportDialog.DefaultExtension = QStringLiteral("png");
-  ExportDialog.Filter = ConvertFilter(
-      QStringLiteral("問題の画像 PNG|*.png|問題の画像 SVG|*.svg|解答つきの画像 PNG|*.png|解答つきの画像 SVG|*.svg"));
-  ExportDialog.PromptOverwrite = true;
+  PrepareExportDialog();
+}
+
+QString TEngineTools::NodesText(const TProgress& progress) {
+  return QStringLiteral("%1 通りを調べました").arg(progress.Nodes);
 }
 
 int TEngineTools::BuildEditingTools(QWidget* panel, int top) {
@@ -171,8 +164,8 @@ void TEngineTools::ShowCheckResult(const TPuzzle& puzzle, const TCheckResult& re
     }
     case TSolutionCount::Several: {
       const std::vector<TCellPos> cells = CellsOfRooms(puzzle, result.DifferingRooms);
-      const std::vector<uint8_t> paintings[2] = {CellShades(puzzle, result.Solution),
-                                                 CellShades(puzzle, result.OtherSolution)};
+      const std::shared_ptr<const TBoard> paintings[2] = {PaintedPicture(Game.Board(), result.Solution),
+                                                          PaintedPicture(Game.Board(), result.OtherSolution)};
       const QString text =
           QStringLiteral("解が二つ以上あります：二つの解で色の違う %1 部屋を盤に示しました").arg(result.DifferingRooms.size());
       const QStringList choices = {QStringLiteral("一つ目の解を見る"), QStringLiteral("二つ目の解を見る")};
@@ -243,44 +236,4 @@ void TEngineTools::Hint() {
               };
             });
   UpdateEnabled();
-}
-
-void TEngineTools::Export() {
-  const std::optional<int> cellSize =
-      Dialogs.AskNumber(QStringLiteral("マスの大きさ（ドット）"), DefaultCellSize, 8, 200, 2);
-  if (!cellSize) return;
-  // A problem without a name of its own (the sample) is offered a new problem's name.
-  const std::string name = Game.Problem().Name.empty() ? std::string("Perolanth") : Game.Problem().Name;
-  ExportDialog.FileName = Text(name) + QStringLiteral(".png");
-  ExportDialog.InitialFolder = QFile::decodeName(Game.Problem().Folder.string().c_str());
-  if (!Dialogs.ExecuteFileDialog(ExportDialog)) return;
-  const QString file = ExportDialog.FileName;
-  const bool vectors = file.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-  const bool withSolution = ExportDialog.FilterIndex >= 3;
-  std::shared_ptr<TBoard> picture = ProblemPicture(Game.Board());
-  if (!withSolution) {
-    WriteExport(*picture, *cellSize, file, vectors);
-    return;
-  }
-  const int size = *cellSize;
-  Task->Run(QStringLiteral("解答を求めています…"), NodesText,
-            [this, picture, size, file, vectors](const TEngineControl& control) -> TEngineTask::TCompletion {
-              // Read from the picture's own board, so its rooms are the puzzle's.
-              auto puzzle = std::make_shared<TPuzzle>(ReadPuzzle(*picture));
-              auto result = std::make_shared<TCheckResult>(CheckPuzzle(*puzzle, control));
-              return [this, picture, puzzle, result, size, file, vectors] {
-                if (result->Count != TSolutionCount::One) {
-                  Dialogs.ShowMessage(QStringLiteral("解が一つに決まらないので，解答つきの画像は作れません"));
-                  return;
-                }
-                WritePainting(result->Solution, *picture);
-                WriteExport(*picture, size, file, vectors);
-              };
-            });
-  UpdateEnabled();
-}
-
-void TEngineTools::WriteExport(const TBoard& board, int cellSize, const QString& file, bool vectors) {
-  const bool written = vectors ? WriteBoardSvg(board, cellSize, file) : WriteBoardPng(board, cellSize, file);
-  if (!written) Dialogs.ShowMessage(QStringLiteral("画像を書き込めませんでした：") + file);
 }

@@ -28,6 +28,7 @@ class TBoardOverlay;
 class TBoardView;
 class TEngineTask;
 class TGame;
+struct TPictureFormat;
 
 class TEngineTools : public QObject {
   Q_OBJECT
@@ -62,10 +63,14 @@ class TEngineTools : public QObject {
   void Check();
   void AskForGeneration();
   void Hint();
-  void Export();
   void ShowCheckResult(const TPuzzle& puzzle, const TCheckResult& result);
-  void WriteExport(const TBoard& board, int cellSize, const QString& file, bool vectors);
   void UpdateEnabled();
+  static QString NodesText(const TProgress& progress);
+  // 画像, in PictureExport.cpp.
+  void PrepareExportDialog();
+  void Export();
+  void WritePicture(const TPictureFormat& format, const TBoard& board, int cellSize, const QString& title,
+                    const QString& file);
 
   TGame& Game;
   TDialogs& Dialogs;

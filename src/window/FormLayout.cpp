@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -75,7 +77,7 @@ void TFormMain::BuildComponents() {
   Tools = new TEngineTools(*TheGame, *Dialogs, *BoardView, this);
   BuildControlColumn();
   columns->addWidget(PanelImage, 1);
-  columns->addWidget(PanelMain);
+  columns->addWidget(ScrollAreaMain);
   BuildDialogs();
 
   Timer = Named(new QTimer(this), "Timer");
@@ -111,6 +113,7 @@ void TFormMain::BuildImagePanel() {
   MemoHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MemoHelp->setFocusPolicy(Qt::NoFocus);
   SetFontOf(MemoHelp, 19, true, FacePGothic, clBlack);
+  HelpFont = MemoHelp->font();
   MemoHelp->setPlainText(HelpTextLines().join(u'\n'));
   MemoHelp->hide();
 
@@ -147,6 +150,21 @@ void TFormMain::BuildControlColumn() {
   column->addWidget(RadioGroupSize);
   column->addStretch(1);
   column->addWidget(PanelClose);
+
+  // Where the window is as tall as the column needs, the box shows the column as it
+  // is; on a shorter screen it scrolls it, so that every control stays reachable.
+  ScrollAreaMain = Named(new QScrollArea(this), "ScrollAreaMain");
+  ScrollAreaMain->setFrameShape(QFrame::NoFrame);
+  ScrollAreaMain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ScrollAreaMain->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  ScrollAreaMain->setWidgetResizable(true);
+  ScrollAreaMain->setWidget(PanelMain);
+  FitControlColumnWidth();
+}
+
+void TFormMain::FitControlColumnWidth() {
+  const QScrollBar* bar = ScrollAreaMain->verticalScrollBar();
+  ScrollAreaMain->setFixedWidth(ControlColumnWidth + (bar->isVisibleTo(ScrollAreaMain) ? bar->sizeHint().width() : 0));
 }
 
 void TFormMain::BuildProblemPanel() {

@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <exception>
 
@@ -62,6 +65,12 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+  if (ScrollAreaMain && watched == ScrollAreaMain->verticalScrollBar() &&
+      (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+    FitControlColumnWidth();
+  // The column is never shorter than its shown members: its box scrolls it instead.
+  if (watched == PanelMain && event->type() == QEvent::LayoutRequest)
+    PanelMain->setMinimumHeight(PanelMain->layout()->minimumSize().height() + 2 * PanelMain->frameWidth());
   const bool keyDown = event->type() == QEvent::KeyPress;
   // A text field (the seed of 自動作成) keeps its keys: it is typed into.
   if ((keyDown || event->type() == QEvent::KeyRelease) && watched->isWidgetType() &&

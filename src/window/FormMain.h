@@ -11,6 +11,7 @@
 // HelpText.cpp, Shortcuts.cpp and MinimumSize.cpp. A component's objectName is its name
 // here, except the symbol list's, which keeps its component name RadioGroupMark.
 
+#include <QFont>
 #include <QPoint>
 #include <QWidget>
 #include <array>
@@ -28,6 +29,7 @@ class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 class TBoardView;
 class TEngineTools;
@@ -68,8 +70,10 @@ class TFormMain : public QWidget, public TGameView {
   void BuildDialogs();
   void ConnectHandlers();
   void PlaceHelpText();
-  QSize HelpTextSize() const;
+  QSize HelpTextSize(const QFont& font);
   void SetMinimumWindowSize();
+  // The column's box is as wide as the column, and its scroll bar when it shows one.
+  void FitControlColumnWidth();
 
   // The mode list, a new board and its size.
   void ChooseMode();
@@ -126,11 +130,13 @@ class TFormMain : public QWidget, public TGameView {
   TPanel* PanelImage = nullptr;
   TBoardView* BoardView = nullptr;
   QPlainTextEdit* MemoHelp = nullptr;
+  QFont HelpFont;  // the design's; a short window shows the text smaller
   TSymbolList* SymbolList = nullptr;
   // Where the last release on the board was: the symbol list opens there.
   QPoint ReleasePixel{0, 0};
 
-  // The control column.
+  // The control column, in a box that scrolls it on a screen too short for it.
+  QScrollArea* ScrollAreaMain = nullptr;
   TPanel* PanelMain = nullptr;
   TRadioGroup* RadioGroupMenu = nullptr;
   TPanel* PanelProblem = nullptr;

@@ -1,6 +1,9 @@
 #include "window/HelpText.h"
 
-#include <QFontMetrics>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QPlainTextEdit>
 #include <QtMath>
 #include <algorithm>
@@ -44,6 +47,15 @@ QStringList HelpTextLines() {
       QString(),
       QStringLiteral(" "),
       QStringLiteral(" "),
+      QStringLiteral("  追加の機能"),
+      QStringLiteral("    (1) 検査：解の数とレベルを調べ，解がないときや二つ以上あるときは盤に示す．"),
+      QStringLiteral("    (2) 自動作成：サイズを選ぶと，レベルとシードから問題を作る．"),
+      QStringLiteral("        同じサイズ・レベル・シードからは同じ問題ができる．"),
+      QStringLiteral("    (3) 画像：問題または解答つきの盤を PNG か SVG で書き出す．"),
+      QStringLiteral("    (4) ヒント：次に色が決まる部屋を示す．使うと最高記録にならない．"),
+      QStringLiteral("    (5) CTRL+Z 一手戻る，CTRL+Y 戻した手をやり直す，スペース 中断・続行．"),
+      QStringLiteral("    (6) CTRL+O 開く，CTRL+S 保存，CTRL+N 新規作成，F1 説明．"),
+      QStringLiteral("    (7) ホイールで上下，SHIFTを押しながら左右に移動，CTRLで拡大縮小．"),
   };
 }
 
@@ -53,25 +65,40 @@ namespace {
 // has it.
 constexpr QRect DesignImagePanel{0, 0, 576, 467};
 constexpr QRect DesignMemoHelp{-121, -44, 801, 569};
+// Still readable on the shortest screen that is worth supporting.
+constexpr int MinimumHelpPixels = 8;
 
 }  // namespace
 
-// Every line whole in the fonts installed here: the widest line and every line's
-// height, with the document's margin and the frame around them.
-QSize TFormMain::HelpTextSize() const {
-  const QFontMetrics metrics(MemoHelp->font());
-  const QStringList lines = HelpTextLines();
-  int widest = 0;
-  for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-  const int margins = 2 * (qCeil(MemoHelp->document()->documentMargin()) + MemoHelp->frameWidth());
+// Every line whole in the given font, which the text takes: the widest line and the
+// height of all lines as the text lays them out (a line holding glyphs of a fallback
+// face is taller than the font's own spacing), with the document's margin and the
+// frame around them.
+QSize TFormMain::HelpTextSize(const QFont& font) {
+  MemoHelp->setFont(font);
+  const QTextDocument* text = MemoHelp->document();
+  QAbstractTextDocumentLayout* layout = text->documentLayout();
+  qreal widest = 0;
+  qreal height = 0;
+  for (QTextBlock block = text->firstBlock(); block.isValid(); block = block.next()) {
+    height += layout->blockBoundingRect(block).height();
+    if (block.layout()->lineCount() > 0) widest = std::max(widest, block.layout()->lineAt(0).naturalTextWidth());
+  }
+  const int margins = 2 * (qCeil(text->documentMargin()) + MemoHelp->frameWidth());
   // One pixel more each way: the text cursor's column at a line's end, and the
   // rounding of fractional line heights.
-  return {widest + margins + MemoHelp->cursorWidth() + 1,
-          static_cast<int>(lines.size()) * metrics.lineSpacing() + margins + 1};
+  return {qCeil(widest) + margins + MemoHelp->cursorWidth() + 1, qCeil(height) + margins + 1};
 }
 
+// In the design's font where the window is tall enough; on a shorter screen the
+// letters get smaller until every line fits.
 void TFormMain::PlaceHelpText() {
-  const QSize size = HelpTextSize();
+  QFont font = HelpFont;
+  QSize size = HelpTextSize(font);
+  while (size.height() > height() && font.pixelSize() > MinimumHelpPixels) {
+    font.setPixelSize(font.pixelSize() - 1);
+    size = HelpTextSize(font);
+  }
   const QPoint centre =
       PanelImage->geometry().center() + (DesignMemoHelp.center() - DesignImagePanel.center());
   const int left = std::clamp(centre.x() - size.width() / 2, 0, std::max(0, width() - size.width()));

@@ -1,14 +1,23 @@
 // The smallest window: every member of the control column whole, with the taller of
-// the two button panels and the size list shown, and the help text whole. Sizes are
-// the components' own, so controls added to a panel count too.
+// the two button panels and the size list shown, and the help text as wide as its
+// design font needs. Sizes are the components' own, so controls added to a panel
+// count too. On a screen too short for that, the window is as tall as the screen
+// leaves room for; the column then scrolls and the help text gets smaller.
 
 #include <QLayout>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <algorithm>
 
 #include "display/BoardView.h"
 #include "window/FormMain.h"
 #include "window/Panel.h"
+
+namespace {
+// A title bar as tall as the common desktops draw one: the window's frame is not
+// known before the window is shown.
+constexpr int TitleBarAllowance = 40;
+}  // namespace
 
 void TFormMain::SetMinimumWindowSize() {
   int buttonPanels = 0;
@@ -26,7 +35,8 @@ void TFormMain::SetMinimumWindowSize() {
   }
   const int columnHeight = others + buttonPanels + 2 * PanelMain->frameWidth();
   const QSize board = BoardView->minimumSizeHint();
-  const QSize help = HelpTextSize();
+  const QSize help = HelpTextSize(HelpFont);
+  const int roomOnScreen = screen()->availableGeometry().height() - TitleBarAllowance;
   setMinimumSize(std::max(board.width() + PanelMain->minimumWidth(), help.width()),
-                 std::max({columnHeight, board.height(), help.height()}));
+                 std::min(std::max(columnHeight, board.height()), roomOnScreen));
 }

@@ -1,6 +1,7 @@
 // The keyboard's commands. Each presses its button, so it runs the button's own code
 // and only when the button is enabled and shown; the redo has no button and follows
-// what the game allows. The arrow keys stay the board's.
+// what the game allows. A command that cannot run now beeps, as a disabled menu
+// item's shortcut does. The arrow keys stay the board's.
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -25,10 +26,16 @@ bool TFormMain::RunShortcut(const QKeyEvent& key) {
   else if (keys == QKeyCombination(Qt::Key_Space))
     button = ButtonPause->isEnabled() ? ButtonPause : ButtonContinue;
   else if (keys == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z) || keys == (Qt::CTRL | Qt::Key_Y)) {
-    if (RedoEnabled && PanelPuzzle->isVisible()) TheGame->RedoMove();
+    if (RedoEnabled && PanelPuzzle->isVisible())
+      TheGame->RedoMove();
+    else
+      Dialogs->Beep();
     return true;
   } else
     return false;
-  if (button->isEnabled() && button->isVisible()) button->click();
+  if (button->isEnabled() && button->isVisible())
+    button->click();
+  else
+    Dialogs->Beep();
   return true;
 }

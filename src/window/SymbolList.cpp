@@ -14,7 +14,10 @@ TSymbolList::TSymbolList(QWidget* parent)
   // wall runs across the items.
   setStyleSheet(QStringLiteral("TSymbolList { background-color: palette(window); border: 1px solid palette(shadow); }"));
   setAutoFillBackground(true);
+  // The blank item has no text of its own: its name is said by its tooltip and,
+  // for screen readers, by its accessible name.
   Item(0)->setToolTip(QStringLiteral("記号を消す"));
+  Item(0)->setAccessibleName(QStringLiteral("記号を消す"));
   hide();
   connect(this, &TRadioGroup::Click, this, [this] { emit Chosen(static_cast<TMark>(ItemIndex())); });
 }

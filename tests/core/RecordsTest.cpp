@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <unistd.h>
 #include <string>
 
 #include "TempFolder.h"
@@ -8,6 +11,8 @@
 #include "RecordingView.h"
 #include "TestClock.h"
 #include "files/RecordBook.h"
+#include "files/SafeFile.h"
+#include "files/SampleProblem.h"
 #include "game/Game.h"
 #include "base/UserError.h"
 
@@ -89,6 +94,55 @@ TEST_F(RecordsTest, AFailedSaveIsReportedAndKeepsTheNewBestTime) {
   EXPECT_THROW(TGameTestAccess::RecordBestTime(*Game), TUserError);
   EXPECT_EQ(Game->Times().BestSeconds, 99);
   EXPECT_EQ(TGameTestAccess::Problem(*Game).Records.FindRecord("Perolanth"), 99);
+}
+
+// A folder that cannot hold the book does not refuse the problem: it opens, says
+// once why no best time is kept, and shows none.
+TEST_F(RecordsTest, AProblemWhoseFolderCannotHoldTheBookOpensWithoutBestTimes) {
+  struct TCase {
+    const char* What;
+    std::function<void(const std::filesystem::path&)> Spoil;
+    const char* Reason;  // in the message
+  };
+  const TCase cases[] = {
+      {"the book is a folder", [](const std::filesystem::path& book) { std::filesystem::create_directory(book); },
+       "フォルダです"},
+      {"the book is too large",
+       [](const std::filesystem::path& book) { WriteFileSafely(book, std::string(MaxTextFileBytes + 1, ' ')); },
+       "大きすぎます"},
+      {"the folder is read-only",
+       [](const std::filesystem::path& book) {
+         std::filesystem::permissions(book.parent_path(), std::filesystem::perms::owner_read |
+                                                              std::filesystem::perms::owner_exec);
+       },
+       "書き込めません"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    // The superuser writes into a read-only folder all the same.
+    if (std::string(c.What) == "the folder is read-only" && geteuid() == 0) continue;
+    const std::filesystem::path folder = Dir / c.What;
+    std::filesystem::create_directory(folder);
+    WriteFileSafely(folder / "Kobito.txt", SampleProblem().ToText());
+    c.Spoil(folder / RecordBookFileName);
+    View.Messages.clear();
+    ASSERT_NO_THROW(Game->OpenProblem(folder / "Kobito.txt", true));
+    ASSERT_EQ(View.Messages.size(), 1u);
+    EXPECT_EQ(View.Messages[0].rfind("この問題のフォルダには最高記録を残せません", 0), 0u) << View.Messages[0];
+    EXPECT_NE(View.Messages[0].find(c.Reason), std::string::npos) << View.Messages[0];
+    EXPECT_FALSE(Game->Problem().RecordsKept);
+    EXPECT_EQ(Game->Problem().Name, "Kobito");
+    EXPECT_EQ(Game->Times().BestSeconds, NoRecordSeconds);
+    EXPECT_EQ(View.Caption, CaptionStart + "Kobito     60000分 0秒");
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  }
+  // A folder that holds its book behaves as before: the book is made, nothing is said.
+  View.Messages.clear();
+  WriteFileSafely(Dir / "Kobito.txt", SampleProblem().ToText());
+  Game->OpenProblem(Dir / "Kobito.txt", true);
+  EXPECT_TRUE(View.Messages.empty());
+  EXPECT_TRUE(Game->Problem().RecordsKept);
+  EXPECT_EQ(ReadBook(), "");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Symbols put into cells through the pop-up list that a right release opens: its
 // place, its target cell, the symbol drawn and the pointer put back on the board.
 
+#include <QAccessible>
 #include <QCursor>
+#include <QToolTip>
 #include <QSlider>
 
 #include "EditingFixture.h"
@@ -60,6 +62,20 @@ TEST_F(EditingSymbolsTest, TheListIsOpaqueAndFramed) {
   for (int y = area.top() + 2; y <= area.bottom() - 2; ++y)
     EXPECT_LT(qGray(shot.pixel(area.left(), y)), qGray(face) - 40) << "frame at " << y - area.top();
   EXPECT_EQ(list->Item(0)->toolTip(), QStringLiteral("記号を消す"));
+}
+
+// The blank item has no text: screen readers get its name, and the pointer resting
+// on it brings up the tooltip.
+TEST_F(EditingSymbolsTest, TheBlankItemIsNamedForScreenReadersAndOnHover) {
+  Click(CellCentre(5, 5), Qt::RightButton);
+  auto* list = Find<TRadioGroup>("RadioGroupMark");
+  ASSERT_TRUE(list->isVisible());
+  QAccessibleInterface* item = QAccessible::queryAccessibleInterface(list->Item(0));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(QAccessible::Name), QStringLiteral("記号を消す"));
+  QTest::mouseMove(list->Item(0), list->Item(0)->rect().center());
+  EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("記号を消す"));
 }
 
 TEST_F(EditingSymbolsTest, ListNearEachBorderStaysInsideTheDrawingArea) {

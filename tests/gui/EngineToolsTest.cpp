@@ -1,7 +1,11 @@
 // The engine's tools through the pointer: 検査, 自動作成, ヒント and 画像, and the
 // flash of the ring a refused solving click would have closed.
 
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressDialog>
@@ -15,6 +19,7 @@
 #include "engine/BoardAdapter.h"
 #include "engine/Engine.h"
 #include "files/ProblemText.h"
+#include "window/EngineTask.h"
 #include "window/EngineTools.h"
 
 namespace {
@@ -75,6 +80,11 @@ class EngineToolsTest : public PlayingTest {
   }
   bool Framed(const QImage& shown, int row, int col, TBoardOverlay::TMarkKind kind) {
     return shown.pixelColor(FramePixel(row, col)) == TBoardOverlay::ColorOf(kind);
+  }
+  static bool ProgressBoxShown() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (qobject_cast<QProgressDialog*>(window) && window->isVisible()) return true;
+    return false;
   }
   // Where the rules break down is framed on the board.
   void ExpectContradictionFramed() {
@@ -144,6 +154,45 @@ TEST_F(EngineToolsTest, TwoSolutionsAreShownRoomByRoomAndEachCanBeLookedAt) {
   EXPECT_FALSE(Framed(Shown(), differing.begin()->first, differing.begin()->second, TBoardOverlay::MarkDiffering));
 }
 
+// A solution looked at shows the board as the board itself is drawn when painted
+// that way: same renderer, same colours, pixel for pixel apart from the frames.
+TEST_F(EngineToolsTest, ASolutionLookedAtIsDrawnAsTheBoardWouldBe) {
+  OpenForEditing("tools-two-solutions.txt");
+  QImage shown;
+  std::vector<uint8_t> painting;
+  Dialogs->OnChoose = [&] {
+    if (shown.isNull() && !Overlay().ShownPainting().empty()) {
+      shown = Shown();
+      painting = Overlay().ShownPainting();
+    }
+  };
+  Dialogs->ChoiceAnswers = {1, std::nullopt};
+  CheckProblem();
+  ASSERT_FALSE(shown.isNull());
+
+  TBoard& board = TGameTestAccess::Board(Game());
+  board.Mode = ModeIdle;
+  board.AnalyzeRooms();
+  for (int row = 1; row <= board.RowCount; ++row)
+    for (int col = 1; col <= board.ColCount; ++col)
+      board.RoomOf(row, col).Color = static_cast<TRoomColor>(painting[(row - 1) * board.ColCount + col - 1]);
+  GameView().DrawBoard();
+  const QImage painted = Picture().convertToFormat(QImage::Format_RGB32);
+  shown = shown.convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), painted.size());
+  const QRgb frame = TBoardOverlay::ColorOf(TBoardOverlay::MarkDiffering).rgb();
+  long compared = 0;
+  long differing = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) == frame) continue;
+      ++compared;
+      differing += shown.pixel(x, y) != painted.pixel(x, y);
+    }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(compared, shown.width() * shown.height() * 9L / 10);
+}
+
 TEST_F(EngineToolsTest, AProblemWithoutSolutionSaysSoAndShowsWhereItBrokeDown) {
   OpenForEditing("tools-no-solution.txt");
   CheckProblem();
@@ -173,11 +222,15 @@ TEST_F(EngineToolsTest, CancellingAlongCheckLeavesTheBoardAsItWas) {
 
   Press(Find<QPushButton>("ButtonCheck"));
   EXPECT_FALSE(Find<QPushButton>("ButtonCheck")->isEnabled());
-  QPointer<QProgressDialog> progress = Form->findChild<QProgressDialog*>(QStringLiteral("ProgressEngine"));
-  ASSERT_NE(progress, nullptr);
-  EXPECT_FALSE(progress->isVisible());
+  EXPECT_FALSE(ProgressBoxShown());
   // The box appears once the work has run for a moment, and the window goes on meanwhile.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !progress || progress->isVisible(); }, 5000));
+  QPointer<QProgressDialog> progress;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        progress = Form->findChild<QProgressDialog*>(QStringLiteral("ProgressEngine"));
+        return (progress && progress->isVisible()) || !Tools().Busy();
+      },
+      5000));
   ASSERT_TRUE(progress) << "the check ended before its progress box appeared";
   EXPECT_TRUE(Tools().Busy());
   QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
@@ -373,20 +426,31 @@ TEST_F(EngineToolsTest, AnExportedPictureShowsTheWallsWhereTheProblemPutsThem) {
   ChooseMenu(0);
   constexpr int CellSize = 30;
   constexpr int Unit = CellSize / 2;
-  for (const char* name : {"sample.png", "sample.svg"}) {
-    SCOPED_TRACE(name);
+  struct TCase {
+    const char* Name;
+    int Filter;
+    const char* Offered;  // after the type chosen the time before
+  };
+  for (const TCase& c : {TCase{"sample.svg", 2, "Perolanth.png"}, TCase{"sample.png", 1, "Perolanth.svg"}}) {
+    SCOPED_TRACE(c.Name);
+    const QString file = PathIn(QString::fromLatin1(c.Name));
+    Dialogs->Messages.clear();
     Dialogs->NumberAnswers = {CellSize};
-    Dialogs->ChosenFiles.push_back(PathIn(QString::fromLatin1(name)));
+    Dialogs->ChosenFiles.push_back(file);
+    Dialogs->ChosenFilters.push_back(c.Filter);
     Press(Find<QPushButton>("ButtonExport"));
     // The sample has no name of its own: the picture is offered the name of a new problem.
-    EXPECT_EQ(Dialogs->FileDialogs.back().FileName, QStringLiteral("Perolanth.png"));
-    EXPECT_TRUE(Dialogs->Messages.empty());
+    EXPECT_EQ(Dialogs->FileDialogs.back().FileName, QString::fromUtf8(c.Offered));
+    ASSERT_EQ(Dialogs->Messages.size(), 1u);
+    EXPECT_EQ(Dialogs->Messages[0], QStringLiteral("画像を書き込みました：") + file);
 
     QImage picture;
-    if (QString::fromLatin1(name).endsWith(QStringLiteral(".png"))) {
-      ASSERT_TRUE(picture.load(PathIn(QString::fromLatin1(name))));
+    if (file.endsWith(QStringLiteral(".png"))) {
+      ASSERT_TRUE(picture.load(file));
+      EXPECT_EQ(picture.text(QStringLiteral("Title")), QStringLiteral("Perolanth"));
     } else {
-      QSvgRenderer svg(PathIn(QString::fromLatin1(name)));
+      EXPECT_NE(PlayingTest::ReadBytes(file).find("<title>Perolanth</title>"), std::string::npos);
+      QSvgRenderer svg(file);
       ASSERT_TRUE(svg.isValid());
       // The generator writes its size in millimetres; the picture's pixels are the view box.
       picture = QImage(svg.viewBox().size(), QImage::Format_RGB32);
@@ -397,8 +461,9 @@ TEST_F(EngineToolsTest, AnExportedPictureShowsTheWallsWhereTheProblemPutsThem) {
     const TBoard& board = Board();
     ASSERT_EQ(picture.size(), QSize(CellSize * (board.ColCount + 1), CellSize * (board.RowCount + 1)));
     EXPECT_EQ(picture.pixelColor(1, 1), QColor(Qt::white));
-    // The pixel beside each inner line's midpoint: black exactly on a wall (a thin
-    // line is one pixel wide, a wall five).
+    // The pixel of each inner line's midpoint is black, crisp on a whole pixel; the
+    // one beside it is black exactly on a wall (a thin line is one pixel wide, a
+    // wall five).
     int walls = 0;
     for (int i = 1; i < 2 * board.RowCount; ++i)
       for (int j = 1; j < 2 * board.ColCount; ++j) {
@@ -407,9 +472,49 @@ TEST_F(EngineToolsTest, AnExportedPictureShowsTheWallsWhereTheProblemPutsThem) {
         const QPoint side = mid + (i % 2 != 0 ? QPoint(1, 0) : QPoint(0, 1));
         const bool thick = board.Lattice(i, j).Kind == KindThick;
         walls += thick;
+        EXPECT_EQ(picture.pixelColor(mid), QColor(Qt::black)) << "edge " << i << "," << j;
         EXPECT_EQ(picture.pixelColor(side) == QColor(Qt::black), thick) << "edge " << i << "," << j;
       }
     EXPECT_GT(walls, 0);
+  }
+}
+
+// The offered name follows the kind and type chosen the time before; the written
+// file takes the extension of the type chosen now.
+TEST_F(EngineToolsTest, ThePictureFileIsNamedAfterItsKindAndType) {
+  ChooseMenu(0);
+  struct TCase {
+    const char* Offered;
+    int Filter;
+    const char* Typed;
+    const char* Written;  // nullptr: the user keeps the file that is there
+  };
+  const TCase cases[] = {
+      {"Perolanth.png", 4, "Bild_解答.svg", "Bild_解答.svg"},
+      {"Perolanth_解答.svg", 3, "Bild", "Bild.png"},
+      {"Perolanth_解答.png", 2, "Bild.png", "Bild.svg"},
+      {"Perolanth.svg", 1, "Bild.v2", "Bild.v2.png"},
+      {"Perolanth.png", 1, "Bild.svg", nullptr},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    Dialogs->Messages.clear();
+    Dialogs->Warnings.clear();
+    Dialogs->ChosenFiles.push_back(PathIn(QString::fromUtf8(c.Typed)));
+    Dialogs->ChosenFilters.push_back(c.Filter);
+    Press(Find<QPushButton>("ButtonExport"));
+    WaitForTools();
+    EXPECT_EQ(Dialogs->FileDialogs.back().FileName, QString::fromUtf8(c.Offered));
+    EXPECT_EQ(Dialogs->FileDialogs.back().DefaultExtension, QFileInfo(QString::fromUtf8(c.Offered)).suffix());
+    if (c.Written) {
+      const QString written = PathIn(QString::fromUtf8(c.Written));
+      EXPECT_TRUE(Dialogs->Warnings.empty());
+      EXPECT_EQ(Dialogs->Messages, std::vector<QString>{QStringLiteral("画像を書き込みました：") + written});
+      EXPECT_TRUE(QFile::exists(written));
+    } else {
+      EXPECT_EQ(Dialogs->Warnings.size(), 1u);
+      EXPECT_TRUE(Dialogs->Messages.empty());
+    }
   }
 }
 
@@ -424,7 +529,7 @@ TEST_F(EngineToolsTest, AnExportedSolutionShowsEveryCellInItsSolutionColour) {
   Dialogs->ChosenFilters.push_back(3);  // 解答つきの画像 PNG
   Press(Find<QPushButton>("ButtonExport"));
   WaitForTools();
-  ASSERT_TRUE(Dialogs->Messages.empty());
+  ASSERT_EQ(Dialogs->Messages, std::vector<QString>{QStringLiteral("画像を書き込みました：") + PathIn(QStringLiteral("answer.png"))});
   QImage picture;
   ASSERT_TRUE(picture.load(PathIn(QStringLiteral("answer.png"))));
   // Near each cell's upper left corner, clear of lines and symbols.
@@ -435,4 +540,51 @@ TEST_F(EngineToolsTest, AnExportedSolutionShowsEveryCellInItsSolutionColour) {
   }
   // The board on screen is still the problem being edited.
   EXPECT_EQ(Board().Mode, ModeEditing);
+}
+
+// With the real boxes: the answer of a quick tool stays uncovered while the user
+// reads it for longer than the progress box's delay, and OK closes it.
+TEST_F(EngineToolsTest, AQuickAnswerIsNeverCoveredByTheProgressBox) {
+  MakeForm(nullptr);
+  struct TCase {
+    const char* Tool;
+    int Panel;
+    std::vector<const char*> Before;
+  };
+  for (const TCase& tool : {TCase{"ButtonCheck", 0, {}}, TCase{"ButtonHint", 1, {"ButtonStart"}}}) {
+    SCOPED_TRACE(tool.Tool);
+    ChooseMenu(tool.Panel);
+    for (const char* button : tool.Before) Press(Find<QPushButton>(button));
+    QString answer;
+    bool covered = false;
+    bool answered = false;
+    QElapsedTimer open;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      // A progress box over the answer is a failure; it is cancelled, so that the
+      // answer underneath can still be closed and the test ends.
+      if (!answer.isEmpty() && ProgressBoxShown()) {
+        covered = true;
+        for (QProgressDialog* progress : Form->findChildren<QProgressDialog*>()) progress->cancel();
+      }
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      if (answer.isEmpty()) {
+        answer = box->text();
+        open.start();
+      }
+      if (!answered && open.elapsed() > 3 * TEngineTask::ProgressDelay.count()) {
+        answered = true;
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      }
+    });
+    poll.start(10);
+    Press(Find<QPushButton>(tool.Tool));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered && !QApplication::activeModalWidget(); }, 30000));
+    EXPECT_FALSE(answer.isEmpty());
+    EXPECT_FALSE(covered) << answer.toStdString();
+    QTest::qWait(2 * TEngineTask::ProgressDelay.count());
+    EXPECT_FALSE(ProgressBoxShown());
+    EXPECT_FALSE(Tools().Busy());
+  }
 }

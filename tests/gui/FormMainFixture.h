@@ -73,8 +73,11 @@ class TScriptedDialogs : public TDialogs {
     return answer;
   }
 
+  void Beep() override { ++Beeps; }
+
   std::vector<QString> Messages;
   std::vector<QString> Warnings;
+  int Beeps = 0;
   std::vector<TFileDialog> FileDialogs;  // as each was shown
   std::deque<bool> Answers;              // true: Yes
   std::deque<std::optional<QString>> ChosenFiles;  // nullopt: the user cancels

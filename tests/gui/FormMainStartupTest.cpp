@@ -1,7 +1,11 @@
 // The window as the user first sees it: the sample problem fitted and drawn, no
 // mode chosen, the control column laid out.
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -83,7 +87,7 @@ TEST_F(FormMainTest, ShowsTheSampleFittedAndCentred) {
 }
 
 TEST_F(FormMainTest, LaysOutTheBoardDisplayAndTheControlColumn) {
-  const QRect column = Find<TPanel>("PanelMain")->geometry();
+  const QRect column(Find<TPanel>("PanelMain")->mapTo(Form.get(), QPoint(0, 0)), Find<TPanel>("PanelMain")->size());
   EXPECT_EQ(column.width(), 134);
   EXPECT_EQ(column.right(), Form->width() - 1);
   EXPECT_EQ(column.height(), Form->height());
@@ -150,12 +154,16 @@ TEST_F(FormMainTest, FileDialogsOfferTheProblemPatterns) {
 
 TEST_F(FormMainTest, HelpTextShowsWhileThePanelIsHeldWithAnyButton) {
   const QStringList lines = Find<QPlainTextEdit>("MemoHelp")->toPlainText().split(u'\n');
-  ASSERT_EQ(lines.size(), 34);
+  // The design's text, then what was added, headed like its sections.
+  ASSERT_GT(lines.size(), 35);
   EXPECT_EQ(lines[0], QString());
   EXPECT_EQ(lines[1], QStringLiteral("  Quorbelパズル　Perolanth"));
   EXPECT_EQ(lines[21], QStringLiteral("        ＳからＧに至る経路に含まれるマスに使うと便利である．"));
   EXPECT_EQ(lines[32], QStringLiteral(" "));
   EXPECT_EQ(lines[33], QStringLiteral(" "));
+  EXPECT_EQ(lines[34], QStringLiteral("  追加の機能"));
+  for (const char* tool : {"検査", "自動作成", "画像", "ヒント", "シード", "レベル", "CTRL+Y", "スペース", "ホイール"})
+    EXPECT_TRUE(lines.mid(35).join(u'\n').contains(QString::fromUtf8(tool))) << tool;
   EXPECT_TRUE(Find<QPlainTextEdit>("MemoHelp")->isReadOnly());
 
   for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
@@ -199,7 +207,8 @@ TEST_F(FormMainTest, HelpTextShowsEveryLineWhole) {
       const QRect end = memo->cursorRect(cursor);
       EXPECT_TRUE(viewport.contains(start) && viewport.contains(end)) << "line " << lines + 1;
     }
-    EXPECT_EQ(lines, 34);
+    EXPECT_EQ(lines, Find<QPlainTextEdit>("MemoHelp")->toPlainText().count(u'\n') + 1);
+    EXPECT_GT(lines, 34);
     if (!smallest) {
       // Where the design puts it: a little left of and below the board panel's centre.
       const QPoint offset = memo->geometry().center() - Find<TPanel>("PanelImage")->geometry().center();
@@ -259,4 +268,25 @@ TEST_F(FormMainTest, ScrollBarsAndSliderKeepTheStylesColours) {
       EXPECT_GT(dark, 0) << name << ": the arrows";
     }
   }
+}
+
+// One word for one thing in everything the window says: 藪 for bush, シード for the seed.
+TEST_F(FormMainTest, TheWindowSaysBushAndSeedInOneWordEach) {
+  QStringList texts = Find<QPlainTextEdit>("MemoHelp")->toPlainText().split(u'\n');
+  for (const QWidget* widget : Form->findChildren<QWidget*>()) {
+    texts << widget->toolTip() << widget->accessibleName();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget)) texts << group->title();
+    if (const auto* field = qobject_cast<const QLineEdit*>(widget)) texts << field->placeholderText();
+    if (const auto* list = qobject_cast<const QComboBox*>(widget))
+      for (int k = 0; k < list->count(); ++k) texts << list->itemText(k);
+  }
+  for (const QString& text : texts) {
+    EXPECT_FALSE(text.contains(QStringLiteral("草むら"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(u'種')) << text.toStdString();
+  }
+  const QString all = texts.join(u'\n');
+  EXPECT_TRUE(all.contains(QStringLiteral("藪")));
+  EXPECT_TRUE(all.contains(QStringLiteral("シード")));
 }

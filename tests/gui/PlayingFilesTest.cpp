@@ -258,3 +258,57 @@ TEST_F(PlayingTest, AFailedSaveLeavesRelativeNamesInTheFolderTheyWereIn) {
             "Kobito                      42          2026/12/17\r\n");
   EXPECT_TRUE(QFileInfo::exists(PathIn(QStringLiteral("Kobito_Kotae.txt"))));
 }
+
+// A folder whose record book is a folder: the problem opens for solving, one box
+// says why no best time is kept, the caption shows none, and a solved game ends
+// with its message and writes neither book nor answer file.
+TEST_F(PlayingTest, AProblemWhoseFolderCannotHoldTheBookIsPlayedWithoutBestTimes) {
+  ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("RecPerolanth.txt")));
+  OpenForSolving(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")));
+  ASSERT_EQ(Dialogs->Messages.size(), 1u);
+  EXPECT_TRUE(Dialogs->Messages[0].startsWith(QStringLiteral("この問題のフォルダには最高記録を残せません")))
+      << LastMessage();
+  EXPECT_EQ(Game().Problem().Name, "Kobito");
+  EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral("Kobito     60000分 0秒"))) << Form->windowTitle().toStdString();
+
+  Press(Find<QPushButton>("ButtonStart"));
+  Clock->Now += 42;
+  Tick();
+  const struct {
+    int Row, Col;
+    Qt::MouseButton Button;
+  } solution[] = {{1, 2, Qt::LeftButton}, {3, 2, Qt::LeftButton}, {2, 4, Qt::RightButton}, {4, 3, Qt::RightButton},
+                  {2, 2, Qt::RightButton}};
+  for (const auto& move : solution) ClickAt(move.Row, move.Col, move.Button);
+  ASSERT_EQ(Dialogs->Messages.size(), 2u);
+  EXPECT_EQ(Dialogs->Messages[1], QStringLiteral("　　お　め　で　と　う　　"));
+  EXPECT_EQ(EnabledMask(), MaskSolved);
+  EXPECT_FALSE(QFile::exists(PathIn(QStringLiteral("Kobito_Kotae.txt"))));
+  EXPECT_TRUE(QFileInfo(PathIn(QStringLiteral("RecPerolanth.txt"))).isDir());
+}
+
+// The save dialog lists the files of the open problem's size, whatever size was
+// chosen last; a size of no preset gets the first filter, which lists every problem.
+TEST_F(PlayingTest, TheSaveDialogOffersTheFilterOfTheOpenProblemsSize) {
+  ChooseMenu(0);
+  Press(Find<QPushButton>("ButtonNew"));
+  QTest::mouseClick(Find<TRadioGroup>("RadioGroupSize")->Item(1), Qt::LeftButton);
+  Dialogs->ChosenFiles.push_back(PathIn(QStringLiteral("PerolanthG.txt")));
+  Press(Find<QPushButton>("ButtonSave"));
+  ASSERT_TRUE(QFile::exists(PathIn(QStringLiteral("PerolanthG.txt"))));
+  struct TCase {
+    QString File;
+    int Filter;
+  };
+  const TCase cases[] = {{PathIn(QStringLiteral("PerolanthG.txt")), 2},
+                         {CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")), 1}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.File.toStdString());
+    Press(Find<QPushButton>("ButtonNew"));
+    QTest::mouseClick(Find<TRadioGroup>("RadioGroupSize")->Item(3), Qt::LeftButton);
+    Dialogs->ChosenFiles.push_back(c.File);
+    Press(Find<QPushButton>("ButtonOpen"));
+    Press(Find<QPushButton>("ButtonSave"));  // shown, then cancelled
+    EXPECT_EQ(Dialogs->FileDialogs.back().FilterIndex, c.Filter);
+  }
+}

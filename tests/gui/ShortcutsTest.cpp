@@ -1,5 +1,5 @@
 // The keyboard's commands: each acts through its button when that button is enabled
-// and shown, and does nothing otherwise; redo brings back undone moves until the next
+// and shown, and otherwise only beeps; redo brings back undone moves until the next
 // new move, and a saved game holds only the moves on the board.
 
 #include <QApplication>
@@ -61,6 +61,7 @@ TEST_F(ShortcutsTest, EachActsOnlyWhenItsButtonIsEnabledAndShown) {
       {"Ctrl+S while the clock runs", running, Qt::Key_S, Qt::ControlModifier, false, anyDialog},
       {"Ctrl+N on the problem panel", editing, Qt::Key_N, Qt::ControlModifier, true, sizeListShown},
       {"Ctrl+N on the puzzle panel, enabled but not shown", paused, Qt::Key_N, Qt::ControlModifier, false, sizeListShown},
+      {"Ctrl+N while the clock runs", running, Qt::Key_N, Qt::ControlModifier, false, sizeListShown},
       {"Ctrl+Z after a move", running, Qt::Key_Z, Qt::ControlModifier, true, undone},
       {"Ctrl+Z while paused", paused, Qt::Key_Z, Qt::ControlModifier, false, undone},
       {"Space while the clock runs", running, Qt::Key_Space, {}, true, isPaused},
@@ -74,8 +75,11 @@ TEST_F(ShortcutsTest, EachActsOnlyWhenItsButtonIsEnabledAndShown) {
     Dialogs->FileDialogs.clear();
     const bool before = c.Acted(*this);
     ASSERT_FALSE(before && c.Acts) << "acted before the key";
+    const int movesBefore = Game().Moves().Count;
     Key(c.Key, c.Modifiers);
     EXPECT_EQ(c.Acted(*this), c.Acts);
+    EXPECT_EQ(Dialogs->Beeps, c.Acts ? 0 : 1);
+    if (!c.Acts) EXPECT_EQ(Game().Moves().Count, movesBefore);
   }
 }
 
@@ -101,6 +105,7 @@ TEST_F(ShortcutsTest, RedoMakesUndoneMovesAgainUntilTheNextNewMove) {
     TColor A, C, E;
     uint16_t Moves, Undone;
     bool UndoEnabled;
+    bool Beeps = false;  // nothing to undo or redo
   };
   const auto click = [](int row, int col, Qt::MouseButton button) {
     return [=](ShortcutsTest& t) { t.ClickAt(row, col, button); };
@@ -115,18 +120,20 @@ TEST_F(ShortcutsTest, RedoMakesUndoneMovesAgainUntilTheNextNewMove) {
       {"C bush", click(1, 4, Qt::RightButton), road, bush, empty, 2, 0, true},
       {"undo", undo, road, empty, empty, 1, 1, true},
       {"redo with Ctrl+Y", redo, road, bush, empty, 2, 0, true},
-      {"redo with nothing undone", redo, road, bush, empty, 2, 0, true},
+      {"redo with nothing undone", redo, road, bush, empty, 2, 0, true, true},
       {"undo", undo, road, empty, empty, 1, 1, true},
       {"undo", undo, empty, empty, empty, 0, 2, false},
-      {"undo with nothing left", undo, empty, empty, empty, 0, 2, false},
+      {"undo with nothing left", undo, empty, empty, empty, 0, 2, false, true},
       {"redo with Ctrl+Shift+Z", redoShifted, road, empty, empty, 1, 1, true},
       {"a new move", click(2, 1, Qt::RightButton), road, empty, bush, 2, 0, true},
-      {"redo after the new move", redo, road, empty, bush, 2, 0, true},
+      {"redo after the new move", redo, road, empty, bush, 2, 0, true, true},
       {"undo", undo, road, empty, empty, 1, 1, true},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.What);
+    const int beeps = Dialogs->Beeps;
     s.Act(*this);
+    EXPECT_EQ(Dialogs->Beeps - beeps, s.Beeps ? 1 : 0);
     EXPECT_EQ(CellColour(1, 2), s.A);
     EXPECT_EQ(CellColour(1, 4), s.C);
     EXPECT_EQ(CellColour(2, 1), s.E);

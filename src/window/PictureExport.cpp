@@ -1,0 +1,103 @@
+// 画像: the problem, or the problem with its solution, as a picture in one of the
+// formats of the picture painter. The chosen filter says both what and how: one
+// filter per kind and format, the problem's kinds first.
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "display/BoardExport.h"
+#include "engine/BoardAdapter.h"
+#include "game/Game.h"
+#include "game/ProblemPicture.h"
+#include "window/EngineTask.h"
+#include "window/EngineTools.h"
+
+namespace {
+
+constexpr int DefaultCellSize = 40;
+
+struct TPictureKind {
+  const char* Caption;     // before the format's name in the filter
+  const char* NameSuffix;  // after the problem's name in the suggested file name
+};
+constexpr TPictureKind PictureKinds[] = {{"問題の画像", ""}, {"解答つきの画像", "_解答"}};
+
+int FormatOf(int filterIndex) { return (filterIndex - 1) % static_cast<int>(PictureFormats.size()); }
+int KindOf(int filterIndex) { return (filterIndex - 1) / static_cast<int>(PictureFormats.size()); }
+
+QString ExtensionOf(const TPictureFormat& format) { return QString::fromLatin1(format.Extension); }
+
+// The file takes the extension of the chosen format: one of another format is
+// replaced, any other kept before it.
+QString WithExtension(const QString& file, const TPictureFormat& format) {
+  const QFileInfo info(file);
+  const QString extension = ExtensionOf(format);
+  if (info.suffix().compare(extension, Qt::CaseInsensitive) == 0) return file;
+  for (const TPictureFormat& other : PictureFormats)
+    if (info.suffix().compare(ExtensionOf(other), Qt::CaseInsensitive) == 0)
+      return file.left(file.size() - info.suffix().size()) + extension;
+  return file + u'.' + extension;
+}
+
+}  // namespace
+
+void TEngineTools::PrepareExportDialog() {
+  QStringList filters;
+  for (const TPictureKind& kind : PictureKinds)
+    for (const TPictureFormat& format : PictureFormats)
+      filters << QStringLiteral("%1 %2|*.%3").arg(QString::fromUtf8(kind.Caption), QString::fromLatin1(format.Name),
+                                                  ExtensionOf(format));
+  ExportDialog.Kind = TFileDialog::Save;
+  ExportDialog.Filter = ConvertFilter(filters.join(u'|'));
+  ExportDialog.PromptOverwrite = true;
+}
+
+void TEngineTools::Export() {
+  const std::optional<int> cellSize =
+      Dialogs.AskNumber(QStringLiteral("マスの大きさ（ドット）"), DefaultCellSize, 8, 200, 2);
+  if (!cellSize) return;
+  // A problem without a name of its own (the sample) is offered a new problem's name.
+  const std::string problemName = Game.Problem().Name.empty() ? std::string("Perolanth") : Game.Problem().Name;
+  const QString name = QString::fromStdString(problemName);
+  const TPictureFormat& offered = PictureFormats[FormatOf(ExportDialog.FilterIndex)];
+  ExportDialog.DefaultExtension = ExtensionOf(offered);
+  ExportDialog.FileName =
+      name + QString::fromUtf8(PictureKinds[KindOf(ExportDialog.FilterIndex)].NameSuffix) + u'.' + ExtensionOf(offered);
+  ExportDialog.InitialFolder = QFile::decodeName(Game.Problem().Folder.string().c_str());
+  if (!Dialogs.ExecuteFileDialog(ExportDialog)) return;
+  const TPictureFormat& format = PictureFormats[FormatOf(ExportDialog.FilterIndex)];
+  const QString file = WithExtension(ExportDialog.FileName, format);
+  // The dialog asked about the name it was given; a name that changed is asked about here.
+  if (file != ExportDialog.FileName && QFileInfo::exists(file) &&
+      !Dialogs.ConfirmWarning(QStringLiteral("「%1」はすでにあります．置き換えますか ? ").arg(file)))
+    return;
+  std::shared_ptr<TBoard> picture = ProblemPicture(Game.Board());
+  if (KindOf(ExportDialog.FilterIndex) == 0) {
+    WritePicture(format, *picture, *cellSize, name, file);
+    return;
+  }
+  const int size = *cellSize;
+  Task->Run(QStringLiteral("解答を求めています…"), NodesText,
+            [this, picture, size, name, file, &format](const TEngineControl& control) -> TEngineTask::TCompletion {
+              // Read from the picture's own board, so its rooms are the puzzle's.
+              auto result = std::make_shared<TCheckResult>(CheckPuzzle(ReadPuzzle(*picture), control));
+              return [this, picture, result, size, name, file, &format] {
+                if (result->Count != TSolutionCount::One) {
+                  Dialogs.ShowMessage(QStringLiteral("解が一つに決まらないので，解答つきの画像は作れません"));
+                  return;
+                }
+                WritePainting(result->Solution, *picture);
+                WritePicture(format, *picture, size, name, file);
+              };
+            });
+  UpdateEnabled();
+}
+
+void TEngineTools::WritePicture(const TPictureFormat& format, const TBoard& board, int cellSize, const QString& title,
+                                const QString& file) {
+  if (format.Write(board, cellSize, title, file))
+    Dialogs.ShowMessage(QStringLiteral("画像を書き込みました：") + file);
+  else
+    Dialogs.ShowMessage(QStringLiteral("画像を書き込めませんでした：") + file);
+}
