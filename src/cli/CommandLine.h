@@ -3,6 +3,8 @@
 // they both take, and refusing a bad argument with a clear message and exit code 2.
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +16,17 @@ std::optional<int64_t> ParseWholeNumber(std::string_view text, int64_t low, int6
 
 // Prints "program: message" and the pointer to --help on stderr.
 void ReportBadArgument(std::string_view program, const std::string& message);
+
+// A failure that ends a program's work, in Japanese: a user error as it stands, a
+// file system error with its file and reason.
+std::string DescribeFailure(const std::exception& failure);
+
+// Runs a program's work; whatever escapes it is reported as "program: message" on
+// stderr and gives exit code 2, so that nothing ends in an abort.
+int RunReportingFailures(std::string_view program, const std::function<int()>& work);
+
+// Reports a failure as "program: message" on stderr, after what stdout holds so far.
+void ReportFailure(std::string_view program, const std::string& message);
 
 // The options both programs take: --force to replace existing files, and
 // --time-limit for the seconds one problem may take.

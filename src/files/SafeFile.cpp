@@ -9,6 +9,7 @@
 
 #include "base/UserError.h"
 #include "files/FileDescriptor.h"
+#include "files/FileNames.h"
 #include "files/SystemReason.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr int MaxLinkHops = 40;
 constexpr int MaxNameTries = 100;
 
 [[noreturn]] void FailWrite(const std::filesystem::path& file, const std::string& reason) {
-  throw TUserError("ファイル「" + file.string() + "」に書き込めません：" + reason);
+  throw TUserError("ファイル「" + ShownFileName(file) + "」に書き込めません：" + reason);
 }
 
 [[noreturn]] void FailWrite(const std::filesystem::path& file, int error) {
