@@ -2,12 +2,8 @@
 
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
-#include <new>
 
-#include "base/UserError.h"
-#include "files/FileNames.h"
-#include "files/SystemReason.h"
+#include "files/FailureText.h"
 
 std::optional<int64_t> ParseWholeNumber(std::string_view text, int64_t low, int64_t high) {
   int64_t value = 0;
@@ -19,15 +15,6 @@ std::optional<int64_t> ParseWholeNumber(std::string_view text, int64_t low, int6
 void ReportBadArgument(std::string_view program, const std::string& message) {
   std::fprintf(stderr, "%.*s: %s\n（使い方は %.*s --help で表示します）\n", static_cast<int>(program.size()),
                program.data(), message.c_str(), static_cast<int>(program.size()), program.data());
-}
-
-std::string DescribeFailure(const std::exception& failure) {
-  if (const auto* user = dynamic_cast<const TUserError*>(&failure)) return user->what();
-  if (const auto* system = dynamic_cast<const std::filesystem::filesystem_error*>(&failure)) {
-    return "「" + ShownFileName(system->path1()) + "」を調べられません：" + SystemReason(system->code().value());
-  }
-  if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr) return "メモリが足りません";
-  return std::string("予期しないエラーが起きました：") + failure.what();
 }
 
 void ReportFailure(std::string_view program, const std::string& message) {

@@ -3,7 +3,6 @@
 // they both take, and refusing a bad argument with a clear message and exit code 2.
 
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,10 +15,6 @@ std::optional<int64_t> ParseWholeNumber(std::string_view text, int64_t low, int6
 
 // Prints "program: message" and the pointer to --help on stderr.
 void ReportBadArgument(std::string_view program, const std::string& message);
-
-// A failure that ends a program's work, in Japanese: a user error as it stands, a
-// file system error with its file and reason.
-std::string DescribeFailure(const std::exception& failure);
 
 // Runs a program's work; whatever escapes it is reported as "program: message" on
 // stderr and gives exit code 2, so that nothing ends in an abort.

@@ -1,4 +1,5 @@
 #include "base/UserError.h"
+#include "files/FileNames.h"
 #include "files/ProblemText.h"
 #include "files/SafeFile.h"
 #include "game/Captions.h"
@@ -22,18 +23,17 @@ bool TGame::MayOpen() { return !TheModified || View.ConfirmWarning(OpenQuestion)
 // text is parsed onto the scratch board and the folder's record book is loaded into
 // a copy. The book comes first, as its own failures name the book.
 void TGame::OpenProblem(const std::filesystem::path& file, bool withGame) {
-  const std::string name = file.string();
   TTextLines lines = TTextLines::FromText(ReadWholeFile(file));
   const std::filesystem::path folder = FolderOf(file);
   TRecordBook records = TheProblem.Records;
   records.LoadRecords(folder);
-  const TParsedGame game = ParseProblem(lines, withGame, name);
+  const TParsedGame game = ParseProblem(lines, withGame, ShownFileName(file));
 
   TheProblem.Folder = folder;
   TheProblem.Records = std::move(records);
   TheProblem.Lines = std::move(lines);
   ShowParsedProblem(game, withGame);
-  SetProblemName(name);
+  SetProblemName(file.string());
   if (!withGame) ChooseEditing();
 }
 

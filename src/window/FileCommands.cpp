@@ -4,11 +4,11 @@
 #include <QFile>
 #include <filesystem>
 
+#include "files/FileNames.h"
+#include "window/FileNameBytes.h"
 #include "window/FormMain.h"
 
 namespace {
-
-std::filesystem::path PathOf(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 
 QString TextOf(const std::filesystem::path& folder) { return QFile::decodeName(folder.string().c_str()); }
 
@@ -18,14 +18,14 @@ void TFormMain::OpenFile(bool withGame) {
   if (!TheGame->MayOpen()) return;
   OpenDialog.InitialFolder = TextOf(TheGame->Problem().Folder);
   if (!Dialogs->ExecuteFileDialog(OpenDialog)) return;
-  RunReportingFailures([&] { TheGame->OpenProblem(PathOf(OpenDialog.FileName), withGame); });
+  RunReportingFailures([&] { TheGame->OpenProblem(FileOfDialogName(OpenDialog.FileName), withGame); });
 }
 
 void TFormMain::SaveFile(bool withGame) {
   // A saved game is offered the problem's name with "_", which the record book
   // cuts off again, so the game leads back to the problem's record.
-  SaveDialog.FileName = QString::fromStdString(TheGame->Problem().Name + (withGame ? "_" : ""));
+  SaveDialog.FileName = QString::fromStdString(ShownFileName(TheGame->Problem().Name) + (withGame ? "_" : ""));
   SaveDialog.InitialFolder = TextOf(TheGame->Problem().Folder);
   if (!Dialogs->ExecuteFileDialog(SaveDialog)) return;
-  RunReportingFailures([&] { TheGame->SaveProblem(PathOf(SaveDialog.FileName), withGame); });
+  RunReportingFailures([&] { TheGame->SaveProblem(FileOfDialogName(SaveDialog.FileName), withGame); });
 }

@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "display/BoardView.h"
+#include "files/FailureText.h"
 #include "window/EngineTools.h"
 #include "window/Panel.h"
 #include "window/SymbolList.h"
@@ -83,7 +84,7 @@ void TFormMain::RunReportingFailures(const std::function<void()>& command) {
   try {
     command();
   } catch (const std::exception& failure) {
-    ShowMessage(failure.what());
+    ShowMessage(DescribeFailure(failure));
   }
 }
 

@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class TRoute { Solve, Generate };
+// Reading the name as a problem, making problems in it as a folder, writing the
+// solution game to it.
+enum class TRoute { Solve, Generate, SolutionGame };
 
 struct THostileRow {
   std::size_t Name;
@@ -43,14 +45,14 @@ class HostileNamesTest : public TTempFolder, public testing::WithParamInterface<
 };
 
 std::string RowName(const testing::TestParamInfo<THostileRow>& info) {
-  return HostileNames()[info.param.Name].Kind + (info.param.Route == TRoute::Solve ? "Solve" : "Generate");
+  const char* routes[] = {"Solve", "Generate", "SolutionGame"};
+  return HostileNames()[info.param.Name].Kind + routes[static_cast<int>(info.param.Route)];
 }
 
 std::vector<THostileRow> AllRows() {
   std::vector<THostileRow> rows;
   for (std::size_t k = 0; k < HostileNames().size(); ++k) {
-    rows.push_back({k, TRoute::Solve});
-    rows.push_back({k, TRoute::Generate});
+    for (const TRoute route : {TRoute::Solve, TRoute::Generate, TRoute::SolutionGame}) rows.push_back({k, route});
   }
   return rows;
 }
@@ -60,21 +62,34 @@ TEST_P(HostileNamesTest, IsRefusedInJapaneseWithExitCodeTwo) {
   if (hostile.NeedsPermissions && !PermissionsStopUs()) GTEST_SKIP() << RootSkipReason();
   Scratch = Dir / "scratch";
   fs::create_directory(Scratch);
+  const fs::path problem = WriteFile("sample.txt", SampleProblem().ToText());
   const fs::path name = hostile.Make(Dir);
   const std::size_t before = Entries();
 
-  const bool solving = GetParam().Route == TRoute::Solve;
-  const TProgramRun run =
-      solving ? RunProgram(PEROLANTH_SOLVE_PROGRAM, {name.string()}, Scratch)
-              : RunProgram(PEROLANTH_GENERATE_PROGRAM,
-                           {"--size", "3x3", "--level", "1", "--seed", "1", "--out", name.string()}, Scratch);
+  TProgramRun run;
+  std::string reason;
+  switch (GetParam().Route) {
+    case TRoute::Solve:
+      run = RunProgram(PEROLANTH_SOLVE_PROGRAM, {name.string()}, Scratch);
+      reason = hostile.ReadReason;
+      break;
+    case TRoute::Generate:
+      run = RunProgram(PEROLANTH_GENERATE_PROGRAM,
+                       {"--size", "3x3", "--level", "1", "--seed", "1", "--out", name.string()}, Scratch);
+      reason = hostile.FolderReason;
+      break;
+    case TRoute::SolutionGame:
+      run = RunProgram(PEROLANTH_SOLVE_PROGRAM, {"--game", name.string(), problem.string()}, Scratch);
+      reason = hostile.GameReason;
+      break;
+  }
   ASSERT_TRUE(run.Exited) << run.Errors;
   EXPECT_EQ(run.ExitCode, 2) << run.Errors;
-  const std::string program = solving ? "perolanth-solve: " : "perolanth-generate: ";
-  EXPECT_EQ(run.Errors.rfind(program, 0), 0u) << run.Errors;
+  const bool generating = GetParam().Route == TRoute::Generate;
+  EXPECT_EQ(run.Errors.rfind(generating ? "perolanth-generate: " : "perolanth-solve: ", 0), 0u) << run.Errors;
   EXPECT_NE(run.Errors.find(ShownFileName(name)), std::string::npos) << run.Errors;
-  EXPECT_NE(run.Errors.find(solving ? hostile.ReadReason : hostile.FolderReason), std::string::npos) << run.Errors;
-  EXPECT_EQ(run.Out, "");
+  EXPECT_NE(run.Errors.find(reason), std::string::npos) << run.Errors;
+  if (GetParam().Route != TRoute::SolutionGame) EXPECT_EQ(run.Out, "");
   EXPECT_EQ(Entries(), before);
 }
 
@@ -130,36 +145,20 @@ TEST_F(CommandLineFilesTest, ForceWritesThroughALinkToNowhere) {
   EXPECT_EQ(ReadWholeFile(Dir / "gone.txt").rfind("   3   3\r\n", 0), 0u);
 }
 
-// The solution game goes nowhere the system refuses, and says why.
-TEST_F(CommandLineFilesTest, SolutionGameToAHostileNameIsRefused) {
+// With --force a loop of links is followed as far as the system follows links.
+TEST_F(CommandLineFilesTest, ForceDoesNotFollowALoopOfLinksForEver) {
   const fs::path scratch = Dir / "scratch";
   fs::create_directory(scratch);
   const fs::path problem = WriteFile("sample.txt", SampleProblem().ToText());
-  WriteFileSafely(Dir / "plain.txt", "");
   fs::create_symlink("loop.txt", Dir / "loop.txt");
-  struct TRow {
-    fs::path Game;
-    std::string Message;
-  };
-  const TRow rows[] = {
-      {Dir / "missing" / "g.txt", "ファイル「" + (Dir / "missing" / "g.txt").string() +
-                                      "」に書き込めません：ファイルかフォルダがありません"},
-      {Dir / "plain.txt" / "g.txt",
-       "「" + (Dir / "plain.txt" / "g.txt").string() + "」を調べられません：途中にフォルダでないものがあります"},
-      {Dir / "loop.txt", "ファイル「" + (Dir / "loop.txt").string() + "」はすでにあります"},
-  };
-  for (const TRow& row : rows) {
-    SCOPED_TRACE(row.Game.string());
-    const TProgramRun run = RunProgram(PEROLANTH_SOLVE_PROGRAM, {"--game", row.Game.string(), problem.string()}, scratch);
-    EXPECT_TRUE(run.Exited);
-    EXPECT_EQ(run.ExitCode, 2);
-    EXPECT_NE(run.Errors.find("perolanth-solve: " + row.Message), std::string::npos) << run.Errors;
-  }
-  const TProgramRun looping =
+  const TProgramRun run =
       RunProgram(PEROLANTH_SOLVE_PROGRAM, {"--force", "--game", (Dir / "loop.txt").string(), problem.string()}, scratch);
-  EXPECT_EQ(looping.ExitCode, 2);
-  EXPECT_NE(looping.Errors.find("書き込めません：シンボリックリンクが多すぎるか，輪になっています"), std::string::npos)
-      << looping.Errors;
+  EXPECT_TRUE(run.Exited);
+  EXPECT_EQ(run.ExitCode, 2);
+  EXPECT_NE(run.Errors.find("perolanth-solve: ファイル「" + (Dir / "loop.txt").string() +
+                            "」に書き込めません：シンボリックリンクが多すぎるか，輪になっています"),
+            std::string::npos)
+      << run.Errors;
 }
 
 // A name in the bytes of an older Japanese system opens, and is shown as it reads.

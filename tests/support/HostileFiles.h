@@ -24,6 +24,8 @@ struct THostileName {
   std::string ReadReason;
   // What perolanth-generate says when given the name as its output folder.
   std::string FolderReason;
+  // What perolanth-solve says when asked to write its solution game at the name.
+  std::string GameReason;
 };
 
 inline bool PermissionsStopUs() { return ::geteuid() != 0; }
@@ -40,34 +42,36 @@ inline const std::vector<THostileName>& HostileNames() {
          std::filesystem::permissions(locked, std::filesystem::perms::none);
          return locked / "p.txt";
        },
-       "アクセスが許可されていません", "アクセスが許可されていません"},
+       "アクセスが許可されていません", "アクセスが許可されていません", "を調べられません：アクセスが許可されていません"},
       {"MissingParent", false, [](const std::filesystem::path& folder) { return folder / "missing" / "p.txt"; },
-       "ファイルかフォルダがありません", "書き出すフォルダがありません"},
+       "ファイルかフォルダがありません", "書き出すフォルダがありません", "に書き込めません：ファイルかフォルダがありません"},
       {"SymlinkLoop", false,
        [](const std::filesystem::path& folder) {
          std::filesystem::create_symlink("loop-b.txt", folder / "loop-a.txt");
          std::filesystem::create_symlink("loop-a.txt", folder / "loop-b.txt");
          return folder / "loop-a.txt";
        },
-       "シンボリックリンクが多すぎるか，輪になっています", "シンボリックリンクが多すぎるか，輪になっています"},
+       "シンボリックリンクが多すぎるか，輪になっています", "シンボリックリンクが多すぎるか，輪になっています",
+       "はすでにあります"},
       {"FileWhereAFolderIsExpected", false,
        [](const std::filesystem::path& folder) {
          WriteFileSafely(folder / "plain.txt", "   2   2\r\n");
          return folder / "plain.txt" / "p.txt";
        },
-       "途中にフォルダでないものがあります", "途中にフォルダでないものがあります"},
+       "途中にフォルダでないものがあります", "途中にフォルダでないものがあります",
+       "を調べられません：途中にフォルダでないものがあります"},
       {"DanglingLink", false,
        [](const std::filesystem::path& folder) {
          std::filesystem::create_symlink("gone.txt", folder / "dangling.txt");
          return folder / "dangling.txt";
        },
-       "リンク先のファイルがありません", "書き出すフォルダがありません"},
+       "リンク先のファイルがありません", "書き出すフォルダがありません", "はすでにあります"},
       {"ControlCharacterInTheSize", false,
        [](const std::filesystem::path& folder) {
          WriteFileSafely(folder / "nul.txt", std::string("   2\0  2\r\n+---+\r\n", 17));
          return folder / "nul.txt";
        },
-       "の 1 行目：5 文字目の文字（文字コード 0）は使えません", "書き出すフォルダがありません"},
+       "の 1 行目：5 文字目の文字（文字コード 0）は使えません", "書き出すフォルダがありません", "はすでにあります"},
   };
   return names;
 }
