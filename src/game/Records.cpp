@@ -2,16 +2,16 @@
 #include "game/Captions.h"
 #include "game/Game.h"
 
-// The name keeps the file's bytes, for the answer file beside it; the book and the
-// caption take it as the user reads it, so that a name in CP932 bytes is its record.
+// The name is text, as the user reads the file's name: a name in CP932 bytes keeps
+// its record, its caption and its answer file readable, and a CP932 character whose
+// second byte is a backslash does not cut it as a folder separator would.
 void TGame::SetProblemName(const std::string& fileName) {
-  TheProblem.Name = DeriveProblemName(fileName);
-  TheTimes.BestSeconds = TheProblem.Records.FindRecord(ShownFileName(TheProblem.Name));
-  View.SetCaption(WindowTitle(ShownFileName(TheProblem.Name), TheTimes.BestSeconds));
+  TheProblem.Name = DeriveProblemName(ShownFileName(fileName));
+  TheTimes.BestSeconds = TheProblem.Records.FindRecord(TheProblem.Name);
+  View.SetCaption(WindowTitle(TheProblem.Name, TheTimes.BestSeconds));
 }
 
 void TGame::RecordBestTime() {
   TheTimes.BestSeconds = TheTimes.ElapsedSeconds;
-  TheProblem.Records.UpdateRecord(TheProblem.Folder, ShownFileName(TheProblem.Name), TheTimes.BestSeconds,
-                                  Clock.TodayText());
+  TheProblem.Records.UpdateRecord(TheProblem.Folder, TheProblem.Name, TheTimes.BestSeconds, Clock.TodayText());
 }

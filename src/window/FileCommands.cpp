@@ -4,7 +4,6 @@
 #include <QFile>
 #include <filesystem>
 
-#include "files/FileNames.h"
 #include "window/FileNameBytes.h"
 #include "window/FormMain.h"
 
@@ -24,7 +23,7 @@ void TFormMain::OpenFile(bool withGame) {
 void TFormMain::SaveFile(bool withGame) {
   // A saved game is offered the problem's name with "_", which the record book
   // cuts off again, so the game leads back to the problem's record.
-  SaveDialog.FileName = QString::fromStdString(ShownFileName(TheGame->Problem().Name) + (withGame ? "_" : ""));
+  SaveDialog.FileName = QString::fromStdString(TheGame->Problem().Name + (withGame ? "_" : ""));
   SaveDialog.InitialFolder = TextOf(TheGame->Problem().Folder);
   if (!Dialogs->ExecuteFileDialog(SaveDialog)) return;
   RunReportingFailures([&] { TheGame->SaveProblem(FileOfDialogName(SaveDialog.FileName), withGame); });

@@ -121,7 +121,7 @@ TEST_F(WindowFilesTest, ANameThatIsNotUtf8OpensByEveryRouteAndReadsInTheCaption)
     Give(route, file);
     EXPECT_TRUE(Dialogs->Messages.empty()) << LastMessage();
     EXPECT_EQ(Board().RowCount, 4);
-    EXPECT_EQ(Game().Problem().Name, Cp932Name);
+    EXPECT_EQ(Game().Problem().Name, "Perolanth問題");
     EXPECT_TRUE(Form->windowTitle().contains(QStringLiteral("Perolanth問題"))) << Form->windowTitle().toStdString();
     EXPECT_EQ(CellColour(3, 1), clRoadYellow);  // the saved move
     EXPECT_EQ(ShownWindows(), std::vector<QWidget*>{Form.get()});
