@@ -12,6 +12,7 @@
 #include "HostileFiles.h"
 #include "PlayingFixture.h"
 #include "files/FileNames.h"
+#include "window/FileNameBytes.h"
 
 namespace fs = std::filesystem;
 
@@ -141,6 +142,35 @@ TEST_F(WindowFilesTest, ARefusedFileWhoseNameIsNotUtf8IsNamedAsItReads) {
         << LastMessage();
     EXPECT_EQ(Board().RowCount, 17);
   }
+}
+
+// A dialog hands back names that Qt decoded, lossily where they are not UTF-8; the
+// bytes are found again in the folders, also for a folder on the way and for a new
+// file to be saved there. Two entries that read alike cannot be told apart.
+TEST(FileOfDialogNameTest, FindsTheBytesQtCouldNotDecode) {
+  const QTemporaryDir temporary;
+  const fs::path folder = FolderBytes(temporary);
+  const fs::path cp932Folder = folder / "\x96\xe2";  // 問
+  fs::create_directory(cp932Folder);
+  for (const fs::path& file : {cp932Folder / "\x91\xe8.txt", folder / "x\x96.txt", folder / "x\x97.txt"}) {
+    WriteFileSafely(file, "");
+  }
+  struct TRow {
+    fs::path Meant;
+    fs::path Found;
+  };
+  const TRow rows[] = {
+      {cp932Folder / "\x91\xe8.txt", cp932Folder / "\x91\xe8.txt"},
+      {cp932Folder / "new.txt", cp932Folder / "new.txt"},
+      {folder / "問題.txt", folder / "問題.txt"},
+      {folder / "x\x96.txt", QFile::encodeName(QFile::decodeName(QByteArray::fromStdString((folder / "x\x96.txt").native())))
+                                 .toStdString()},
+  };
+  for (const TRow& row : rows) {
+    EXPECT_EQ(FileOfDialogName(QFile::decodeName(QByteArray::fromStdString(row.Meant.native()))), row.Found)
+        << row.Meant;
+  }
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
 }
 
 }  // namespace
