@@ -44,10 +44,14 @@ class HostileNamesTest : public TTempFolder, public testing::WithParamInterface<
   fs::path Scratch;
 };
 
-std::string RowName(const testing::TestParamInfo<THostileRow>& info) {
+std::string RowText(const THostileRow& row) {
   const char* routes[] = {"Solve", "Generate", "SolutionGame"};
-  return HostileNames()[info.param.Name].Kind + routes[static_cast<int>(info.param.Route)];
+  return HostileNames()[row.Name].Kind + routes[static_cast<int>(row.Route)];
 }
+
+std::string RowName(const testing::TestParamInfo<THostileRow>& info) { return RowText(info.param); }
+
+void PrintTo(const THostileRow& row, std::ostream* out) { *out << RowText(row); }
 
 std::vector<THostileRow> AllRows() {
   std::vector<THostileRow> rows;

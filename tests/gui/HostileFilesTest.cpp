@@ -103,9 +103,13 @@ std::vector<THostileWindowRow> AllWindowRows() {
   return rows;
 }
 
-std::string WindowRowName(const testing::TestParamInfo<THostileWindowRow>& info) {
-  return HostileNames()[info.param.Name].Kind + (info.param.Route == TWindowRoute::Dialog ? "Dialog" : "CommandLine");
+std::string WindowRowText(const THostileWindowRow& row) {
+  return HostileNames()[row.Name].Kind + (row.Route == TWindowRoute::Dialog ? "Dialog" : "CommandLine");
 }
+
+std::string WindowRowName(const testing::TestParamInfo<THostileWindowRow>& info) { return WindowRowText(info.param); }
+
+void PrintTo(const THostileWindowRow& row, std::ostream* out) { *out << WindowRowText(row); }
 
 INSTANTIATE_TEST_SUITE_P(EveryNameAndRoute, HostileWindowNamesTest, testing::ValuesIn(AllWindowRows()), WindowRowName);
 
