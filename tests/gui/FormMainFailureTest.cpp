@@ -52,11 +52,11 @@ TEST(FormMainFailure, FileSystemErrorsArriveInJapanese) {
        QStringLiteral("「/gone/dir」を調べられません：ファイルかフォルダがありません")},
       {std::make_exception_ptr(std::bad_alloc()), QStringLiteral("メモリが足りません")},
   };
-  for (const auto& [failure, expected] : cases) {
+  for (const auto& failureAndReport : cases) {
     QString report;
-    DeliverReportingFailures([&]() -> bool { std::rethrow_exception(failure); },
+    DeliverReportingFailures([&]() -> bool { std::rethrow_exception(failureAndReport.first); },
                              [&](const QString& message) { report = message; });
-    EXPECT_EQ(report, expected);
+    EXPECT_EQ(report, failureAndReport.second);
   }
 }
 
