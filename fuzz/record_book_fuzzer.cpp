@@ -9,11 +9,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "MemoryFileStore.h"
 #include "RecordOrder.h"
 #include "files/Cp932.h"
 #include "files/FileStore.h"
@@ -28,17 +28,6 @@ namespace {
       std::abort();                                                            \
     }                                                                          \
   } while (false)
-
-class TMemoryFileStore : public TFileStore {
- public:
-  std::optional<std::string> Read(const std::filesystem::path& file) override {
-    const auto found = Files.find(file);
-    if (found == Files.end()) return std::nullopt;
-    return found->second;
-  }
-  void Write(const std::filesystem::path& file, std::string_view bytes) override { Files[file] = bytes; }
-  std::map<std::filesystem::path, std::string> Files;
-};
 
 // A folder that exists nowhere but in the store.
 const std::filesystem::path Folder = "/perolanth-fuzz";

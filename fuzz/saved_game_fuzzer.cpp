@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "GameTestAccess.h"
+#include "MemoryFileStore.h"
 #include "NullView.h"
 #include "TestClock.h"
 #include "base/UserError.h"
@@ -31,7 +33,8 @@ namespace {
 }
 
 // The files live in memory where the system offers it, so that the runs do not wait
-// for the disk; the record book and the answer file of a solved replay land there too.
+// for the disk; the answer file of a solved replay lands there too. The record book,
+// read at every open, is kept in the process's memory instead.
 const std::filesystem::path& Folder() {
   static const std::filesystem::path folder = [] {
     const std::filesystem::path shm = "/dev/shm";
@@ -44,8 +47,10 @@ const std::filesystem::path& Folder() {
 }
 
 struct TFuzzGame {
+  TFuzzGame() { TGameTestAccess::Problem(Game).Records.Files = &Books; }
   TNullView View;
   TTestClock Clock;
+  TMemoryFileStore Books;
   TGame Game{View, Clock};
 };
 

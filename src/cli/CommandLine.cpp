@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/Version.h"
+#include "files/FailureText.h"
 
 std::optional<int64_t> ParseWholeNumber(std::string_view text, int64_t low, int64_t high) {
   int64_t value = 0;
@@ -19,6 +20,22 @@ void ReportBadArgument(std::string_view program, const std::string& message) {
 
 void PrintVersion(std::string_view program) {
   std::printf("%.*s %s\n", static_cast<int>(program.size()), program.data(), PerolanthVersion);
+}
+
+void ReportFailure(std::string_view program, const std::string& message) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), message.c_str());
+}
+
+int RunReportingFailures(std::string_view program, const std::function<int()>& work) {
+  try {
+    return work();
+  } catch (const std::exception& failure) {
+    ReportFailure(program, DescribeFailure(failure));
+  } catch (...) {
+    ReportFailure(program, "予期しないエラーが起きました");
+  }
+  return ExitRefused;
 }
 
 TArgumentReader::TArgumentReader(std::string_view program, int argc, char** argv, bool& help)

@@ -3,6 +3,7 @@
 // they both take, and refusing a bad argument with a clear message and exit code 2.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,13 @@ void ReportBadArgument(std::string_view program, const std::string& message);
 
 // Prints "program VERSION" on stdout, the version being the project's.
 void PrintVersion(std::string_view program);
+
+// Runs a program's work; whatever escapes it is reported as "program: message" on
+// stderr and gives exit code 2, so that nothing ends in an abort.
+int RunReportingFailures(std::string_view program, const std::function<int()>& work);
+
+// Reports a failure as "program: message" on stderr, after what stdout holds so far.
+void ReportFailure(std::string_view program, const std::string& message);
 
 // The options both programs take: --force to replace existing files, --time-limit
 // for the seconds one problem may take, and --version, which asks for nothing else.

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "cli/ProblemFile.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Generator.h"
+#include "files/FileNames.h"
 
 namespace {
 
@@ -54,25 +54,12 @@ void ShowBar(int64_t done, int64_t total, int attempt) {
   std::fflush(stderr);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  bool help = false;
-  const std::optional<TGenerateOptions> parsed = ParseGenerateOptions(argc, argv, help);
-  if (help) {
-    std::fputs(Usage, stdout);
-    return ExitMade;
-  }
-  if (!parsed) return ExitRefused;
-  if (parsed->Common.Version) {
-    PrintVersion(GenerateProgram);
-    return ExitMade;
-  }
-  const TGenerateOptions& options = *parsed;
+// Makes the problems asked for; stops at the first file that cannot be written.
+int Generate(const TGenerateOptions& options) {
   if (!options.Common.Force) {
     for (int64_t k = 0; k < options.Count; ++k) {
       const std::filesystem::path file = FileFor(options, options.Seed + k);
-      if (std::filesystem::exists(file)) {
+      if (SomethingAtName(file)) {
         ReportBadArgument(GenerateProgram, ExistingFileRefusal(file));
         return ExitRefused;
       }
@@ -103,16 +90,30 @@ int main(int argc, char** argv) {
       exitCode = std::max(exitCode, ExitNotMade);
       continue;
     }
-    try {
-      WriteNewFile(file, FormatPuzzleText(made.Puzzle), options.Common.Force);
-    } catch (const std::exception& error) {
-      std::fprintf(stderr, "%s: %s\n", GenerateProgram, error.what());
-      return ExitRefused;
-    }
-    std::printf("%s：レベル %d，○ %d，△ %d，試行 %d 回，%.2f 秒\n", file.string().c_str(), options.Level,
+    WriteNewFile(file, FormatPuzzleText(made.Puzzle), options.Common.Force);
+    std::printf("%s：レベル %d，○ %d，△ %d，試行 %d 回，%.2f 秒\n", ShownFileName(file).c_str(), options.Level,
                 static_cast<int>(made.Puzzle.CircleCells.size()), static_cast<int>(made.Puzzle.TriangleCells.size()),
                 made.Attempts, seconds);
     std::fflush(stdout);
   }
   return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return RunReportingFailures(GenerateProgram, [&] {
+    bool help = false;
+    const std::optional<TGenerateOptions> options = ParseGenerateOptions(argc, argv, help);
+    if (help) {
+      std::fputs(Usage, stdout);
+      return ExitMade;
+    }
+    if (!options) return ExitRefused;
+    if (options->Common.Version) {
+      PrintVersion(GenerateProgram);
+      return ExitMade;
+    }
+    return Generate(*options);
+  });
 }

@@ -1,9 +1,14 @@
 #include "cli/GenerateOptions.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <string>
 
 #include "board/Lattice.h"
+#include "files/FileNames.h"
+#include "files/SystemReason.h"
 
 namespace {
 
@@ -16,6 +21,17 @@ bool ParseSize(const std::string& text, TGenerateOptions& options) {
   options.Rows = static_cast<int>(*rows);
   options.Cols = static_cast<int>(*cols);
   return true;
+}
+
+// Why the folder cannot take the problems, or nothing when it is a folder.
+std::optional<std::string> RefuseOutputFolder(const std::filesystem::path& folder) {
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) return std::nullopt;
+  } else if (errno != ENOENT) {
+    return "書き出すフォルダ「" + ShownFileName(folder) + "」を調べられません：" + SystemReason(errno);
+  }
+  return "書き出すフォルダがありません：「" + ShownFileName(folder) + "」";
 }
 
 }  // namespace
@@ -58,8 +74,6 @@ std::optional<TGenerateOptions> ParseGenerateOptions(int argc, char** argv, bool
   if (options.Rows == 0 || options.Level == 0 || options.Seed < 0) {
     return reader.Refuse("--size，--level，--seed はどれも必要です");
   }
-  if (!std::filesystem::is_directory(options.Folder)) {
-    return reader.Refuse("書き出すフォルダがありません：「" + options.Folder.string() + "」");
-  }
+  if (const std::optional<std::string> refusal = RefuseOutputFolder(options.Folder)) return reader.Refuse(*refusal);
   return options;
 }

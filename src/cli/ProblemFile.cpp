@@ -1,7 +1,7 @@
 #include "cli/ProblemFile.h"
 
-#include <stdexcept>
-
+#include "base/UserError.h"
+#include "files/FileNames.h"
 #include "files/ProblemText.h"
 #include "files/SafeFile.h"
 #include "files/TextLines.h"
@@ -11,16 +11,16 @@ std::unique_ptr<TBoard> ReadProblemFile(const std::filesystem::path& file) {
   auto board = std::make_unique<TBoard>();
   TProblemText<TBoard> problem{*board};
   if (const std::optional<TParseError> error = ParseProblemText(lines, false, problem)) {
-    throw std::runtime_error(error->Describe(file.string()));
+    throw TUserError(error->Describe(ShownFileName(file)));
   }
   return board;
 }
 
 std::string ExistingFileRefusal(const std::filesystem::path& file) {
-  return "ファイル「" + file.string() + "」はすでにあります：上書きするには --force を付けてください";
+  return "ファイル「" + ShownFileName(file) + "」はすでにあります：上書きするには --force を付けてください";
 }
 
 void WriteNewFile(const std::filesystem::path& file, const std::string& text, bool force) {
-  if (!force && std::filesystem::exists(file)) throw std::runtime_error(ExistingFileRefusal(file));
+  if (!force && SomethingAtName(file)) throw TUserError(ExistingFileRefusal(file));
   WriteFileSafely(file, text);
 }

@@ -8,13 +8,14 @@
 
 #include "board/Board.h"
 
-// The problem in the file, parsed into a new board; throws std::runtime_error with
-// the application's message ("FILE の N 行目：reason") when the file is refused.
+// The problem in the file, parsed into a new board; throws TUserError with the
+// application's message ("FILE の N 行目：reason") when the file is refused.
 std::unique_ptr<TBoard> ReadProblemFile(const std::filesystem::path& file);
 
 // Why an existing file is left alone when --force was not given.
 std::string ExistingFileRefusal(const std::filesystem::path& file);
 
-// Writes the text to the file safely; throws std::runtime_error with a Japanese
-// message when the file exists and force is not set, or when writing fails.
+// Writes the text to the file safely; throws TUserError with a Japanese message when
+// anything lies at the name (a link to nowhere too) and force is not set, or when
+// writing fails.
 void WriteNewFile(const std::filesystem::path& file, const std::string& text, bool force);

@@ -4,16 +4,18 @@
 
 #include <chrono>
 #include <cstdio>
-#include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/UserError.h"
 #include "cli/CommandLine.h"
 #include "cli/ProblemFile.h"
 #include "cli/SolutionGame.h"
 #include "cli/SolveOptions.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Engine.h"
+#include "files/FileNames.h"
 
 namespace {
 
@@ -46,10 +48,10 @@ std::string Differences(const TPuzzle& puzzle, const std::vector<int32_t>& rooms
 }
 
 // Solves one file and prints what was asked; returns its exit code.
-int SolveFile(const std::string& file, const TSolveOptions& options) {
+int SolveFile(const std::filesystem::path& file, const TSolveOptions& options) {
   std::unique_ptr<TBoard> board = ReadProblemFile(file);
   const TPuzzle puzzle = ReadPuzzle(*board);
-  if (puzzle.Defect == TBoardDefect::RoomTooLarge) throw std::runtime_error(file + "：" + DescribeDefect(puzzle));
+  if (puzzle.Defect == TBoardDefect::RoomTooLarge) throw TUserError(ShownFileName(file) + "：" + DescribeDefect(puzzle));
 
   TEngineControl control;
   control.Budget.MaxTime = std::chrono::seconds(options.Common.TimeLimitSeconds);
@@ -69,7 +71,7 @@ int SolveFile(const std::string& file, const TSolveOptions& options) {
     case TSolutionCount::Undetermined: answer = "時間内に決まりませんでした"; break;
     case TSolutionCount::Refused: answer = "問題になっていません：" + DescribeDefect(puzzle); break;
   }
-  std::printf("%s：%s  %s\n", file.c_str(), answer.c_str(), time);
+  std::printf("%s：%s  %s\n", ShownFileName(file).c_str(), answer.c_str(), time);
 
   if (options.Grid && !result.Solution.empty()) std::fputs(FormatPaintingGrid(puzzle, result.Solution).c_str(), stdout);
   if (options.Explain && result.Count != TSolutionCount::Refused) {
@@ -85,7 +87,8 @@ int SolveFile(const std::string& file, const TSolveOptions& options) {
     if (result.Count == TSolutionCount::One) {
       WriteNewFile(options.GameFile, FormatSolutionGame(*board, result.Solution), options.Common.Force);
     } else {
-      std::fprintf(stderr, "%s: %s：解が一つに決まらないので，保存ゲームは書き出しません\n", SolveProgram, file.c_str());
+      std::fprintf(stderr, "%s: %s：解が一つに決まらないので，保存ゲームは書き出しません\n", SolveProgram,
+                   ShownFileName(file).c_str());
     }
   }
   return result.Count == TSolutionCount::One ? ExitUnique : ExitNotUnique;
@@ -94,27 +97,23 @@ int SolveFile(const std::string& file, const TSolveOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool help = false;
-  const std::optional<TSolveOptions> options = ParseSolveOptions(argc, argv, help);
-  if (help) {
-    std::fputs(Usage, stdout);
-    return ExitUnique;
-  }
-  if (!options) return ExitRefused;
-  if (options->Common.Version) {
-    PrintVersion(SolveProgram);
-    return ExitUnique;
-  }
-  int exitCode = ExitUnique;
-  for (const std::string& file : options->Files) {
-    int code = ExitRefused;
-    try {
-      code = SolveFile(file, *options);
-    } catch (const std::exception& error) {
-      std::fflush(stdout);
-      std::fprintf(stderr, "%s: %s\n", SolveProgram, error.what());
+  return RunReportingFailures(SolveProgram, [&] {
+    bool help = false;
+    const std::optional<TSolveOptions> options = ParseSolveOptions(argc, argv, help);
+    if (help) {
+      std::fputs(Usage, stdout);
+      return ExitUnique;
     }
-    exitCode = std::max(exitCode, code);
-  }
-  return exitCode;
+    if (!options) return ExitRefused;
+    if (options->Common.Version) {
+      PrintVersion(SolveProgram);
+      return ExitUnique;
+    }
+    int exitCode = ExitUnique;
+    // One file that cannot be read or solved does not stop the others.
+    for (const std::string& file : options->Files) {
+      exitCode = std::max(exitCode, RunReportingFailures(SolveProgram, [&] { return SolveFile(file, *options); }));
+    }
+    return exitCode;
+  });
 }

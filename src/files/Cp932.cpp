@@ -121,6 +121,18 @@ std::string Utf8ToCp932(std::string_view utf8) {
   return out;
 }
 
+bool IsUtf8(std::string_view text) {
+  std::size_t k = 0;
+  while (k < text.size()) {
+    char32_t codePoint = 0;
+    const std::size_t length =
+        static_cast<unsigned char>(text[k]) < 0x80 ? 1 : Utf8SequenceLength(text.substr(k), codePoint);
+    if (length == 0) return false;
+    k += length;
+  }
+  return true;
+}
+
 std::string Cp932ToUtf8(std::string_view cp932) {
   thread_local TIconv decoder("UTF-8", "CP932");
   std::string out;

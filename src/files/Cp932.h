@@ -19,3 +19,6 @@ std::string Utf8ToCp932(std::string_view utf8);
 // UTF-8 text of CP932 bytes; each byte that starts no valid CP932 character becomes
 // U+FFFD.
 std::string Cp932ToUtf8(std::string_view cp932);
+
+// Whether the bytes are well-formed UTF-8 throughout.
+bool IsUtf8(std::string_view text);

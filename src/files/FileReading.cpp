@@ -5,13 +5,14 @@
 #include <string>
 
 #include "files/FileDescriptor.h"
+#include "files/FileNames.h"
 #include "files/SafeFile.h"
 #include "files/SystemReason.h"
 #include "base/UserError.h"
 
 namespace {
 
-std::string Named(const std::filesystem::path& file) { return "ファイル「" + file.string() + "」"; }
+std::string Named(const std::filesystem::path& file) { return "ファイル「" + ShownFileName(file) + "」"; }
 
 [[noreturn]] void FailOpen(const std::filesystem::path& file, int error) {
   struct stat link {};

@@ -23,6 +23,19 @@ std::string Quoted(char ch) {
   return "（文字コード " + Num(static_cast<unsigned char>(ch)) + "）";
 }
 
+// Any character ends a number, but a control character (a NUL above all) in a line
+// of numbers means the file is damaged, not that its author chose a separator.
+std::optional<TParseError> RefuseControlCharacter(std::string_view line, std::size_t lineIndex) {
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    const auto code = static_cast<unsigned char>(line[k]);
+    if ((code < ' ' && line[k] != '\t') || code == 127) {
+      return ErrorAt(lineIndex, Num(static_cast<long long>(k) + 1) + " 文字目の文字" + Quoted(line[k]) +
+                                    "は使えません：数の行に制御文字は書けません");
+    }
+  }
+  return std::nullopt;
+}
+
 // A size whose digits do not fit 32 bits is still a size out of range, not an unreadable one.
 std::optional<TParseError> CheckSizeNumber(const TNumberRead& size) {
   if (size.OutOfRange > 0) return ErrorAt(0, "盤の大きさが " + Num(MaxBoardSize) + " を超えています");
@@ -34,6 +47,7 @@ std::optional<TParseError> CheckSizeNumber(const TNumberRead& size) {
 std::optional<TParseError> ParseSize(const TTextLines& lines, TBoard& board) {
   if (lines.Count() == 0) return ErrorAt(0, "何も書かれていません");
   std::string_view rest = lines.Line(0);
+  if (auto error = RefuseControlCharacter(rest, 0)) return error;
   const TNumberRead rows = ReadNumber(rest);
   if (auto error = CheckSizeNumber(rows)) return error;
   const TNumberRead cols = ReadNumber(rest);
@@ -91,6 +105,7 @@ std::optional<TParseError> ParseDrawing(const TTextLines& lines, TBoard& board) 
 
 std::optional<TParseError> ParseMove(std::string_view rest, std::size_t lineIndex,
                                      const TBoard& board, TMoveRec& move) {
+  if (auto error = RefuseControlCharacter(rest, lineIndex)) return error;
   const TNumberRead row = ReadNumber(rest);
   const TNumberRead col = ReadNumber(rest);
   const TNumberRead button = ReadNumber(rest);
@@ -122,6 +137,7 @@ std::optional<TParseError> ParseGame(const TTextLines& lines, const TBoard& boar
   TSavedGame& game = parsed.emplace();
 
   std::string_view rest = lines.Line(gameLine);
+  if (auto error = RefuseControlCharacter(rest, gameLine)) return error;
   const TNumberRead count = ReadNumber(rest);
   if (count.OutOfRange) {
     return ErrorAt(gameLine, "手数が 0 から " + Num(MaxMoveCount) + " の範囲にありません");

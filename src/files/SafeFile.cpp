@@ -1,14 +1,18 @@
 #include "files/SafeFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <ctime>
+#include <memory>
 #include <random>
 #include <string>
 
 #include "base/UserError.h"
 #include "files/FileDescriptor.h"
+#include "files/FileNames.h"
 #include "files/SystemReason.h"
 
 namespace {
@@ -16,9 +20,15 @@ namespace {
 // As many links as the system itself follows before it gives up with ELOOP.
 constexpr int MaxLinkHops = 40;
 constexpr int MaxNameTries = 100;
+// Temporaries are the prefix and this many of the letters.
+constexpr std::string_view TemporaryPrefix = ".perolanth-";
+constexpr std::string_view TemporaryLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t TemporaryLength = 8;
+// No save takes this long between creating its temporary and renaming it.
+constexpr std::time_t StaleSeconds = 60;
 
 [[noreturn]] void FailWrite(const std::filesystem::path& file, const std::string& reason) {
-  throw TUserError("ファイル「" + file.string() + "」に書き込めません：" + reason);
+  throw TUserError("ファイル「" + ShownFileName(file) + "」に書き込めません：" + reason);
 }
 
 [[noreturn]] void FailWrite(const std::filesystem::path& file, int error) {
@@ -60,19 +70,42 @@ std::filesystem::path FollowLinks(const std::filesystem::path& file) {
 // A temporary file of a short name, so that a target name at the length limit still
 // gets one, created with the given permissions (open applies the umask).
 int CreateTemporary(const std::filesystem::path& folder, mode_t permissions, std::string& name) {
-  static const char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::random_device seed;
   std::minstd_rand random(seed());
-  std::uniform_int_distribution<std::size_t> pick(0, sizeof Letters - 2);
+  std::uniform_int_distribution<std::size_t> pick(0, TemporaryLetters.size() - 1);
   for (int attempt = 0; attempt < MaxNameTries; ++attempt) {
-    std::string leaf = ".perolanth-";
-    for (int k = 0; k < 8; ++k) leaf += Letters[pick(random)];
+    std::string leaf(TemporaryPrefix);
+    for (std::size_t k = 0; k < TemporaryLength; ++k) leaf += TemporaryLetters[pick(random)];
     name = (folder / leaf).string();
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
   return -1;
+}
+
+bool IsTemporaryName(std::string_view name) {
+  if (name.size() != TemporaryPrefix.size() + TemporaryLength || !name.starts_with(TemporaryPrefix)) return false;
+  return name.substr(TemporaryPrefix.size()).find_first_not_of(TemporaryLetters) == std::string_view::npos;
+}
+
+// A process killed while saving leaves its temporary behind. The next save in the
+// folder removes ours of that kind, once no save could still be using them; links,
+// folders and other users' files are never touched. Whatever fails here is left for
+// another time: the save itself does not depend on it.
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+  const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), &::closedir);
+  if (!listing) return;
+  const int fd = ::dirfd(listing.get());
+  const std::time_t now = std::time(nullptr);
+  while (const dirent* entry = ::readdir(listing.get())) {
+    if (!IsTemporaryName(entry->d_name)) continue;
+    struct stat info {};
+    if (::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && now - info.st_mtime > StaleSeconds) {
+      ::unlinkat(fd, entry->d_name, 0);
+    }
+  }
 }
 
 // Makes the rename itself durable. File systems that cannot sync a folder say so
@@ -99,6 +132,7 @@ void WriteFileSafely(const std::filesystem::path& file, std::string_view bytes) 
     replacing = true;
   }
 
+  RemoveStaleTemporaries(folder);
   std::string temporary;
   TFileDescriptor fd(CreateTemporary(folder, permissions, temporary));
   if (fd.Get() < 0) FailWrite(file, errno);

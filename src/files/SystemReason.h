@@ -1,7 +1,7 @@
 #pragma once
 // Why the operating system refused a file operation, said in the application's
-// language: the reasons a user meets in practice are given in Japanese, the rare
-// rest in the system's own words.
+// language, whatever the machine's locale: the reasons opening, reading, writing,
+// renaming and syncing can give have their own words, any other names its number.
 
 #include <string>
 

@@ -1,4 +1,5 @@
 #include "base/UserError.h"
+#include "files/FileNames.h"
 #include "files/ProblemText.h"
 #include "files/SafeFile.h"
 #include "game/Captions.h"
@@ -24,7 +25,6 @@ bool TGame::MayOpen() { return !TheModified || View.ConfirmWarning(OpenQuestion)
 // a copy. A folder that cannot hold the book refuses nothing: the problem is fine,
 // and is played without best times after a word on why.
 void TGame::OpenProblem(const std::filesystem::path& file, bool withGame) {
-  const std::string name = file.string();
   TTextLines lines = TTextLines::FromText(ReadWholeFile(file));
   const std::filesystem::path folder = FolderOf(file);
   TRecordBook records = TheProblem.Records;
@@ -34,14 +34,14 @@ void TGame::OpenProblem(const std::filesystem::path& file, bool withGame) {
   } catch (const TUserError& failure) {
     recordsRefusal = failure.what();
   }
-  const std::optional<TSavedGame> game = ParseProblem(lines, withGame, name);
+  const std::optional<TSavedGame> game = ParseProblem(lines, withGame, ShownFileName(file));
 
   TheProblem.Folder = folder;
   TheProblem.Records = std::move(records);
   TheProblem.RecordsKept = recordsRefusal.empty();
   TheProblem.Lines = std::move(lines);
   ShowParsedProblem(game, withGame);
-  SetProblemName(name);
+  SetProblemName(file.string());
   if (!withGame) ChooseEditing();
   if (!recordsRefusal.empty()) View.ShowMessage(NoRecordsNotice + recordsRefusal);
 }

@@ -1,8 +1,12 @@
+#include "files/FileNames.h"
 #include "game/Captions.h"
 #include "game/Game.h"
 
+// The name is text, as the user reads the file's name: a name in CP932 bytes keeps
+// its record, its caption and its answer file readable, and a CP932 character whose
+// second byte is a backslash does not cut it as a folder separator would.
 void TGame::SetProblemName(const std::string& fileName) {
-  TheProblem.Name = DeriveProblemName(fileName);
+  TheProblem.Name = DeriveProblemName(ShownFileName(fileName));
   TheTimes.BestSeconds =
       TheProblem.RecordsKept ? TheProblem.Records.FindRecord(TheProblem.Name) : NoRecordSeconds;
   View.SetCaption(WindowTitle(TheProblem.Name, TheTimes.BestSeconds));

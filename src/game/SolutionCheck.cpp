@@ -52,8 +52,10 @@ void TGame::CheckSolved() {
   View.SetCommandButtons(MaskSolved);
   TheBoard.Mode = ModeIdle;
   if (!TheHintTaken && TheProblem.RecordsKept && TheTimes.ElapsedSeconds < TheTimes.BestSeconds) {
-    RecordBestTime();
+    // The answer goes first: a process killed in between leaves at worst an answer
+    // file without its time in the book, never a best time nobody can replay.
     WriteProblem(TheProblem.Resolve(TheProblem.Name + "_Kotae.txt"), true);
+    RecordBestTime();
   }
 }
 

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <exception>
 
+#include "files/FailureText.h"
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // The whole interface is Japanese, Qt's own boxes and dialogs included.
   if (QtJapanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -24,7 +26,7 @@ bool DeliverReportingFailures(const std::function<bool()>& deliver,
   try {
     return deliver();
   } catch (const std::exception& failure) {
-    report(QString::fromUtf8(failure.what()));
+    report(QString::fromStdString(DescribeFailure(failure)));
     return false;
   }
 }

@@ -4,11 +4,10 @@
 #include <QFile>
 #include <filesystem>
 
+#include "window/FileNameBytes.h"
 #include "window/FormMain.h"
 
 namespace {
-
-std::filesystem::path PathOf(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 
 QString TextOf(const std::filesystem::path& folder) { return QFile::decodeName(folder.string().c_str()); }
 
@@ -30,7 +29,7 @@ void TFormMain::OpenFile(bool withGame) {
   if (!TheGame->MayOpen()) return;
   OpenDialog.InitialFolder = TextOf(TheGame->Problem().Folder);
   if (!Dialogs->ExecuteFileDialog(OpenDialog)) return;
-  RunReportingFailures([&] { TheGame->OpenProblem(PathOf(OpenDialog.FileName), withGame); });
+  RunReportingFailures([&] { TheGame->OpenProblem(FileOfDialogName(OpenDialog.FileName), withGame); });
 }
 
 void TFormMain::SaveFile(bool withGame) {
@@ -40,5 +39,5 @@ void TFormMain::SaveFile(bool withGame) {
   SaveDialog.FilterIndex = SaveFilterOf(TheGame->Problem(), TheGame->Board());
   SaveDialog.InitialFolder = TextOf(TheGame->Problem().Folder);
   if (!Dialogs->ExecuteFileDialog(SaveDialog)) return;
-  RunReportingFailures([&] { TheGame->SaveProblem(PathOf(SaveDialog.FileName), withGame); });
+  RunReportingFailures([&] { TheGame->SaveProblem(FileOfDialogName(SaveDialog.FileName), withGame); });
 }

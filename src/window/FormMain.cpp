@@ -15,6 +15,7 @@
 #include <exception>
 
 #include "display/BoardView.h"
+#include "files/FailureText.h"
 #include "window/EngineTools.h"
 #include "window/Panel.h"
 #include "window/SymbolList.h"
@@ -92,7 +93,7 @@ void TFormMain::RunReportingFailures(const std::function<void()>& command) {
   try {
     command();
   } catch (const std::exception& failure) {
-    ShowMessage(failure.what());
+    ShowMessage(DescribeFailure(failure));
   }
 }
 

@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -48,8 +49,9 @@ class TFormMain : public QWidget, public TGameView {
 
   TGame& Game() { return *TheGame; }
   // Opens a file given from outside the dialogs, on the command line or dropped on
-  // the window: a saved game for solving, a problem for editing.
-  void OpenGivenFile(const QString& fileName);
+  // the window: a saved game for solving, a problem for editing. The name is bytes,
+  // as the system gave it, whatever their encoding.
+  void OpenGivenFile(const std::filesystem::path& file);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

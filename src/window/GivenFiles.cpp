@@ -4,43 +4,43 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
-#include <QFileInfo>
+#include <QByteArray>
 #include <QMimeData>
 #include <QUrl>
 
+#include "window/FileNameBytes.h"
 #include "window/FormMain.h"
 
 namespace {
 
 // The one problem file a drag carries, or an empty name.
-QString ProblemFileOf(const QMimeData* data) {
+std::filesystem::path ProblemFileOf(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
   const QUrl url = data->urls().front();
   if (!url.isLocalFile()) return {};
-  const QString file = url.toLocalFile();
-  return file.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) ? file : QString();
+  std::filesystem::path file = FileOfUrl(url);
+  return QByteArray::fromStdString(file.extension().native()).toLower() == ".txt" ? file : std::filesystem::path();
 }
 
 }  // namespace
 
-void TFormMain::OpenGivenFile(const QString& fileName) {
+void TFormMain::OpenGivenFile(const std::filesystem::path& file) {
   if (!TheGame->MayOpen()) return;
-  // Relative names (the record book, the answer file) go to the file's own folder.
-  const QString file = QFileInfo(fileName).absoluteFilePath();
   RunReportingFailures([&] {
-    const bool forSolving = TheGame->OpenGivenProblem(QFile::encodeName(file).toStdString());
+    // Relative names (the record book, the answer file) go to the file's own folder.
+    const bool forSolving = TheGame->OpenGivenProblem(std::filesystem::absolute(file));
     ShowModePanel(forSolving ? 1 : 0);
   });
 }
 
 void TFormMain::dragEnterEvent(QDragEnterEvent* event) {
-  if (TheGame->OpeningAllowed() && !ProblemFileOf(event->mimeData()).isEmpty()) event->acceptProposedAction();
+  if (TheGame->OpeningAllowed() && !ProblemFileOf(event->mimeData()).empty())
+    event->acceptProposedAction();
 }
 
 void TFormMain::dropEvent(QDropEvent* event) {
-  const QString file = ProblemFileOf(event->mimeData());
-  if (!TheGame->OpeningAllowed() || file.isEmpty()) return;
+  const std::filesystem::path file = ProblemFileOf(event->mimeData());
+  if (!TheGame->OpeningAllowed() || file.empty()) return;
   event->acceptProposedAction();
   OpenGivenFile(file);
 }

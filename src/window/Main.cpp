@@ -2,9 +2,9 @@
 // command line ("perolanth FILE", as a file manager's "Open with" runs it) is opened
 // once the window shows the built-in sample, so that a refused file leaves the sample.
 
-#include <QStringList>
 #include <QTimer>
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
 
 #include "base/Version.h"
@@ -37,8 +37,10 @@ int main(int argc, char** argv) {
   TApplication::setApplicationName(QStringLiteral("Perolanth"));
   TFormMain formMain;
   formMain.show();
-  const QStringList arguments = TApplication::arguments();
-  if (arguments.size() > 1)
-    QTimer::singleShot(0, &formMain, [&formMain, file = arguments[1]] { formMain.OpenGivenFile(file); });
+  // The name's own bytes: Qt's decoding of the arguments loses those that are not
+  // UTF-8. Qt has taken its own options out of argv by now.
+  if (argc > 1) {
+    QTimer::singleShot(0, &formMain, [&formMain, file = std::filesystem::path(argv[1])] { formMain.OpenGivenFile(file); });
+  }
   return TApplication::exec();
 }

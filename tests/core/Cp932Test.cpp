@@ -3,6 +3,7 @@
 #include <string>
 
 #include "files/Cp932.h"
+#include "files/FileNames.h"
 
 namespace {
 
@@ -44,3 +45,13 @@ TEST(Cp932Test, DecodesBackAndMarksBytesThatAreNotCp932) {
 }
 
 }  // namespace
+
+TEST(ShownFileNameTest, ANameReadsAsUtf8OrElseAsCp932) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"/home/ai/問題.txt", "/home/ai/問題.txt"},
+      {"/home/ai/Perolanth\x96\xe2\x91\xe8.txt", "/home/ai/Perolanth問題.txt"},
+      {"\xff\x41.txt", "\xEF\xBF\xBD" "A.txt"},  // not even CP932: the byte is replaced
+      {"", ""},
+  };
+  for (const auto& [bytes, shown] : cases) EXPECT_EQ(ShownFileName(bytes), shown) << bytes;
+}

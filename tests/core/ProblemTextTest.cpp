@@ -274,6 +274,17 @@ TEST(ProblemText, BlankLinesAfterTheLastMoveAreAccepted) {
   EXPECT_EQ(game->Moves.size(), 1u);
 }
 
+// Only control characters are refused in the lines of numbers: a tab or a letter
+// still ends a number, as it always did.
+TEST(ProblemText, TabsAndLettersStillSeparateNumbers) {
+  TParsedGame game;
+  const auto board = ParseOk(TwoByTwoWith({"   1\t5", "   2x2   1\t"}), true, game);
+  EXPECT_EQ(board->RowCount, 2);
+  EXPECT_EQ(game.Seconds, 5);
+  ASSERT_EQ(game.Moves.size(), 1u);
+  EXPECT_EQ(game.Moves[0].Button, 1);
+}
+
 TEST(ProblemText, MalformedTextsAreRefusedWithTheirLine) {
   struct Case {
     std::vector<std::string> lines;
@@ -319,6 +330,11 @@ TEST(ProblemText, MalformedTextsAreRefusedWithTheirLine) {
       {TwoByTwoWith({"   1  5", "one"}), true, 8, "手の行が読めません"},
       {TwoByTwoWith({"   1  5", ""}), true, 8, "盤の中にありません"},
       {TwoByTwoWith({"   1  5", "   1   1   0", "", "   2   2   0"}), true, 10, "合いません"},
+      {{std::string("   3\0  3", 8)}, false, 1, "5 文字目の文字（文字コード 0）は使えません"},
+      {{"\x1b[2J   2   2"}, false, 1, "1 文字目の文字（文字コード 27）"},
+      {TwoByTwoWith({"   0\x7f  5"}), true, 7, "5 文字目の文字（文字コード 127）"},
+      {TwoByTwoWith({"   1  5", std::string("   1\0  1   0", 12)}), true, 8, "文字コード 0"},
+      {TwoByTwoWith({"   1  5", "   1   1   0\x01"}), true, 8, "13 文字目の文字（文字コード 1）"},
   };
   for (const Case& c : cases) {
     // A failed assertion ends this case only.

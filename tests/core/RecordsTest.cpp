@@ -74,6 +74,16 @@ TEST_F(RecordsTest, CaptionShowsTheNameAndTheBestTime) {
   EXPECT_EQ(View.Caption, CaptionStart + "問題     60000分 0秒");
 }
 
+// "Perolanth表" in CP932, where the second byte of 表 is a backslash.
+TEST_F(RecordsTest, ANameInCp932BytesIsTakenAsItReadsAndFindsItsRecord) {
+  WriteBook(std::string("Perolanth\x95\x5c") + std::string(9, ' ') + "       754          2026/01/02\r\n");
+  TGameTestAccess::Problem(*Game).Records.LoadRecords(Dir);
+  TGameTestAccess::SetProblemName(*Game, (Dir / "Perolanth\x95\x5c_.txt").string());
+  EXPECT_EQ(Game->Problem().Name, "Perolanth表");
+  EXPECT_EQ(Game->Times().BestSeconds, 754);
+  EXPECT_EQ(View.Caption, CaptionStart + "Perolanth表        12分34秒");
+}
+
 TEST_F(RecordsTest, ANewBestTimeIsRecordedWithTodaysDate) {
   TGameTestAccess::Problem(*Game).Records.LoadRecords(Dir);
   EXPECT_EQ(ReadBook(), "");

@@ -1,5 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <ctime>
 
 #include <filesystem>
 
@@ -44,6 +49,42 @@ TEST_F(SafeFileTest, FailedWriteLeavesNoTemporaryFileAndNamesTheTarget) {
   }
   EXPECT_TRUE(fs::is_directory(target / "inside"));
   EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator{}), 1);
+}
+
+// What a killed save left behind goes at the next save in the folder, once it is a
+// minute old; anything else of a like name stays.
+TEST_F(SafeFileTest, StaleTemporariesOfOurOwnPatternAreRemovedByTheNextSave) {
+  const auto twoMinutesAgo = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+  struct TEntry {
+    const char* Name;
+    bool Old;
+    bool Stays;
+  };
+  const TEntry entries[] = {
+      {".perolanth-abcd1234", true, false},
+      {".perolanth-0z9y8x7w", true, false},
+      {".perolanth-fresh123", false, true},  // a save may be writing it now
+      {".perolanth-abc123", true, true},     // too short for ours
+      {".perolanth-abcd12345", true, true},  // too long
+      {".perolanth-ABCD1234", true, true},   // letters we never use
+      {"perolanth-abcd1234", true, true},    // no dot
+      {".perolanth-abcd1234.txt", true, true},
+  };
+  for (const TEntry& entry : entries) WriteFileSafely(Dir / entry.Name, "left");
+  for (const TEntry& entry : entries) {
+    if (entry.Old) fs::last_write_time(Dir / entry.Name, twoMinutesAgo);
+  }
+  fs::create_directory(Dir / ".perolanth-folder00");
+  fs::last_write_time(Dir / ".perolanth-folder00", twoMinutesAgo);
+  fs::create_symlink("a.txt", Dir / ".perolanth-link0000");
+  const timespec old[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, (Dir / ".perolanth-link0000").c_str(), old, AT_SYMLINK_NOFOLLOW), 0);
+
+  WriteFileSafely(Dir / "a.txt", "new");
+  for (const TEntry& entry : entries) EXPECT_EQ(fs::exists(Dir / entry.Name), entry.Stays) << entry.Name;
+  EXPECT_TRUE(fs::is_directory(Dir / ".perolanth-folder00"));
+  EXPECT_TRUE(fs::is_symlink(Dir / ".perolanth-link0000"));
+  EXPECT_EQ(ReadWholeFile(Dir / "a.txt"), "new");
 }
 
 TEST_F(SafeFileTest, MissingFolderIsReported) {

@@ -4,6 +4,7 @@
 
 #include "GameBoards.h"
 #include "TempFolder.h"
+#include "base/UserError.h"
 #include "files/SafeFile.h"
 
 namespace {
@@ -112,8 +113,8 @@ TEST(CheckSolved, SuccessStopsTheClockCongratulatesAndEndsTheGame) {
 
 class NewBestTimeTest : public TTempFolder {
  protected:
-  // Solves the problem "PerolanthQ" in the given number of seconds.
-  void SolveIn(int seconds) {
+  // Plays the solving moves of the problem "PerolanthQ" in the given number of seconds.
+  void PlayIn(int seconds) {
     TGameTestAccess::Problem(*Game.Game).Folder = Dir;
     TGameTestAccess::Problem(*Game.Game).Records.LoadRecords(Dir);
     TGameTestAccess::SetProblemName(*Game.Game, (Dir / "PerolanthQ.txt").string());
@@ -121,6 +122,9 @@ class NewBestTimeTest : public TTempFolder {
     Game.Clock.Now += seconds;
     Game.Game->TimerTick();
     for (const TClickStep& m : SolvingMoves) Game.Click(m.Row, m.Col, m.Button);
+  }
+  void SolveIn(int seconds) {
+    PlayIn(seconds);
     ASSERT_EQ(Game.View.Messages, std::vector<std::string>{SuccessText});
   }
   std::filesystem::path AnswerFile() const { return Dir / "PerolanthQ_Kotae.txt"; }
@@ -142,6 +146,36 @@ TEST_F(NewBestTimeTest, NewBestIsRecordedAndLeavesAnAnswerFile) {
   EXPECT_EQ(replay.Game->Moves().Count, SolvingMoves.size());
   EXPECT_EQ(TakeSnapshot(replay.Game->Board()), TakeSnapshot(Game.Game->Board()));
   EXPECT_EQ(replay.View.Messages, std::vector<std::string>{SuccessText});
+}
+
+// Notes, at each write of the book, whether the answer file was there already.
+class TAnswerWatchingStore : public TFileStore {
+ public:
+  explicit TAnswerWatchingStore(std::filesystem::path answer) : Answer(std::move(answer)) {}
+  std::optional<std::string> Read(const std::filesystem::path& file) override { return DiskFiles().Read(file); }
+  void Write(const std::filesystem::path& file, std::string_view bytes) override {
+    AnswerThere.push_back(std::filesystem::exists(Answer));
+    DiskFiles().Write(file, bytes);
+  }
+  std::filesystem::path Answer;
+  std::vector<bool> AnswerThere;
+};
+
+TEST_F(NewBestTimeTest, TheAnswerFileIsWrittenBeforeTheBook) {
+  WriteBook("");
+  TAnswerWatchingStore store(AnswerFile());
+  TGameTestAccess::Problem(*Game.Game).Records.Files = &store;
+  SolveIn(42);
+  EXPECT_EQ(store.AnswerThere, std::vector<bool>{true});
+  EXPECT_EQ(ReadBook(), "PerolanthQ                  42          2026/12/17\r\n");
+}
+
+TEST_F(NewBestTimeTest, AnAnswerFileThatCannotBeWrittenLeavesTheBookAsItWas) {
+  const std::string book = "PerolanthQ                  99          2026/01/01\r\n";
+  WriteBook(book);
+  std::filesystem::create_directory(AnswerFile());
+  EXPECT_THROW(PlayIn(42), TUserError);
+  EXPECT_EQ(ReadBook(), book);
 }
 
 TEST_F(NewBestTimeTest, EqualTimeChangesNeitherBookNorAnswerFile) {

@@ -31,11 +31,31 @@ TEST(SystemReasonTest, CommonReasonsAreJapanese) {
       {ENOENT, "ファイルかフォルダがありません"},
       {EISDIR, "フォルダです"},
       {EIO, "入出力エラーが起きました"},
-      {EXDEV, std::strerror(EXDEV)},  // rare: the system's own words
+      {ELOOP, "シンボリックリンクが多すぎるか，輪になっています"},
+      {ENOTDIR, "途中にフォルダでないものがあります"},
+      {EMFILE, "このプログラムが開いているファイルが多すぎます"},
+      {ENFILE, "システム全体で開いているファイルが多すぎます"},
+      {ETXTBSY, "実行中のプログラムのファイルです"},
+      {EFBIG, "ファイルが大きすぎます"},
+      {EXDEV, "別のファイルシステムへは移せません"},
+      {EINVAL, "このファイルシステムではできない操作です"},
+      {EHWPOISON, "システムのエラーです（番号 133）"},  // no words of its own: its number
+      {-1, "システムのエラーです（番号 -1）"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Error);
     EXPECT_EQ(SystemReason(c.Error), c.Reason);
+  }
+}
+
+// The machine's locale never shows through: no reason falls back to the C library's
+// English words.
+TEST(SystemReasonTest, NoErrnoGetsTheSystemsEnglish) {
+  for (int error = 1; error < 256; ++error) {
+    const std::string reason = SystemReason(error);
+    EXPECT_EQ(reason.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), std::string::npos)
+        << error << ": " << reason;
+    EXPECT_NE(reason, std::strerror(error)) << error;
   }
 }
 

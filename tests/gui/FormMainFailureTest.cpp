@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <exception>
+#include <filesystem>
 #include <new>
 #include <stdexcept>
 #include <vector>
@@ -40,6 +42,22 @@ TEST(FormMainFailure, MessagesArriveWholeInJapanese) {
   DeliverReportingFailures([]() -> bool { throw TUserError("保存できません：ディスクが一杯です"); },
                            [&](const QString& message) { report = message; });
   EXPECT_EQ(report, QStringLiteral("保存できません：ディスクが一杯です"));
+}
+
+// The library's file system errors carry the machine's English; they are said again.
+TEST(FormMainFailure, FileSystemErrorsArriveInJapanese) {
+  const std::pair<std::exception_ptr, QString> cases[] = {
+      {std::make_exception_ptr(std::filesystem::filesystem_error(
+           "cannot get current path", "/gone/dir", std::make_error_code(std::errc::no_such_file_or_directory))),
+       QStringLiteral("「/gone/dir」を調べられません：ファイルかフォルダがありません")},
+      {std::make_exception_ptr(std::bad_alloc()), QStringLiteral("メモリが足りません")},
+  };
+  for (const auto& failureAndReport : cases) {
+    QString report;
+    DeliverReportingFailures([&]() -> bool { std::rethrow_exception(failureAndReport.first); },
+                             [&](const QString& message) { report = message; });
+    EXPECT_EQ(report, failureAndReport.second);
+  }
 }
 
 TEST(FormMainFailure, ADeliveryThatSucceedsIsPassedThrough) {

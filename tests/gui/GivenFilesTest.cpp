@@ -57,7 +57,7 @@ TEST_F(GivenFilesTest, ASavedGameOpensForSolvingAProblemForEditing) {
     if (c.Dropped)
       ASSERT_TRUE(Drop({QUrl::fromLocalFile(PathIn(c.File))}));
     else
-      Form->OpenGivenFile(PathIn(c.File));
+      Form->OpenGivenFile(QFile::encodeName(PathIn(c.File)).toStdString());
     EXPECT_TRUE(Dialogs->Messages.empty());
     EXPECT_TRUE(Dialogs->Warnings.empty());
     EXPECT_EQ(Board().RowCount, 4);
@@ -97,7 +97,7 @@ TEST_F(GivenFilesTest, ARefusedFileIsReportedAndTheSampleStays) {
     if (c.Dropped)
       ASSERT_TRUE(Drop({QUrl::fromLocalFile(PathIn(c.File))}));
     else
-      Form->OpenGivenFile(PathIn(c.File));
+      Form->OpenGivenFile(QFile::encodeName(PathIn(c.File)).toStdString());
     ASSERT_EQ(Dialogs->Messages.size(), 1u);
     EXPECT_TRUE(Dialogs->Messages[0].contains(c.File)) << Dialogs->Messages[0].toStdString();
     EXPECT_EQ(Board().RowCount, 17);

@@ -1,0 +1,55 @@
+#pragma once
+// Runs one of the command-line programs as the user would, and keeps what it said.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+struct TProgramRun {
+  bool Exited = false;  // false when a signal ended it (an abort, a crash)
+  int ExitCode = -1;
+  std::string Out;
+  std::string Errors;
+};
+
+inline std::string ReadAllOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The program's output goes to files in `scratch`, which must exist.
+inline TProgramRun RunProgram(const std::string& program, std::vector<std::string> arguments,
+                              const std::filesystem::path& scratch) {
+  const std::filesystem::path out = scratch / "stdout";
+  const std::filesystem::path errors = scratch / "stderr";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  arguments.insert(arguments.begin(), program);
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  TProgramRun run;
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return run;
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  run.Exited = WIFEXITED(status);
+  run.ExitCode = run.Exited ? WEXITSTATUS(status) : -1;
+  run.Out = ReadAllOf(out);
+  run.Errors = ReadAllOf(errors);
+  return run;
+}
