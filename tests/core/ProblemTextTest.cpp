@@ -277,12 +277,13 @@ TEST(ProblemText, BlankLinesAfterTheLastMoveAreAccepted) {
 // Only control characters are refused in the lines of numbers: a tab or a letter
 // still ends a number, as it always did.
 TEST(ProblemText, TabsAndLettersStillSeparateNumbers) {
-  TParsedGame game;
+  std::optional<TSavedGame> game;
   const auto board = ParseOk(TwoByTwoWith({"   1\t5", "   2x2   1\t"}), true, game);
   EXPECT_EQ(board->RowCount, 2);
-  EXPECT_EQ(game.Seconds, 5);
-  ASSERT_EQ(game.Moves.size(), 1u);
-  EXPECT_EQ(game.Moves[0].Button, 1);
+  ASSERT_TRUE(game);
+  EXPECT_EQ(game->Seconds, 5);
+  ASSERT_EQ(game->Moves.size(), 1u);
+  EXPECT_EQ(game->Moves[0].Button, 1);
 }
 
 TEST(ProblemText, MalformedTextsAreRefusedWithTheirLine) {
