@@ -2,35 +2,26 @@
 
 #include <algorithm>
 
-TExplanation Deduce(TSolver& solver, TBudgetWatch& watch, bool started, int level) {
+TExplanation Deduce(TSolver& solver, TBudgetWatch& watch, int level) {
   TExplanation explanation;
-  bool holds = started;
-  while (level >= 4 && holds && solver.UnknownRooms() > 0) {
-    bool contradiction = false;
-    if (!solver.TrialStep(contradiction, watch)) {
-      holds = !contradiction;
-      break;
-    }
-    holds = solver.Propagate();
+  bool holds = solver.Place({});
+  int reached = MinLevel;
+  for (; holds && reached <= level; ++reached) {
+    solver.SetRuleLevel(std::min(reached, PropagationLevel));
+    holds = reached <= PropagationLevel ? solver.Propagate() : solver.Probe(watch, false);
+    if (solver.UnknownRooms() == 0 || watch.Exhausted()) break;
   }
-  for (int k = 0; k < solver.TrailSize(); ++k) {
-    const TDeduction& step = solver.TrailEntry(k);
-    explanation.Steps.push_back(step);
-    explanation.Level = std::max(explanation.Level, LevelOf(step.Rule));
-  }
-  explanation.Contradicted = !holds;
+  for (int k = 0; k < solver.TrailSize(); ++k) explanation.Steps.push_back(solver.TrailEntry(k));
+  explanation.Contradicted = !holds && !watch.Exhausted();
   explanation.Contradiction = solver.LastContradiction();
   explanation.Complete = holds && solver.UnknownRooms() == 0;
-  if (holds && !explanation.Complete) explanation.Level = MaxLevel;
-  explanation.Level = std::max(explanation.Level, 1);
+  explanation.Level = explanation.Complete ? std::min(reached, level) : MaxLevel;
   return explanation;
 }
 
 bool DeducibleAt(const TPuzzle& puzzle, int level, TBudgetWatch& watch, std::vector<uint8_t>* deduced) {
   TSolver solver(puzzle);
-  solver.SetRuleLevel(std::min(level, 3));
-  const bool started = solver.Start();
-  const bool complete = Deduce(solver, watch, started, level).Complete;
+  const bool complete = Deduce(solver, watch, level).Complete;
   if (deduced) *deduced = solver.Shades();
   return complete;
 }

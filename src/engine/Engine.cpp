@@ -2,7 +2,7 @@
 
 #include "engine/Budget.h"
 #include "engine/Deduce.h"
-#include "engine/Rules.h"
+#include "engine/PaintingVerdict.h"
 #include "engine/Search.h"
 
 namespace {
@@ -38,11 +38,9 @@ TCheckResult CheckPuzzle(const TPuzzle& puzzle, const TEngineControl& control) {
   }
   TBudgetWatch watch(control);
   TSolver solver(puzzle);
-  const bool started = solver.Start();
-  // Trials come before search: each is a branch that fails at once, which the search,
-  // going by its own order, could take a great many nodes to come upon. The deductions
-  // also give the level.
-  const TExplanation explanation = Deduce(solver, watch, started, TrialLevel);
+  // The deductions up to single trials give the level, and leave the search only what
+  // they could not decide.
+  const TExplanation explanation = Deduce(solver, watch, TrialLevel);
   if (explanation.Contradicted) {
     result.Count = TSolutionCount::None;
     result.Contradiction = explanation.Contradiction;
@@ -80,8 +78,7 @@ TExplanation ExplainPuzzle(const TPuzzle& puzzle, const TEngineControl& control)
   if (puzzle.Defect != TBoardDefect::None) return TExplanation{};
   TBudgetWatch watch(control);
   TSolver solver(puzzle);
-  const bool started = solver.Start();
-  return Deduce(solver, watch, started, TrialLevel);
+  return Deduce(solver, watch, TrialLevel);
 }
 
 THint FindHint(const TPuzzle& puzzle, const std::vector<uint8_t>& painting, const TEngineControl& control) {
@@ -100,7 +97,7 @@ THint FindHint(const TPuzzle& puzzle, const std::vector<uint8_t>& painting, cons
   };
   if (!solver.Place(painting)) return contradicts();
   // The weakest rule that adds anything gives the hint.
-  for (int level = 1; level <= 3; ++level) {
+  for (int level = MinLevel; level <= PropagationLevel; ++level) {
     solver.SetRuleLevel(level);
     const int mark = solver.TrailSize();
     if (!solver.Propagate()) return contradicts();
@@ -115,15 +112,15 @@ THint FindHint(const TPuzzle& puzzle, const std::vector<uint8_t>& painting, cons
     return hint;
   }
   const int mark = solver.TrailSize();
-  bool contradiction = false;
-  if (solver.TrialStep(contradiction, watch)) {
-    hint.Kind = THintKind::Step;
-    hint.Step = solver.TrailEntry(mark);
-    return hint;
-  }
-  if (contradiction) return contradicts();
+  const bool holds = solver.Probe(watch, false, true);
   if (watch.Exhausted()) {
     hint.Kind = THintKind::Undetermined;
+    return hint;
+  }
+  if (!holds) return contradicts();
+  if (solver.TrailSize() > mark) {
+    hint.Kind = THintKind::Step;
+    hint.Step = solver.TrailEntry(mark);
     return hint;
   }
   // Nothing short of search follows; a painting that no solution extends is still

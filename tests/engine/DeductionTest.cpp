@@ -5,7 +5,7 @@
 #include "EngineBoards.h"
 #include "SamplePuzzle.h"
 #include "engine/Engine.h"
-#include "engine/Rules.h"
+#include "engine/PaintingVerdict.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "EngineBoards.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Generator.h"
-#include "engine/Rules.h"
+#include "engine/PaintingVerdict.h"
 #include "files/ProblemText.h"
 
 namespace {
