@@ -7,7 +7,7 @@ std::string FormatSolutionGame(const TBoard& board, const std::vector<uint8_t>& 
   std::vector<TMoveRec> moves(1);  // slot 0 is never used
   for (int n = 1; n <= board.RoomCount; ++n) {
     const TRoomRec& room = board.Rooms[n];
-    if (!room.Free) continue;
+    if (!room.Free || solution[n - 1] == ShadeUnknown) continue;
     moves.push_back(TMoveRec{room.FirstRow, room.FirstCol, solution[n - 1] == ShadeRoad ? ButtonLeft : ButtonRight});
   }
   return FormatProblemText(board, true, moves.data(), static_cast<uint16_t>(moves.size() - 1), 0);

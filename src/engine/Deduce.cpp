@@ -5,17 +5,20 @@
 TExplanation Deduce(TSolver& solver, TBudgetWatch& watch, int level) {
   TExplanation explanation;
   bool holds = solver.Place({});
-  int reached = MinLevel;
-  for (; holds && reached <= level; ++reached) {
+  int completeAt = 0;
+  // A painting that the weaker rules complete still goes through the rules of every
+  // level without trials, which would see it break the path.
+  for (int reached = MinLevel; holds && reached <= level && !watch.Exhausted(); ++reached) {
+    if (completeAt > 0 && reached > PropagationLevel) break;
     solver.SetRuleLevel(std::min(reached, PropagationLevel));
     holds = reached <= PropagationLevel ? solver.Propagate() : solver.Probe(watch, false);
-    if (solver.UnknownRooms() == 0 || watch.Exhausted()) break;
+    if (holds && completeAt == 0 && solver.UnknownRooms() == 0) completeAt = reached;
   }
   for (int k = 0; k < solver.TrailSize(); ++k) explanation.Steps.push_back(solver.TrailEntry(k));
   explanation.Contradicted = !holds && !watch.Exhausted();
   explanation.Contradiction = solver.LastContradiction();
   explanation.Complete = holds && solver.UnknownRooms() == 0;
-  explanation.Level = explanation.Complete ? std::min(reached, level) : MaxLevel;
+  explanation.Level = explanation.Complete ? completeAt : MaxLevel;
   return explanation;
 }
 

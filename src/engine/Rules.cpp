@@ -8,8 +8,8 @@ namespace {
 
 // Bridge comes out of the same walk as CutOff, so it has no step of its own.
 constexpr std::array<TRuleRow, 10> Table = {{
-    {TRule::Symbol, 0, "記号のある部屋は道", "", nullptr},
-    {TRule::Painted, 0, "塗ってある", "", nullptr},
+    {TRule::Symbol, 0, "記号のある部屋は道", "記号のある部屋が道にならない", nullptr},
+    {TRule::Painted, 0, "塗ってある", "塗ってある色と食い違う", nullptr},
     {TRule::Ring, 1, "反対の色では同じ色が輪になる", "同じ色が輪になる", &TSolver::ApplyRing},
     {TRule::CutOff, 2, "道にしてもＳとつながらない", "道がＳとつながらない", &TSolver::ApplyConnectivity},
     {TRule::Bridge, 2, "ここを通らないとつながらない道がある", "道がＳとつながらない", nullptr},
@@ -17,9 +17,9 @@ constexpr std::array<TRuleRow, 10> Table = {{
      "ＳからＧ（または○）へ△を通らずに行けない", &TSolver::ApplyPathRoute},
     {TRule::PathShape, 3, "道にすると記号が一本の道に並ばないか，△が道筋に入る",
      "記号が一本の道に並ばないか，△が道筋に入る", &TSolver::ApplyPathShape},
-    {TRule::Trial, TrialLevel, "反対の色を塗るとすぐに行き詰まる", "", nullptr},
-    {TRule::Agreed, MaxLevel, "道と藪のどちらを試してもこの色になる", "", nullptr},
-    {TRule::Search, MaxLevel, "仮に塗る", "", nullptr},
+    {TRule::Trial, TrialLevel, "反対の色を塗るとすぐに行き詰まる", "どちらの色を試しても行き詰まる", nullptr},
+    {TRule::Agreed, MaxLevel, "道と藪のどちらを試してもこの色になる", "試した結果と食い違う", nullptr},
+    {TRule::Search, MaxLevel, "仮に塗る", "仮に塗った色と食い違う", nullptr},
 }};
 
 constexpr bool RowsInRuleOrder() {

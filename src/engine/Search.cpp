@@ -14,8 +14,10 @@ struct TFrame {
 }  // namespace
 
 // Every node runs the trials, which decide most of what a branch would: on large
-// problems a handful of nodes with trials replaces a great many without. The search
-// branches on the room whose trials painted most, its shade that painted more first.
+// problems a handful of nodes with trials replaces a great many without. The root
+// tries every room, a deeper node the rooms next to what its branch painted. The
+// search branches on the room whose trials painted most, its shade that painted more
+// first.
 TCountOutcome CountToTwo(TSolver& solver, TBudgetWatch& watch) {
   TCountOutcome outcome;
   std::vector<TFrame> frames;
@@ -25,7 +27,7 @@ TCountOutcome CountToTwo(TSolver& solver, TBudgetWatch& watch) {
   bool holds = true;
   for (;;) {
     if (holds) {
-      holds = solver.Probe(watch, true);
+      holds = solver.Probe(watch, true, false, frames.empty() ? -1 : frames.back().Mark);
       if (watch.Exhausted()) break;
       if (!holds) continue;
       if (solver.UnknownRooms() == 0) {

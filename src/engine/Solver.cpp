@@ -56,6 +56,8 @@ TSolver::TSolver(const TPuzzle& puzzle) : Problem(puzzle) {
   RoadImplied.reserve(rooms);
   BushImpliedShade.assign(rooms, ShadeUnknown);
   BushImpliedStamp.assign(rooms, 0);
+  Focus.reserve(rooms);
+  FocusStamp.assign(rooms, 0);
 }
 
 int TSolver::FindGroup(int room) const {

@@ -58,9 +58,11 @@ class TSolver {
   // Trials on every undecided room: each shade in turn with deductions up to the rule
   // level; a shade that fails gives the room the other one, and with agree, what both
   // shades lead to holds as well. Repeated while anything is learnt, or only until
-  // the first room is learnt with firstOnly. False on a contradiction, or when the
-  // watch's budget (one unit per trial) runs out: see the watch.
-  bool Probe(TBudgetWatch& watch, bool agree, bool firstOnly = false);
+  // the first room is learnt with firstOnly. With focusFrom, only the rooms next to
+  // those painted from that trail entry on are tried (a search node tries the rooms
+  // its branch changed). False on a contradiction, or when the watch's budget (one
+  // unit per trial) runs out: see the watch.
+  bool Probe(TBudgetWatch& watch, bool agree, bool firstOnly = false, int focusFrom = -1);
   // After a Probe that held: the undecided room whose trials painted the most, the one
   // that splits the problem most for a search, and the shade whose trial painted more.
   int BranchRoom() const;
@@ -91,13 +93,15 @@ class TSolver {
   bool CanTake(int room, uint8_t shade, int32_t& why1, int32_t& why2);
   bool Contradict(TRule rule, int32_t room1, int32_t room2);
   bool DrainRingQueue();
-  bool ProbeSweep(TBudgetWatch& watch, bool agree, bool firstOnly, bool& learnt);
+  bool ProbeSweep(TBudgetWatch& watch, bool agree, bool firstOnly, int focusFrom, bool& learnt);
+  bool ProbeRoom(int room, TBudgetWatch& watch, bool agree, bool firstOnly, bool& learnt, bool& stop);
+  void CollectFocus(int focusFrom);
   bool LearnFromTrial(int room, uint8_t failed, const TContradiction& found);
   void QueueRingTest(int room);
   void QueueUnknownNeighbours(int room);
   void AddPending(int room, uint8_t shade, TRule rule, int32_t because1, int32_t because2);
   bool PaintPending(bool& changed);
-  bool ShapeGroup(int root);
+  bool ShapeGroup(int root, std::array<int32_t, 2>& blame);
   bool RoadWouldBreakShape(int room);
   int SymbolsAround(int room);
 
@@ -134,6 +138,9 @@ class TSolver {
   std::vector<uint8_t> BushImpliedShade;
   std::vector<uint32_t> BushImpliedStamp;
   uint32_t BushStamp = 0;
+  std::vector<int32_t> Focus;  // the rooms a focused sweep tries
+  std::vector<uint32_t> FocusStamp;
+  uint32_t FocusSweep = 0;
 
   // Scratch of the graph walks, sized once.
   std::vector<int32_t> Order;
