@@ -102,6 +102,7 @@ TEST_F(CommandLineTest, HintReadsThePaintingOfTheSavedGame) {
     const std::filesystem::path saved = Dir / "saved.txt";
     WriteFileSafely(saved, FormatSolutionGame(*board, c.Painting));
     const TSavedPainting read = ReadSavedPainting(saved);
+    EXPECT_FALSE(std::filesystem::exists(Dir / "RecPerolanth.txt"));
     ASSERT_EQ(read.Puzzle.CellRoom, puzzle.CellRoom);
     for (int room = 0; room < puzzle.RoomCount(); ++room) {
       if (!puzzle.RoomHasSymbol[room]) {
@@ -114,5 +115,16 @@ TEST_F(CommandLineTest, HintReadsThePaintingOfTheSavedGame) {
       EXPECT_EQ(read.Painting[hint.Step.Room], ShadeUnknown);
       EXPECT_EQ(hint.Step.Shade, solution[hint.Step.Room]);
     }
+  }
+}
+
+TEST_F(CommandLineTest, HintOnAMalformedSavedGameNamesTheFileGiven) {
+  const std::filesystem::path broken = Dir / "broken.txt";
+  WriteFileSafely(broken, "   3   3\r\n+-+-+-+\r\n");
+  try {
+    ReadSavedPainting(broken);
+    FAIL() << "a short drawing was read";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(std::string(error.what()).rfind(broken.string() + " の 3 行目：", 0), 0u) << error.what();
   }
 }
