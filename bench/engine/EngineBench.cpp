@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -45,7 +46,16 @@ struct TNamedPuzzle {
   TPuzzle Puzzle;
 };
 
-// One check of each problem of a group per iteration; the slowest one's time and name.
+// The calling thread's processor time: what one check costs, whatever else the
+// machine is busy with.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// One check of each problem of a group per iteration; the slowest one's processor time
+// and name.
 void SlowestOfGroup(benchmark::State& state, const std::vector<const TNamedPuzzle*>& group) {
   TEngineControl control;
   control.Budget.MaxTime = std::chrono::seconds(10);
@@ -54,10 +64,9 @@ void SlowestOfGroup(benchmark::State& state, const std::vector<const TNamedPuzzl
   int undecided = 0;
   for (auto _ : state) {
     for (const TNamedPuzzle* problem : group) {
-      const auto begin = std::chrono::steady_clock::now();
+      const double begin = ThreadMilliseconds();
       const TCheckResult result = CheckPuzzle(problem->Puzzle, control);
-      const double milliseconds =
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+      const double milliseconds = ThreadMilliseconds() - begin;
       undecided += result.Count == TSolutionCount::Undetermined;
       if (milliseconds > slowest) {
         slowest = milliseconds;
