@@ -73,6 +73,7 @@ struct THelpRow {
 void ExpectSame(const TSolveOptions& actual, const TSolveOptions& expected) {
   EXPECT_EQ(actual.Grid, expected.Grid);
   EXPECT_EQ(actual.Explain, expected.Explain);
+  EXPECT_EQ(actual.Hint, expected.Hint);
   EXPECT_EQ(actual.GameFile, expected.GameFile);
   EXPECT_EQ(actual.Files, expected.Files);
   EXPECT_EQ(actual.Common.Force, expected.Common.Force);
@@ -139,6 +140,7 @@ TEST(SolveOptionsTest, AcceptedCommandLines) {
       {{"--game", "--grid", "a.txt"}, {.GameFile = "--grid", .Files = {"a.txt"}}},
       // A lone dash is a file name, not an option.
       {{"-"}, {.Files = {"-"}}},
+      {{"--hint", "saved.txt", "other.txt"}, {.Hint = true, .Files = {"saved.txt", "other.txt"}}},
   });
 }
 
@@ -155,6 +157,8 @@ TEST(SolveOptionsTest, RefusedCommandLines) {
       {{"a.txt", "--colour"}, "知らないオプションです：「--colour」"},
       {{"-g", "a.txt"}, "知らないオプションです：「-g」"},
       {{"--game", "answer.txt", "a.txt", "b.txt"}, "--game は問題ファイルが一つのときだけ使えます"},
+      {{"--hint", "--explain", "a.txt"}, "--hint は --grid，--explain，--game と一緒には使えません"},
+      {{"--grid", "--hint", "a.txt"}, "--hint は --grid，--explain，--game と一緒には使えません"},
       // The first fault is the one reported.
       {{"--colour", "--time-limit", "0"}, "知らないオプションです：「--colour」"},
       {{"--time-limit", "--help", "a.txt"}, "--time-limit には 1 から 86400 までの秒数を書きます：「--help」"},
