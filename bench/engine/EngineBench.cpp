@@ -1,12 +1,17 @@
-// The engine's speed on the committed corpus: the uniqueness answer with the level for
-// every problem (and for the rooms of some with only Ｓ and Ｇ), generation per size
-// and level over several seeds, and the memory a 126 x 126 board takes.
+// The engine's speed on the committed problems: the uniqueness answer with the level
+// for every problem of the corpus (made by the engine's generator) and of the
+// independent set (made by bench/engine/IndependentMaker, another layout model), the
+// slowest of each group of the independent set, generation per size and level over
+// several seeds, and the memory a 126 x 126 board takes.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +39,54 @@ void CheckUniqueness(benchmark::State& state, const TPuzzle& puzzle) {
                  : result.Count == TSolutionCount::Several ? "two or more"
                                                            : "other");
   state.counters["level"] = result.Level;
+}
+
+struct TNamedPuzzle {
+  std::string Name;
+  TPuzzle Puzzle;
+};
+
+// The calling thread's processor time: what one check costs, whatever else the
+// machine is busy with.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// One check of each problem of a group per iteration; the slowest one's processor time
+// and name.
+void SlowestOfGroup(benchmark::State& state, const std::vector<const TNamedPuzzle*>& group) {
+  TEngineControl control;
+  control.Budget.MaxTime = std::chrono::seconds(10);
+  double slowest = 0;
+  std::string slowestName;
+  int undecided = 0;
+  for (auto _ : state) {
+    for (const TNamedPuzzle* problem : group) {
+      const double begin = ThreadMilliseconds();
+      const TCheckResult result = CheckPuzzle(problem->Puzzle, control);
+      const double milliseconds = ThreadMilliseconds() - begin;
+      undecided += result.Count == TSolutionCount::Undetermined;
+      if (milliseconds > slowest) {
+        slowest = milliseconds;
+        slowestName = problem->Name;
+      }
+    }
+  }
+  state.counters["slowest_ms"] = slowest;
+  state.counters["undecided"] = undecided;
+  state.SetLabel(slowestName);
+}
+
+// The group of an independent problem: its name without the seed.
+std::string GroupOf(const std::string& name) { return name.substr(0, name.rfind("-s")); }
+
+std::vector<std::filesystem::path> SortedFiles(const char* folder) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
 }
 
 void Generate(benchmark::State& state, int rows, int cols, int level) {
@@ -65,15 +118,21 @@ int RegisterAll() {
   static const TPuzzle sample = SamplePuzzle();
   benchmark::RegisterBenchmark("Unique/sample", CheckUniqueness, sample)->Unit(benchmark::kMillisecond);
 
-  static std::vector<std::unique_ptr<TPuzzle>> corpus;
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(PEROLANTH_ENGINE_CORPUS)) files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  for (const auto& file : files) {
-    std::unique_ptr<TBoard> board = ReadProblemFile(file);
-    corpus.push_back(std::make_unique<TPuzzle>(ReadPuzzle(*board)));
-    const std::string name = file.stem().string();
-    benchmark::RegisterBenchmark(("Unique/" + name).c_str(), CheckUniqueness, *corpus.back())
+  static std::vector<std::unique_ptr<TNamedPuzzle>> problems;
+  static std::map<std::string, std::vector<const TNamedPuzzle*>> groups;
+  for (const char* folder : {PEROLANTH_ENGINE_CORPUS, PEROLANTH_INDEPENDENT_PROBLEMS}) {
+    for (const auto& file : SortedFiles(folder)) {
+      std::unique_ptr<TBoard> board = ReadProblemFile(file);
+      problems.push_back(std::make_unique<TNamedPuzzle>(TNamedPuzzle{file.stem().string(), ReadPuzzle(*board)}));
+      benchmark::RegisterBenchmark(("Unique/" + problems.back()->Name).c_str(), CheckUniqueness,
+                                   problems.back()->Puzzle)
+          ->Unit(benchmark::kMillisecond);
+      if (folder == std::string(PEROLANTH_INDEPENDENT_PROBLEMS)) groups[GroupOf(problems.back()->Name)].push_back(problems.back().get());
+    }
+  }
+  for (const auto& [group, members] : groups) {
+    benchmark::RegisterBenchmark(("Slowest/" + group).c_str(), SlowestOfGroup, members)
+        ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
   }
   for (const auto& [rows, cols] : Presets) {

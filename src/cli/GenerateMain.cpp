@@ -24,19 +24,20 @@ constexpr int BarWidth = 30;
 constexpr const char* Usage =
     "使い方: perolanth-generate --size 行x列 --level L --seed N [オプション]\n"
     "解がただ一つの新しい問題を作り，問題ファイルとして書き出します。\n"
-    "同じ大きさ・レベル・種からは，いつも同じ問題ができます。\n"
+    "同じ大きさ・レベル・シードからは，いつも同じ問題ができます。\n"
     "\n"
     "  --size 行x列      盤の大きさ（例 17x17，1 から 126 まで）\n"
-    "  --level L         レベル 1〜5（1 輪の規則だけ，2 つながり，3 道筋，4 一手の試し，5 探索が必要）\n"
-    "  --seed N          種（0 以上の整数）\n"
-    "  --count K         種 N から N+K-1 まで K 問作る（既定 1）\n"
+    "  --level L         レベル 1〜5（下に説明）\n"
+    "  --seed N          シード（0 以上の整数）\n"
+    "  --count K         シード N から N+K-1 まで K 問作る（既定 1）\n"
     "  --out フォルダ    書き出すフォルダ（既定は今のフォルダ）\n"
     "  --force           すでにあるファイルを上書きする\n"
-    "  --time-limit 秒   一問にかける時間の上限（既定 120 秒）\n"
+    "  --time-limit 秒   一問にかける時間の上限，実時間で（既定 120 秒）\n"
     "  --help            この説明を表示する\n"
     "  --version         バージョンを表示する\n"
     "\n"
-    "ファイル名は perolanth-行x列-L レベル-s 種.txt です。\n"
+    "\n%s\n"
+    "ファイル名は perolanth-行x列-L レベル-s シード.txt です。\n"
     "終了コード: 0 すべて作れた，1 作れなかった問題がある，2 誤った引数や書き込めないファイル\n";
 
 std::filesystem::path FileFor(const TGenerateOptions& options, int64_t seed) {
@@ -44,13 +45,16 @@ std::filesystem::path FileFor(const TGenerateOptions& options, int64_t seed) {
                            std::to_string(options.Level) + "-s" + std::to_string(seed) + ".txt");
 }
 
-// A bar on the terminal: problems done of all, and the attempts of the one in hand.
-void ShowBar(int64_t done, int64_t total, int attempt) {
+// A bar on the terminal: problems done of all, and the attempt of the one in hand with
+// its phase.
+void ShowBar(int64_t done, int64_t total, const TProgress& progress) {
   const int filled = static_cast<int>(BarWidth * done / total);
   std::string bar(static_cast<std::size_t>(filled), '#');
   bar.append(static_cast<std::size_t>(BarWidth - filled), '-');
-  std::fprintf(stderr, "\r[%s] %lld/%lld  試行 %d ", bar.c_str(), static_cast<long long>(done),
-               static_cast<long long>(total), attempt);
+  std::string phase = PhaseName(progress.Phase);
+  if (progress.PhaseTotal > 0) phase += " " + std::to_string(progress.PhaseDone) + "/" + std::to_string(progress.PhaseTotal);
+  std::fprintf(stderr, "\r\033[K[%s] %lld/%lld  試行 %d  %s", bar.c_str(), static_cast<long long>(done),
+               static_cast<long long>(total), progress.Done + 1, phase.c_str());
   std::fflush(stderr);
 }
 
@@ -74,7 +78,7 @@ int Generate(const TGenerateOptions& options) {
     control.Budget.MaxTime = std::chrono::seconds(options.Common.TimeLimitSeconds);
     if (terminal) {
       control.Progress = [&](const TProgress& progress) {
-        if (progress.Total > 0) ShowBar(k, options.Count, progress.Done + 1);
+        if (progress.Total > 0) ShowBar(k, options.Count, progress);
       };
     }
     const auto begin = std::chrono::steady_clock::now();
@@ -84,7 +88,7 @@ int Generate(const TGenerateOptions& options) {
     if (terminal) std::fputs("\r\033[K", stderr);
     const std::filesystem::path file = FileFor(options, seed);
     if (made.Outcome != TGenerateOutcome::Made) {
-      std::fprintf(stderr, "%s: 種 %lld では%sレベル %d の問題を作れませんでした（試行 %d 回，%.2f 秒）\n",
+      std::fprintf(stderr, "%s: シード %lld では%sレベル %d の問題を作れませんでした（試行 %d 回，%.2f 秒）\n",
                    GenerateProgram, static_cast<long long>(seed), made.Outcome == TGenerateOutcome::OutOfBudget ? "時間内に" : "",
                    options.Level, made.Attempts, seconds);
       exitCode = std::max(exitCode, ExitNotMade);
@@ -106,7 +110,7 @@ int main(int argc, char** argv) {
     bool help = false;
     const std::optional<TGenerateOptions> options = ParseGenerateOptions(argc, argv, help);
     if (help) {
-      std::fputs(Usage, stdout);
+      std::printf(Usage, LevelsHelp);
       return ExitMade;
     }
     if (!options) return ExitRefused;

@@ -9,6 +9,7 @@
 #include "board/Lattice.h"
 #include "files/FileNames.h"
 #include "files/SystemReason.h"
+#include "engine/Rules.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ std::optional<TGenerateOptions> ParseGenerateOptions(int argc, char** argv, bool
         return reader.RefuseValue(*size, "17x17 のように 1 から " + std::to_string(MaxBoardSize) + " までの行数と列数");
       }
     } else if (reader.Is("--level")) {
-      const std::optional<int64_t> level = reader.Number(1, 5, "1 から 5 までのレベル");
+      const std::optional<int64_t> level =
+          reader.Number(MinLevel, MaxLevel, "1 から " + std::to_string(MaxLevel) + " までのレベル");
       if (!level) return std::nullopt;
       options.Level = static_cast<int>(*level);
     } else if (reader.Is("--seed")) {

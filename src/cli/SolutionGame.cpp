@@ -7,7 +7,7 @@ std::string FormatSolutionGame(const TBoard& board, const std::vector<uint8_t>& 
   TSavedGame game;
   for (int n = 1; n <= board.RoomCount; ++n) {
     const TRoomRec& room = board.Rooms[n];
-    if (!room.Free) continue;
+    if (!room.Free || solution[n - 1] == ShadeUnknown) continue;
     game.Moves.push_back(
         TMoveRec{room.FirstRow, room.FirstCol, solution[n - 1] == ShadeRoad ? TMoveRec::Left : TMoveRec::Right});
   }

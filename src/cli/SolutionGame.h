@@ -9,7 +9,8 @@
 #include "board/Board.h"
 #include "engine/Puzzle.h"
 
-// The board's rooms must be the ones the puzzle was read from.
+// The board's rooms must be the ones the puzzle was read from. Rooms left unknown get
+// no click, so a partial painting makes a game in progress.
 std::string FormatSolutionGame(const TBoard& board, const std::vector<uint8_t>& solution);
 
 // The painting as lines of R (road) and B (bush), one character per cell.

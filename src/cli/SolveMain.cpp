@@ -11,6 +11,7 @@
 #include "base/UserError.h"
 #include "cli/CommandLine.h"
 #include "cli/ProblemFile.h"
+#include "cli/SavedGame.h"
 #include "cli/SolutionGame.h"
 #include "cli/SolveOptions.h"
 #include "engine/BoardAdapter.h"
@@ -25,17 +26,22 @@ constexpr int ShownDifferences = 10;
 
 constexpr const char* Usage =
     "使い方: perolanth-solve [オプション] ファイル...\n"
+    "       perolanth-solve --hint 保存ゲーム...\n"
     "問題ファイルごとに，解の数（なし・一つ・二つ以上），レベル（1〜5），かかった時間を表示します。\n"
     "\n"
-    "  --grid            解の塗り方を R（道）と B（草むら）の行で表示する\n"
+    "  --grid            解の塗り方を R（道）と B（藪）の行で表示する\n"
     "  --explain         解き方の手順を，決め手の規則とともに表示する\n"
     "  --game 出力       解を保存ゲームとして書き出す（ファイル一つのときだけ）\n"
+    "  --hint            保存ゲームの塗り方から次の一手を表示する（--grid，--explain，--game とは使えない）\n"
     "  --force           すでにあるファイルを上書きする\n"
-    "  --time-limit 秒   一つの問題にかける時間の上限（既定 60 秒）\n"
+    "  --time-limit 秒   一つの問題にかける時間の上限，実時間で（既定 60 秒）\n"
     "  --help            この説明を表示する\n"
     "  --version         バージョンを表示する\n"
     "\n"
-    "終了コード: 0 すべて解が一つ，1 解がないか二つ以上（または決まらない），2 読めないファイルや誤った引数\n";
+    "\n%s\n"
+    "終了コード: 0 すべて解が一つ（--hint では次の一手か完成），1 解がないか二つ以上（または時間内に決まらない，\n"
+    "--hint では塗り方が決まりに反しているか一手では決まらない），\n"
+    "2 読めないファイル，問題になっていない盤（Ｓ・Ｇがない，二つある，記号の部屋だけで輪になる）や誤った引数\n";
 
 std::string Differences(const TPuzzle& puzzle, const std::vector<int32_t>& rooms) {
   std::string text;
@@ -47,11 +53,28 @@ std::string Differences(const TPuzzle& puzzle, const std::vector<int32_t>& rooms
   return text;
 }
 
+// The next step for the painting of one saved game; returns its exit code.
+int HintFile(const std::filesystem::path& file, const TSolveOptions& options) {
+  const TSavedPainting saved = ReadSavedPainting(file);
+  if (saved.Puzzle.Defect != TBoardDefect::None) {
+    throw TUserError(ShownFileName(file) + "：問題になっていません：" + DescribeDefect(saved.Puzzle));
+  }
+  TEngineControl control;
+  control.Budget.MaxTime = std::chrono::seconds(options.Common.TimeLimitSeconds);
+  const THint hint = FindHint(saved.Puzzle, saved.Painting, control);
+  std::printf("%s：%s\n", ShownFileName(file).c_str(), DescribeHint(saved.Puzzle, hint).c_str());
+  return hint.Kind == THintKind::Step || hint.Kind == THintKind::Complete ? ExitUnique : ExitNotUnique;
+}
+
 // Solves one file and prints what was asked; returns its exit code.
 int SolveFile(const std::filesystem::path& file, const TSolveOptions& options) {
   std::unique_ptr<TBoard> board = ReadProblemFile(file);
   const TPuzzle puzzle = ReadPuzzle(*board);
+  // A board that is not a problem is refused like a file that cannot be read.
   if (puzzle.Defect == TBoardDefect::RoomTooLarge) throw TUserError(ShownFileName(file) + "：" + DescribeDefect(puzzle));
+  if (puzzle.Defect != TBoardDefect::None) {
+    throw TUserError(ShownFileName(file) + "：問題になっていません：" + DescribeDefect(puzzle));
+  }
 
   TEngineControl control;
   control.Budget.MaxTime = std::chrono::seconds(options.Common.TimeLimitSeconds);
@@ -69,7 +92,7 @@ int SolveFile(const std::filesystem::path& file, const TSolveOptions& options) {
       answer = "解が二つ以上あります（違う部屋：" + Differences(puzzle, result.DifferingRooms) + "）";
       break;
     case TSolutionCount::Undetermined: answer = "時間内に決まりませんでした"; break;
-    case TSolutionCount::Refused: answer = "問題になっていません：" + DescribeDefect(puzzle); break;
+    case TSolutionCount::Refused: break;
   }
   std::printf("%s：%s  %s\n", ShownFileName(file).c_str(), answer.c_str(), time);
 
@@ -81,7 +104,11 @@ int SolveFile(const std::filesystem::path& file, const TSolveOptions& options) {
       if (step.Rule == TRule::Symbol) continue;
       std::printf("%5d. %s\n", ++number, DescribeStep(puzzle, step).c_str());
     }
-    if (!explanation.Complete) std::printf("       ここから先は仮に塗って調べる必要があります\n");
+    if (explanation.Contradicted) {
+      std::printf("       %s\n", DescribeContradiction(puzzle, explanation.Contradiction).c_str());
+    } else if (!explanation.Complete) {
+      std::printf("       ここから先は仮に塗って調べる必要があります\n");
+    }
   }
   if (!options.GameFile.empty()) {
     if (result.Count == TSolutionCount::One) {
@@ -101,7 +128,7 @@ int main(int argc, char** argv) {
     bool help = false;
     const std::optional<TSolveOptions> options = ParseSolveOptions(argc, argv, help);
     if (help) {
-      std::fputs(Usage, stdout);
+      std::printf(Usage, LevelsHelp);
       return ExitUnique;
     }
     if (!options) return ExitRefused;
@@ -112,7 +139,9 @@ int main(int argc, char** argv) {
     int exitCode = ExitUnique;
     // One file that cannot be read or solved does not stop the others.
     for (const std::string& file : options->Files) {
-      exitCode = std::max(exitCode, RunReportingFailures(SolveProgram, [&] { return SolveFile(file, *options); }));
+      exitCode = std::max(exitCode, RunReportingFailures(SolveProgram, [&] {
+        return options->Hint ? HintFile(file, *options) : SolveFile(file, *options);
+      }));
     }
     return exitCode;
   });

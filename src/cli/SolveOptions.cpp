@@ -11,6 +11,8 @@ std::optional<TSolveOptions> ParseSolveOptions(int argc, char** argv, bool& help
       options.Grid = true;
     } else if (reader.Is("--explain")) {
       options.Explain = true;
+    } else if (reader.Is("--hint")) {
+      options.Hint = true;
     } else if (reader.Is("--game")) {
       std::optional<std::string> file = reader.Value();
       if (!file) return std::nullopt;
@@ -23,6 +25,9 @@ std::optional<TSolveOptions> ParseSolveOptions(int argc, char** argv, bool& help
   }
   if (help || options.Common.Version) return options;
   if (options.Files.empty()) return reader.Refuse("問題ファイルを指定してください");
+  if (options.Hint && (options.Grid || options.Explain || !options.GameFile.empty())) {
+    return reader.Refuse("--hint は --grid，--explain，--game と一緒には使えません");
+  }
   if (!options.GameFile.empty() && options.Files.size() != 1) {
     return reader.Refuse("--game は問題ファイルが一つのときだけ使えます");
   }

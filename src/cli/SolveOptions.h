@@ -12,6 +12,7 @@ constexpr const char* SolveProgram = "perolanth-solve";
 struct TSolveOptions {
   bool Grid = false;
   bool Explain = false;
+  bool Hint = false;  // the files are saved games: the next step for each painting
   std::string GameFile{};
   std::vector<std::string> Files{};
   TCommonOptions Common{.TimeLimitSeconds = 60};

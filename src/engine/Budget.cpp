@@ -28,6 +28,8 @@ bool TBudgetWatch::TimeLeft() {
   return !Spent;
 }
 
-void TBudgetWatch::Report(int done, int total) const {
-  if (Control.Progress) Control.Progress(TProgress{Count, done, total});
+void TBudgetWatch::Report(int done, int total) const { Report(TProgress{Count, done, total}); }
+
+void TBudgetWatch::Report(const TProgress& progress) const {
+  if (Control.Progress) Control.Progress(progress);
 }

@@ -18,6 +18,7 @@ class TBudgetWatch {
   bool TimeLeft();
   int64_t Nodes() const { return Count; }
   void Report(int done, int total) const;
+  void Report(const TProgress& progress) const;
 
  private:
   const TEngineControl& Control;

@@ -2,35 +2,29 @@
 
 #include <algorithm>
 
-TExplanation Deduce(TSolver& solver, TBudgetWatch& watch, bool started, int level) {
+TExplanation Deduce(TSolver& solver, TBudgetWatch& watch, int level) {
   TExplanation explanation;
-  bool holds = started;
-  while (level >= 4 && holds && solver.UnknownRooms() > 0) {
-    bool contradiction = false;
-    if (!solver.TrialStep(contradiction, watch)) {
-      holds = !contradiction;
-      break;
-    }
-    holds = solver.Propagate();
+  bool holds = solver.Place({});
+  int completeAt = 0;
+  // A painting that the weaker rules complete still goes through the rules of every
+  // level without trials, which would see it break the path.
+  for (int reached = MinLevel; holds && reached <= level && !watch.Exhausted(); ++reached) {
+    if (completeAt > 0 && reached > PropagationLevel) break;
+    solver.SetRuleLevel(std::min(reached, PropagationLevel));
+    holds = reached <= PropagationLevel ? solver.Propagate() : solver.Probe(watch, false);
+    if (holds && completeAt == 0 && solver.UnknownRooms() == 0) completeAt = reached;
   }
-  for (int k = 0; k < solver.TrailSize(); ++k) {
-    const TDeduction& step = solver.TrailEntry(k);
-    explanation.Steps.push_back(step);
-    explanation.Level = std::max(explanation.Level, LevelOf(step.Rule));
-  }
-  explanation.Contradicted = !holds;
+  for (int k = 0; k < solver.TrailSize(); ++k) explanation.Steps.push_back(solver.TrailEntry(k));
+  explanation.Contradicted = !holds && !watch.Exhausted();
   explanation.Contradiction = solver.LastContradiction();
   explanation.Complete = holds && solver.UnknownRooms() == 0;
-  if (holds && !explanation.Complete) explanation.Level = MaxLevel;
-  explanation.Level = std::max(explanation.Level, 1);
+  explanation.Level = explanation.Complete ? completeAt : MaxLevel;
   return explanation;
 }
 
 bool DeducibleAt(const TPuzzle& puzzle, int level, TBudgetWatch& watch, std::vector<uint8_t>* deduced) {
   TSolver solver(puzzle);
-  solver.SetRuleLevel(std::min(level, 3));
-  const bool started = solver.Start();
-  const bool complete = Deduce(solver, watch, started, level).Complete;
+  const bool complete = Deduce(solver, watch, level).Complete;
   if (deduced) *deduced = solver.Shades();
   return complete;
 }

@@ -1,18 +1,15 @@
 #pragma once
-// Deductions up to a level, as grading, explaining and generating use them.
+// Deductions level by level, as grading, explaining, hints and generating use them.
 
 #include "engine/Budget.h"
 #include "engine/Engine.h"
 #include "engine/Solver.h"
 
-constexpr int TrialLevel = 4;  // the strongest level reached without search
-constexpr int MaxLevel = 5;
-
-// On a started solver (started tells whether Start held), adds trials when the level
-// allows them (4 and up) until every room is known or nothing more follows; the
-// explanation lists the whole trail from the symbols on. The solver's rule level must
-// already be min(level, 3).
-TExplanation Deduce(TSolver& solver, TBudgetWatch& watch, bool started, int level);
+// From the symbols on a fresh solver: the rules of level 1, then 2, then 3 each to
+// their fixpoint, then (from level 4) trials on every undecided room, until every room
+// is known, nothing more follows, or level is reached. The explanation lists the whole
+// trail; its level is the first at which every room was known (MaxLevel when none).
+TExplanation Deduce(TSolver& solver, TBudgetWatch& watch, int level);
 
 // True when deductions up to the level paint every room: the problem then has exactly
 // one solution, and its level is at most this one. deduced, if given, receives what

@@ -2,7 +2,7 @@
 
 #include "engine/Budget.h"
 #include "engine/Deduce.h"
-#include "engine/Rules.h"
+#include "engine/PaintingVerdict.h"
 #include "engine/Search.h"
 
 namespace {
@@ -15,7 +15,7 @@ std::vector<int32_t> DifferingRooms(const std::vector<uint8_t>& a, const std::ve
   return rooms;
 }
 
-const char* ShadeName(uint8_t shade) { return shade == ShadeRoad ? "道" : "草むら"; }
+const char* ShadeName(uint8_t shade) { return shade == ShadeRoad ? "道" : "藪"; }
 
 std::string RoomList(const TPuzzle& puzzle, const std::array<int32_t, 2>& rooms) {
   std::string text;
@@ -29,6 +29,16 @@ std::string RoomList(const TPuzzle& puzzle, const std::array<int32_t, 2>& rooms)
 
 }  // namespace
 
+const char* PhaseName(TGenerationPhase phase) {
+  switch (phase) {
+    case TGenerationPhase::None: return "";
+    case TGenerationPhase::Layout: return "部屋割り";
+    case TGenerationPhase::Reduction: return "記号を減らす";
+    case TGenerationPhase::Grading: return "レベルの確認";
+  }
+  return "";
+}
+
 TCheckResult CheckPuzzle(const TPuzzle& puzzle, const TEngineControl& control) {
   TCheckResult result;
   if (puzzle.Defect != TBoardDefect::None) {
@@ -38,11 +48,9 @@ TCheckResult CheckPuzzle(const TPuzzle& puzzle, const TEngineControl& control) {
   }
   TBudgetWatch watch(control);
   TSolver solver(puzzle);
-  const bool started = solver.Start();
-  // Trials come before search: each is a branch that fails at once, which the search,
-  // going by its own order, could take a great many nodes to come upon. The deductions
-  // also give the level.
-  const TExplanation explanation = Deduce(solver, watch, started, TrialLevel);
+  // The deductions up to single trials give the level, and leave the search only what
+  // they could not decide.
+  const TExplanation explanation = Deduce(solver, watch, TrialLevel);
   if (explanation.Contradicted) {
     result.Count = TSolutionCount::None;
     result.Contradiction = explanation.Contradiction;
@@ -80,8 +88,7 @@ TExplanation ExplainPuzzle(const TPuzzle& puzzle, const TEngineControl& control)
   if (puzzle.Defect != TBoardDefect::None) return TExplanation{};
   TBudgetWatch watch(control);
   TSolver solver(puzzle);
-  const bool started = solver.Start();
-  return Deduce(solver, watch, started, TrialLevel);
+  return Deduce(solver, watch, TrialLevel);
 }
 
 THint FindHint(const TPuzzle& puzzle, const std::vector<uint8_t>& painting, const TEngineControl& control) {
@@ -92,18 +99,38 @@ THint FindHint(const TPuzzle& puzzle, const std::vector<uint8_t>& painting, cons
     return hint;
   }
   TBudgetWatch watch(control);
-  TSolver solver(puzzle);
-  auto contradicts = [&hint, &solver] {
+  auto contradicts = [&hint](const TSolver& broken) {
     hint.Kind = THintKind::Contradicts;
-    hint.Rooms = solver.LastContradiction().Rooms;
+    hint.Rooms = broken.LastContradiction().Rooms;
     return hint;
   };
-  if (!solver.Place(painting)) return contradicts();
+  auto undetermined = [&hint] {
+    hint.Kind = THintKind::Undetermined;
+    return hint;
+  };
+  // A step from a painting that no solution extends would lead the player further
+  // astray: such a painting is told as wrong before anything else.
+  TSolver whole(puzzle);
+  if (!whole.Place(painting)) return contradicts(whole);
+  const bool extends = whole.Propagate() && whole.Probe(watch, false);
+  if (watch.Exhausted()) return undetermined();
+  if (!extends) return contradicts(whole);
+  const TSolutionCount count = whole.UnknownRooms() == 0
+                                   ? (IsSolution(puzzle, whole.Shades()) ? TSolutionCount::One : TSolutionCount::None)
+                                   : CountToTwo(whole, watch).Count;
+  if (count == TSolutionCount::Undetermined) return undetermined();
+  if (count == TSolutionCount::None) {
+    hint.Kind = THintKind::Contradicts;
+    return hint;
+  }
+
+  TSolver solver(puzzle);
+  solver.Place(painting);
   // The weakest rule that adds anything gives the hint.
-  for (int level = 1; level <= 3; ++level) {
+  for (int level = MinLevel; level <= PropagationLevel; ++level) {
     solver.SetRuleLevel(level);
     const int mark = solver.TrailSize();
-    if (!solver.Propagate()) return contradicts();
+    if (!solver.Propagate()) return contradicts(solver);
     if (solver.TrailSize() > mark) {
       hint.Kind = THintKind::Step;
       hint.Step = solver.TrailEntry(mark);
@@ -111,35 +138,39 @@ THint FindHint(const TPuzzle& puzzle, const std::vector<uint8_t>& painting, cons
     }
   }
   if (solver.UnknownRooms() == 0) {
-    hint.Kind = IsSolution(puzzle, solver.Shades()) ? THintKind::Complete : THintKind::Contradicts;
+    hint.Kind = THintKind::Complete;
     return hint;
   }
   const int mark = solver.TrailSize();
-  bool contradiction = false;
-  if (solver.TrialStep(contradiction, watch)) {
-    hint.Kind = THintKind::Step;
-    hint.Step = solver.TrailEntry(mark);
-    return hint;
-  }
-  if (contradiction) return contradicts();
-  if (watch.Exhausted()) {
-    hint.Kind = THintKind::Undetermined;
-    return hint;
-  }
-  // Nothing short of search follows; a painting that no solution extends is still
-  // worth telling.
-  const TCountOutcome outcome = CountToTwo(solver, watch);
-  hint.Kind = outcome.Count == TSolutionCount::None           ? THintKind::Contradicts
-              : outcome.Count == TSolutionCount::Undetermined ? THintKind::Undetermined
-                                                              : THintKind::NoStep;
+  const bool holds = solver.Probe(watch, false, true);
+  if (watch.Exhausted()) return undetermined();
+  if (!holds) return contradicts(solver);
+  hint.Kind = solver.TrailSize() > mark ? THintKind::Step : THintKind::NoStep;
+  if (hint.Kind == THintKind::Step) hint.Step = solver.TrailEntry(mark);
   return hint;
 }
 
+// "the rooms ... break the rule" as a clause: "3 行 5 列の部屋で同じ色が輪になる".
+std::string BrokenRule(const TPuzzle& puzzle, TRule rule, const std::array<int32_t, 2>& rooms) {
+  const std::string where = RoomList(puzzle, rooms);
+  return (where.empty() ? "" : where + "で") + RuleRowOf(rule).Broken;
+}
+
 std::string DescribeStep(const TPuzzle& puzzle, const TDeduction& step) {
-  std::string text = DescribeRoom(puzzle, step.Room) + "は" + ShadeName(step.Shade) + "：" + NameOf(step.Rule);
+  const std::string room = DescribeRoom(puzzle, step.Room);
+  std::string text = room + "は" + ShadeName(step.Shade) + "：";
+  if (step.Rule == TRule::Trial) {
+    return text + "仮に " + room + "を" + ShadeName(OtherShade(step.Shade)) + "にすると，" +
+           BrokenRule(puzzle, step.Broken, step.Because) + "ので" + ShadeName(step.Shade);
+  }
+  text += NameOf(step.Rule);
   const std::string because = RoomList(puzzle, step.Because);
   if (!because.empty()) text += "（" + because + "）";
   return text;
+}
+
+std::string DescribeContradiction(const TPuzzle& puzzle, const TContradiction& contradiction) {
+  return BrokenRule(puzzle, contradiction.Rule, contradiction.Rooms) + "ので，解がありません";
 }
 
 std::string DescribeHint(const TPuzzle& puzzle, const THint& hint) {

@@ -35,11 +35,21 @@ struct TBudget {
   std::chrono::milliseconds MaxTime{0};
 };
 
+// What generation is busy with in an attempt: drawing the rooms and placing symbols,
+// taking away the symbols the problem can do without, or making sure of its level.
+enum class TGenerationPhase : uint8_t { None, Layout, Reduction, Grading };
+
 struct TProgress {
-  int64_t Nodes = 0;  // search nodes so far
+  int64_t Nodes = 0;  // trials and search nodes so far
   int Done = 0;       // finished items of a batch (generation), of Total
   int Total = 0;
+  TGenerationPhase Phase = TGenerationPhase::None;
+  int PhaseDone = 0;  // with Reduction: symbols tried, of PhaseTotal
+  int PhaseTotal = 0;
 };
+
+// The phase for a person, in Japanese; empty for None.
+const char* PhaseName(TGenerationPhase phase);
 
 struct TEngineControl {
   TBudget Budget;
@@ -97,5 +107,8 @@ THint FindHint(const TPuzzle& puzzle, const std::vector<uint8_t>& painting, cons
 
 // The hint as a sentence for the player, in Japanese.
 std::string DescribeHint(const TPuzzle& puzzle, const THint& hint);
-// One deduction step as a line: the room, its colour, the rule and the rooms it rests on.
+// One deduction step as a line: the room, its colour, the rule and the rooms it rests on;
+// for a trial, the other colour tried and the rule it broke where.
 std::string DescribeStep(const TPuzzle& puzzle, const TDeduction& step);
+// Where the deductions broke down, and which rule: the end of an explanation.
+std::string DescribeContradiction(const TPuzzle& puzzle, const TContradiction& contradiction);

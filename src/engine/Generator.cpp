@@ -39,11 +39,11 @@ class TGeneration {
         return made;
       }
       made.Attempts = attempt + 1;
-      Outer.Report(attempt, MaxAttempts);
+      Attempt = attempt;
       // The fewer symbols a problem must keep, the harder it can be: when the full
       // number keeps making problems too easy, later attempts ask for fewer.
       const int minimum = attempt < MaxAttempts / 3 ? base : attempt < 2 * MaxAttempts / 3 ? base / 2 : 0;
-      if (!Attempt(minimum)) continue;
+      if (!TryAttempt(minimum)) continue;
       made.Outcome = TGenerateOutcome::Made;
       made.Puzzle = PuzzleOf(Layout);
       made.Solution = PlannedShades(Layout, made.Puzzle);
@@ -54,12 +54,17 @@ class TGeneration {
   }
 
  private:
-  bool Attempt(int minimum) {
+  bool TryAttempt(int minimum) {
+    ReportPhase(TGenerationPhase::Layout);
     if (!DrawLayout(Random, Request.Rows, Request.Cols, Layout)) return false;
     PlaceFirstSymbols(minimum);
     if (!AddCluesUntilDeducible() || !Minimise(minimum)) return false;
     // Symbols beyond the minimum may go when only that makes the problem hard enough.
     return !TooEasy() || (minimum > 0 && Minimise(0) && !TooEasy());
+  }
+
+  void ReportPhase(TGenerationPhase phase, int done = 0, int total = 0) {
+    Outer.Report(TProgress{Outer.Nodes(), Attempt, MaxAttempts, phase, done, total});
   }
 
   // For levels 1 to 4 the deductions of that level must paint every room; level 5
@@ -73,6 +78,7 @@ class TGeneration {
   }
 
   bool TooEasy() {
+    ReportPhase(TGenerationPhase::Grading);
     if (Request.Level <= 1) return false;
     TBudgetWatch watch(Inner);
     return DeducibleAt(PuzzleOf(Layout), Request.Level - 1, watch);
@@ -188,7 +194,9 @@ class TGeneration {
       (symbol == TSymbol::Circle ? circles : triangles) += 1;
     }
     for (int k = static_cast<int>(symbols.size()) - 1; k > 0; --k) std::swap(symbols[k], symbols[Random.Below(k + 1)]);
-    for (const int cell : symbols) {
+    for (std::size_t tried = 0; tried < symbols.size(); ++tried) {
+      const int cell = symbols[tried];
+      ReportPhase(TGenerationPhase::Reduction, static_cast<int>(tried), static_cast<int>(symbols.size()));
       if (!Outer.TimeLeft()) return false;
       const TSymbol symbol = Layout.CellSymbol[cell];
       int& count = symbol == TSymbol::Circle ? circles : triangles;
@@ -208,6 +216,7 @@ class TGeneration {
   TBudgetWatch Outer;
   TRandom Random;
   TLayout Layout;
+  int Attempt = 0;  // attempts begun before this one
 };
 
 }  // namespace

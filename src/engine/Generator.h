@@ -35,5 +35,6 @@ struct TGenerated {
 // to the area elsewhere.
 int MinimumSymbols(int rows, int cols);
 
-// Progress reports Done = attempts begun, Total = the most attempts made.
+// Progress reports Done = attempts begun before the one in hand, Total = the most
+// attempts made, and the attempt's phase (with Reduction, symbols tried of all).
 TGenerated GeneratePuzzle(const TGenerateRequest& request, const TEngineControl& control);

@@ -70,8 +70,9 @@ bool TSolver::ApplyPathRoute(bool& changed) {
 // Within one road group (a tree of cells) the Ｓ, Ｇ and ○ it holds must lie on one
 // path, with Ｓ and Ｇ at its ends and no △ on it; a group with both Ｓ and Ｇ must
 // hold every ○. Also leaves, for every cell of the group, where a way from it would
-// meet that path, for RoadWouldBreakShape.
-bool TSolver::ShapeGroup(int root) {
+// meet that path, for RoadWouldBreakShape. When the group breaks that, blame holds
+// the rooms where: the △ or the fork on the path, or the rooms of Ｓ and Ｇ.
+bool TSolver::ShapeGroup(int root, std::array<int32_t, 2>& blame) {
   CellStamp += 2;
   const uint32_t inGroup = CellStamp;
   const uint32_t reached = CellStamp + 1;
@@ -93,7 +94,10 @@ bool TSolver::ShapeGroup(int root) {
   GroupCircles[root] = circles;
   GroupEnds[root] = ends;
   if (first < 0) return true;
-  if (ends == 3 && circles != static_cast<int>(Problem.CircleCells.size())) return false;
+  if (ends == 3 && circles != static_cast<int>(Problem.CircleCells.size())) {
+    blame = {Problem.CellRoom[Problem.StartCell], Problem.CellRoom[Problem.GoalCell]};
+    return false;
+  }
 
   Queue.clear();
   Queue.push_back(first);
@@ -130,8 +134,11 @@ bool TSolver::ShapeGroup(int root) {
   for (const int cell : Queue) {
     if (CellMarked[cell] != inGroup) continue;
     const TSymbol symbol = Problem.CellSymbol[cell];
-    if (symbol == TSymbol::Triangle || CellDegree[cell] > 2) return false;
-    if ((symbol == TSymbol::Start || symbol == TSymbol::Goal) && CellDegree[cell] > 1) return false;
+    if (symbol == TSymbol::Triangle || CellDegree[cell] > 2 ||
+        ((symbol == TSymbol::Start || symbol == TSymbol::Goal) && CellDegree[cell] > 1)) {
+      blame = {Problem.CellRoom[cell], -1};
+      return false;
+    }
   }
 
   // Outward from the path, breadth first: the way from any cell to the path is its
@@ -206,7 +213,8 @@ int TSolver::SymbolsAround(int room) {
 bool TSolver::ApplyPathShape(bool& changed) {
   for (int room = 0; room < Problem.RoomCount(); ++room) {
     if (Shade[room] != ShadeRoad || GroupParent[room] != room || GroupSymbols[room] < 1) continue;
-    if (!ShapeGroup(room)) return Contradict(TRule::PathShape, room, -1);
+    std::array<int32_t, 2> blame{room, -1};
+    if (!ShapeGroup(room, blame)) return Contradict(TRule::PathShape, blame[0], blame[1]);
   }
   for (int room = 0; room < Problem.RoomCount(); ++room) {
     if (Shade[room] != ShadeUnknown || SymbolsAround(room) < 2 || !RoadWouldBreakShape(room)) continue;

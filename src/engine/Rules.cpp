@@ -1,61 +1,37 @@
 #include "engine/Rules.h"
 
-#include "engine/DisjointSets.h"
+#include <array>
+
+#include "engine/Solver.h"
 
 namespace {
 
-bool ShadesRingFree(const TPuzzle& puzzle, const std::vector<uint8_t>& shades) {
-  TDisjointSets joined(puzzle.CellCount());
-  auto joinCells = [&](int a, int b) {
-    return shades[puzzle.CellRoom[a]] != shades[puzzle.CellRoom[b]] || joined.Join(a, b);
-  };
-  for (int r = 0; r < puzzle.Rows; ++r) {
-    for (int c = 0; c < puzzle.Cols; ++c) {
-      const int cell = r * puzzle.Cols + c;
-      if (c + 1 < puzzle.Cols && !joinCells(cell, cell + 1)) return false;
-      if (r + 1 < puzzle.Rows && !joinCells(cell, cell + puzzle.Cols)) return false;
-    }
+// Bridge comes out of the same walk as CutOff, so it has no step of its own.
+constexpr std::array<TRuleRow, 10> Table = {{
+    {TRule::Symbol, 0, "記号のある部屋は道", "記号のある部屋が道にならない", nullptr},
+    {TRule::Painted, 0, "塗ってある", "塗ってある色と食い違う", nullptr},
+    {TRule::Ring, 1, "反対の色では同じ色が輪になる", "同じ色が輪になる", &TSolver::ApplyRing},
+    {TRule::CutOff, 2, "道にしてもＳとつながらない", "道がＳとつながらない", &TSolver::ApplyConnectivity},
+    {TRule::Bridge, 2, "ここを通らないとつながらない道がある", "道がＳとつながらない", nullptr},
+    {TRule::PathRoute, 3, "ＳからＧ（または○）へ△を通らずに行くには必ずここを通る",
+     "ＳからＧ（または○）へ△を通らずに行けない", &TSolver::ApplyPathRoute},
+    {TRule::PathShape, 3, "道にすると記号が一本の道に並ばないか，△が道筋に入る",
+     "記号が一本の道に並ばないか，△が道筋に入る", &TSolver::ApplyPathShape},
+    {TRule::Trial, TrialLevel, "反対の色を塗るとすぐに行き詰まる", "どちらの色を試しても行き詰まる", nullptr},
+    {TRule::Agreed, MaxLevel, "道と藪のどちらを試してもこの色になる", "試した結果と食い違う", nullptr},
+    {TRule::Search, MaxLevel, "仮に塗る", "仮に塗った色と食い違う", nullptr},
+}};
+
+constexpr bool RowsInRuleOrder() {
+  for (std::size_t k = 0; k < Table.size(); ++k) {
+    if (Table[k].Rule != static_cast<TRule>(k)) return false;
   }
   return true;
 }
+static_assert(RowsInRuleOrder(), "RuleRowOf indexes the table by the rule");
 
 }  // namespace
 
-bool IsSolution(const TPuzzle& puzzle, const std::vector<uint8_t>& shades) {
-  for (int room = 0; room < puzzle.RoomCount(); ++room) {
-    if (shades[room] == ShadeUnknown) return false;
-    if (puzzle.RoomHasSymbol[room] && shades[room] != ShadeRoad) return false;
-  }
-  if (!ShadesRingFree(puzzle, shades)) return false;
+std::span<const TRuleRow> RuleTable() { return Table; }
 
-  // Breadth first over the road from Ｓ; in a ring-free road the parents give the one
-  // path to Ｇ.
-  const int cellCount = puzzle.CellCount();
-  std::vector<int32_t> parent(static_cast<std::size_t>(cellCount), -2);
-  std::vector<int32_t> queue;
-  queue.reserve(static_cast<std::size_t>(cellCount));
-  parent[puzzle.StartCell] = -1;
-  queue.push_back(puzzle.StartCell);
-  for (std::size_t head = 0; head < queue.size(); ++head) {
-    const int cell = queue[head];
-    for (int direction = 0; direction < 4; ++direction) {
-      const int next = puzzle.NeighbourOf(cell, direction);
-      if (next < 0 || parent[next] != -2 || shades[puzzle.CellRoom[next]] != ShadeRoad) continue;
-      parent[next] = cell;
-      queue.push_back(next);
-    }
-  }
-  int roadCells = 0;
-  for (int cell = 0; cell < cellCount; ++cell) roadCells += shades[puzzle.CellRoom[cell]] == ShadeRoad;
-  if (static_cast<int>(queue.size()) != roadCells) return false;
-
-  std::vector<uint8_t> onPath(static_cast<std::size_t>(cellCount), 0);
-  for (int cell = puzzle.GoalCell; cell >= 0; cell = parent[cell]) onPath[cell] = 1;
-  for (const int circle : puzzle.CircleCells) {
-    if (!onPath[circle]) return false;
-  }
-  for (const int triangle : puzzle.TriangleCells) {
-    if (onPath[triangle]) return false;
-  }
-  return true;
-}
+const TRuleRow& RuleRowOf(TRule rule) { return Table[static_cast<std::size_t>(rule)]; }

@@ -1,40 +1,23 @@
 #include "engine/Search.h"
 
-#include "engine/Rules.h"
+#include "engine/PaintingVerdict.h"
 
 namespace {
-
-// The road grows from Ｓ: a room next to road decides most, so the search branches
-// there first, on the room with the most painted neighbours.
-int ChooseRoom(const TSolver& solver) {
-  const TPuzzle& puzzle = solver.Puzzle();
-  int best = -1;
-  int bestScore = -1;
-  for (int room = 0; room < puzzle.RoomCount(); ++room) {
-    if (solver.ShadeOf(room) != ShadeUnknown) continue;
-    int score = 0;
-    for (int k = puzzle.NeighbourStart[room]; k < puzzle.NeighbourStart[room + 1]; ++k) {
-      const uint8_t shade = solver.ShadeOf(puzzle.NeighbourRooms[k]);
-      score += shade == ShadeRoad ? 4 : shade == ShadeBush ? 1 : 0;
-    }
-    if (score > bestScore) {
-      best = room;
-      bestScore = score;
-    }
-  }
-  return best;
-}
-
-constexpr uint8_t FirstTry = ShadeRoad;
 
 struct TFrame {
   int Mark;
   int Room;
   uint8_t Tried;
+  bool Both;  // the second shade is being searched
 };
 
 }  // namespace
 
+// Every node runs the trials, which decide most of what a branch would: on large
+// problems a handful of nodes with trials replaces a great many without. The root
+// tries every room, a deeper node the rooms next to what its branch painted. The
+// search branches on the room whose trials painted most, its shade that painted more
+// first.
 TCountOutcome CountToTwo(TSolver& solver, TBudgetWatch& watch) {
   TCountOutcome outcome;
   std::vector<TFrame> frames;
@@ -44,6 +27,9 @@ TCountOutcome CountToTwo(TSolver& solver, TBudgetWatch& watch) {
   bool holds = true;
   for (;;) {
     if (holds) {
+      holds = solver.Probe(watch, true, false, frames.empty() ? -1 : frames.back().Mark);
+      if (watch.Exhausted()) break;
+      if (!holds) continue;
       if (solver.UnknownRooms() == 0) {
         if (IsSolution(solver.Puzzle(), solver.Shades())) {
           (found == 0 ? outcome.First : outcome.Second) = solver.Shades();
@@ -53,19 +39,21 @@ TCountOutcome CountToTwo(TSolver& solver, TBudgetWatch& watch) {
         continue;
       }
       if (!watch.Tick()) break;
-      const int room = ChooseRoom(solver);
-      frames.push_back(TFrame{solver.TrailSize(), room, FirstTry});
-      holds = solver.Assign(room, FirstTry, TRule::Search) && solver.Propagate();
+      const int room = solver.BranchRoom();
+      const uint8_t shade = solver.BranchShade(room);
+      frames.push_back(TFrame{solver.TrailSize(), room, shade, false});
+      holds = solver.Assign(room, shade, TRule::Search) && solver.Propagate();
       continue;
     }
-    while (!frames.empty() && frames.back().Tried != FirstTry) {
+    while (!frames.empty() && frames.back().Both) {
       solver.UndoTo(frames.back().Mark);
       frames.pop_back();
     }
     if (frames.empty()) break;
     TFrame& frame = frames.back();
     solver.UndoTo(frame.Mark);
-    frame.Tried = OtherShade(FirstTry);
+    frame.Tried = OtherShade(frame.Tried);
+    frame.Both = true;
     holds = solver.Assign(frame.Room, frame.Tried, TRule::Search) && solver.Propagate();
   }
   const bool finished = found == 2 || (frames.empty() && !watch.Exhausted());

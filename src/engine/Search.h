@@ -13,6 +13,6 @@ struct TCountOutcome {
   std::vector<uint8_t> Second;
 };
 
-// Runs on a solver that has been started (TSolver::Start returned true); leaves it as
-// it found it.
+// Runs on a solver whose deductions hold (after Propagate returned true); leaves it
+// as it found it.
 TCountOutcome CountToTwo(TSolver& solver, TBudgetWatch& watch);

@@ -1,38 +1,8 @@
 #include "engine/Solver.h"
 
+#include <span>
 #include <utility>
 
-#include "engine/Budget.h"
-
-int LevelOf(TRule rule) {
-  switch (rule) {
-    case TRule::Symbol:
-    case TRule::Painted: return 0;
-    case TRule::Ring: return 1;
-    case TRule::CutOff:
-    case TRule::Bridge: return 2;
-    case TRule::PathRoute:
-    case TRule::PathShape: return 3;
-    case TRule::Trial: return 4;
-    case TRule::Search: return 5;
-  }
-  return 5;
-}
-
-const char* NameOf(TRule rule) {
-  switch (rule) {
-    case TRule::Symbol: return "記号のある部屋は道";
-    case TRule::Painted: return "塗ってある";
-    case TRule::Ring: return "反対の色では同じ色が輪になる";
-    case TRule::CutOff: return "道にしてもＳとつながらない";
-    case TRule::Bridge: return "ここを通らないとつながらない道がある";
-    case TRule::PathRoute: return "ＳからＧ（または○）へ△を通らずに行くには必ずここを通る";
-    case TRule::PathShape: return "道にすると記号が一本の道に並ばないか，△が道筋に入る";
-    case TRule::Trial: return "反対の色を塗るとすぐに行き詰まる";
-    case TRule::Search: return "仮に塗る";
-  }
-  return "";
-}
 
 TSolver::TSolver(const TPuzzle& puzzle) : Problem(puzzle) {
   const auto rooms = static_cast<std::size_t>(puzzle.RoomCount());
@@ -81,6 +51,13 @@ TSolver::TSolver(const TPuzzle& puzzle) : Problem(puzzle) {
   GroupCircles.assign(rooms, 0);
   GroupEnds.assign(rooms, 0);
   GroupPathCells.assign(rooms, 0);
+  TrialPainted.assign(2 * rooms, 0);
+  ImpliedInSweep.assign(2 * rooms, 0);
+  RoadImplied.reserve(rooms);
+  BushImpliedShade.assign(rooms, ShadeUnknown);
+  BushImpliedStamp.assign(rooms, 0);
+  Focus.reserve(rooms);
+  FocusStamp.assign(rooms, 0);
 }
 
 int TSolver::FindGroup(int room) const {
@@ -238,66 +215,22 @@ bool TSolver::Place(const std::vector<uint8_t>& painting) {
   return true;
 }
 
-// The cheaper rule runs to its own fixpoint before a stronger one is asked, so that
+bool TSolver::ApplyRing(bool& changed) {
+  const std::size_t before = Trail.size();
+  const bool holds = DrainRingQueue();
+  changed = Trail.size() > before;
+  return holds;
+}
+
+// A cheaper rule runs to its own fixpoint before a stronger one is asked, so that
 // every step is credited to the weakest rule that finds it.
 bool TSolver::Propagate() {
-  for (;;) {
-    if (!DrainRingQueue()) return false;
+  const std::span<const TRuleRow> rules = RuleTable();
+  for (std::size_t k = 0; k < rules.size();) {
+    const TRuleRow& row = rules[k];
     bool changed = false;
-    if (RuleLevel >= 2) {
-      if (!ApplyConnectivity(changed)) return false;
-      if (changed) continue;
-    }
-    if (RuleLevel >= 3) {
-      if (!ApplyPathRoute(changed)) return false;
-      if (changed) continue;
-      if (!ApplyPathShape(changed)) return false;
-      if (changed) continue;
-    }
-    return true;
+    if (row.Step != nullptr && row.Level <= RuleLevel && !(this->*row.Step)(changed)) return false;
+    k = changed ? 0 : k + 1;
   }
-}
-
-// Trials are made on rooms next to paint: a trial far from it learns what the rules
-// learn without it. The ring rule alone is cheap and finds most contradictions; only
-// when it finds none are the trials repeated with every rule of the level.
-bool TSolver::TrialStep(bool& contradiction, TBudgetWatch& watch) {
-  contradiction = false;
-  const int fullLevel = RuleLevel;
-  for (const int level : {1, fullLevel}) {
-    RuleLevel = level;
-    const bool found = TrialRound(contradiction, watch);
-    RuleLevel = fullLevel;
-    if (found || contradiction || watch.Exhausted()) return found;
-    if (level == fullLevel) break;
-  }
-  return false;
-}
-
-bool TSolver::TrialRound(bool& contradiction, TBudgetWatch& watch) {
-  const int roomCount = Problem.RoomCount();
-  for (int k = 0; k < roomCount; ++k) {
-    const int room = (TrialCursor + k) % roomCount;
-    if (Shade[room] != ShadeUnknown) continue;
-    bool nearPaint = false;
-    for (int n = Problem.NeighbourStart[room]; n < Problem.NeighbourStart[room + 1] && !nearPaint; ++n) {
-      nearPaint = Shade[Problem.NeighbourRooms[n]] != ShadeUnknown;
-    }
-    if (!nearPaint) continue;
-    for (const uint8_t shade : {ShadeRoad, ShadeBush}) {
-      if (!watch.Tick()) return false;
-      const int mark = TrailSize();
-      const bool holds = Assign(room, shade, TRule::Search) && Propagate();
-      UndoTo(mark);
-      if (holds) continue;
-      const TContradiction found = Contradiction;
-      TrialCursor = room;
-      if (!Assign(room, OtherShade(shade), TRule::Trial, found.Rooms[0], found.Rooms[1])) {
-        contradiction = true;
-        return false;
-      }
-      return true;
-    }
-  }
-  return false;
+  return true;
 }

@@ -10,32 +10,17 @@
 #include <vector>
 
 #include "engine/Puzzle.h"
+#include "engine/Rules.h"
 
 class TBudgetWatch;
-
-// The rules the engine deduces with, weakest first.
-enum class TRule : uint8_t {
-  Symbol,     // a room with a symbol is road
-  Painted,    // painted by the player
-  Ring,       // the other shade would close a ring of one colour
-  CutOff,     // bush: the room cannot be joined to Ｓ by road any more
-  Bridge,     // road: without it some road could not be joined to Ｓ
-  PathRoute,  // road: every route from Ｓ to Ｇ (or to a ○) that avoids △ crosses it
-  PathShape,  // bush: as road it would put the symbols of its road off one path, or a △ on it
-  Trial,      // the other shade leads to a contradiction at once
-  Search,     // a guess of the search
-};
-
-// The level a rule belongs to: 1 ring, 2 connectivity, 3 path rules, 4 trials, 5 search.
-int LevelOf(TRule rule);
-// The rule's name for a person, in Japanese.
-const char* NameOf(TRule rule);
 
 struct TDeduction {
   int32_t Room = -1;
   uint8_t Shade = ShadeUnknown;
   TRule Rule = TRule::Symbol;
   std::array<int32_t, 2> Because{-1, -1};  // rooms it rests on, -1 for none
+  // With Trial: the rule the other shade broke, at the rooms in Because.
+  TRule Broken = TRule::Symbol;
 };
 
 struct TContradiction {
@@ -55,6 +40,7 @@ class TSolver {
 
   // Deductions use the rules up to this level (1 ring, 2 connectivity, 3 path).
   void SetRuleLevel(int level) { RuleLevel = level; }
+  int Level() const { return RuleLevel; }
 
   // Paints the room; false (and the contradiction recorded) when that closes a ring
   // or the room already has the other shade. The painting stays on the trail either
@@ -65,13 +51,28 @@ class TSolver {
   // Symbol rooms road and the painted rooms as painted, without deductions. False when
   // that already closes a ring.
   bool Place(const std::vector<uint8_t>& painting);
-  // Deductions up to the rule level until nothing changes. False on a contradiction.
+  // Deductions up to the rule level until nothing changes: the rule table's steps in
+  // order, from the first again after any that painted. False on a contradiction.
   bool Propagate();
-  // One room next to paint deduced by trying a shade on it (with deductions up to the
-  // rule level) and finding a contradiction. True when a room was painted; the caller
-  // propagates.
-  // Each trial is one unit of the watch's budget; a spent budget ends the step.
-  bool TrialStep(bool& contradiction, TBudgetWatch& watch);
+
+  // Trials on every undecided room: each shade in turn with deductions up to the rule
+  // level; a shade that fails gives the room the other one, and with agree, what both
+  // shades lead to holds as well. Repeated while anything is learnt, or only until
+  // the first room is learnt with firstOnly. With focusFrom, only the rooms next to
+  // those painted from that trail entry on are tried (a search node tries the rooms
+  // its branch changed). False on a contradiction, or when the watch's budget (one
+  // unit per trial) runs out: see the watch.
+  bool Probe(TBudgetWatch& watch, bool agree, bool firstOnly = false, int focusFrom = -1);
+  // After a Probe that held: the undecided room whose trials painted the most, the one
+  // that splits the problem most for a search, and the shade whose trial painted more.
+  int BranchRoom() const;
+  uint8_t BranchShade(int room) const;
+
+  // The rule steps, as the rule table calls them.
+  bool ApplyRing(bool& changed);
+  bool ApplyConnectivity(bool& changed);
+  bool ApplyPathRoute(bool& changed);
+  bool ApplyPathShape(bool& changed);
 
   int TrailSize() const { return static_cast<int>(Trail.size()); }
   const TDeduction& TrailEntry(int k) const { return Trail[k].Step; }
@@ -92,15 +93,15 @@ class TSolver {
   bool CanTake(int room, uint8_t shade, int32_t& why1, int32_t& why2);
   bool Contradict(TRule rule, int32_t room1, int32_t room2);
   bool DrainRingQueue();
-  bool TrialRound(bool& contradiction, TBudgetWatch& watch);
+  bool ProbeSweep(TBudgetWatch& watch, bool agree, bool firstOnly, int focusFrom, bool& learnt);
+  bool ProbeRoom(int room, TBudgetWatch& watch, bool agree, bool firstOnly, bool& learnt, bool& stop);
+  void CollectFocus(int focusFrom);
+  bool LearnFromTrial(int room, uint8_t failed, const TContradiction& found);
   void QueueRingTest(int room);
   void QueueUnknownNeighbours(int room);
   void AddPending(int room, uint8_t shade, TRule rule, int32_t because1, int32_t because2);
   bool PaintPending(bool& changed);
-  bool ApplyConnectivity(bool& changed);
-  bool ApplyPathRoute(bool& changed);
-  bool ApplyPathShape(bool& changed);
-  bool ShapeGroup(int root);
+  bool ShapeGroup(int root, std::array<int32_t, 2>& blame);
   bool RoadWouldBreakShape(int room);
   int SymbolsAround(int room);
 
@@ -125,6 +126,21 @@ class TSolver {
   std::vector<int32_t> SeenBy;
   uint32_t SeenStamp = 1;
   std::vector<TDeduction> Pending;  // what a pass has deduced, painted after the pass
+
+  // Trials: per room and shade (index 2 room + shade - 1) how many rooms its last
+  // trial painted, and the sweep that found it implied by another trial (such a
+  // trial would learn nothing new). The road trial's paintings wait in RoadImplied for
+  // the bush trial to agree with them.
+  std::vector<int32_t> TrialPainted;
+  std::vector<uint32_t> ImpliedInSweep;
+  uint32_t Sweep = 0;
+  std::vector<TDeduction> RoadImplied;
+  std::vector<uint8_t> BushImpliedShade;
+  std::vector<uint32_t> BushImpliedStamp;
+  uint32_t BushStamp = 0;
+  std::vector<int32_t> Focus;  // the rooms a focused sweep tries
+  std::vector<uint32_t> FocusStamp;
+  uint32_t FocusSweep = 0;
 
   // Scratch of the graph walks, sized once.
   std::vector<int32_t> Order;

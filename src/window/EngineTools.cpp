@@ -12,6 +12,7 @@
 #include "engine/BoardAdapter.h"
 #include "engine/Generator.h"
 #include "engine/HintEffect.h"
+#include "engine/Rules.h"
 #include "game/CommandMasks.h"
 #include "game/Game.h"
 #include "game/ProblemPicture.h"
@@ -31,7 +32,10 @@ constexpr int DefaultLevel = 3;
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 QString AttemptsText(const TProgress& progress) {
-  return QStringLiteral("%1 回目の試み").arg(progress.Done);
+  QString text = QStringLiteral("%1 回目の試み").arg(progress.Done + 1);
+  if (progress.Phase != TGenerationPhase::None) text += QStringLiteral("：") + Text(PhaseName(progress.Phase));
+  if (progress.PhaseTotal > 0) text += QStringLiteral(" %1/%2").arg(progress.PhaseDone).arg(progress.PhaseTotal);
+  return text;
 }
 
 QString RoomList(const TPuzzle& puzzle, const std::vector<int32_t>& rooms) {
@@ -69,7 +73,7 @@ int TEngineTools::BuildEditingTools(QWidget* panel, int top) {
       MakeButton(panel, "ButtonGenerate", QStringLiteral("自動作成"), {ControlLeft, y, ButtonWidth, ButtonHeight});
   y += ButtonPitch;
   ComboBoxLevel = Named(new QComboBox(panel), "ComboBoxLevel");
-  for (int level = 1; level <= 5; ++level) ComboBoxLevel->addItem(QStringLiteral("レベル %1").arg(level), level);
+  for (int level = MinLevel; level <= MaxLevel; ++level) ComboBoxLevel->addItem(QStringLiteral("レベル %1").arg(level), level);
   ComboBoxLevel->setCurrentIndex(DefaultLevel - 1);
   ComboBoxLevel->setGeometry(ControlLeft, y, ButtonWidth, FieldHeight);
   ComboBoxLevel->setFocusPolicy(Qt::NoFocus);

@@ -8,7 +8,7 @@
 #include "EngineBoards.h"
 #include "SamplePuzzle.h"
 #include "engine/Engine.h"
-#include "engine/Rules.h"
+#include "engine/PaintingVerdict.h"
 
 TEST(CheckTest, SampleProblemHasOneSolutionAndALevel) {
   const TPuzzle puzzle = SamplePuzzle();

@@ -73,6 +73,7 @@ struct THelpRow {
 void ExpectSame(const TSolveOptions& actual, const TSolveOptions& expected) {
   EXPECT_EQ(actual.Grid, expected.Grid);
   EXPECT_EQ(actual.Explain, expected.Explain);
+  EXPECT_EQ(actual.Hint, expected.Hint);
   EXPECT_EQ(actual.GameFile, expected.GameFile);
   EXPECT_EQ(actual.Files, expected.Files);
   EXPECT_EQ(actual.Common.Force, expected.Common.Force);
@@ -145,6 +146,7 @@ TEST(SolveOptionsTest, AcceptedCommandLines) {
       {{"--version"}, {.Common = {.TimeLimitSeconds = 60, .Version = true}}},
       {{"a.txt", "--version"}, {.Files = {"a.txt"}, .Common = {.TimeLimitSeconds = 60, .Version = true}}},
       {{"--game", "--version", "a.txt"}, {.GameFile = "--version", .Files = {"a.txt"}}},
+      {{"--hint", "saved.txt", "other.txt"}, {.Hint = true, .Files = {"saved.txt", "other.txt"}}},
   });
 }
 
@@ -161,6 +163,8 @@ TEST(SolveOptionsTest, RefusedCommandLines) {
       {{"a.txt", "--colour"}, "知らないオプションです：「--colour」"},
       {{"-g", "a.txt"}, "知らないオプションです：「-g」"},
       {{"--game", "answer.txt", "a.txt", "b.txt"}, "--game は問題ファイルが一つのときだけ使えます"},
+      {{"--hint", "--explain", "a.txt"}, "--hint は --grid，--explain，--game と一緒には使えません"},
+      {{"--grid", "--hint", "a.txt"}, "--hint は --grid，--explain，--game と一緒には使えません"},
       // The first fault is the one reported.
       {{"--colour", "--time-limit", "0"}, "知らないオプションです：「--colour」"},
       {{"--colour", "--version"}, "知らないオプションです：「--colour」"},

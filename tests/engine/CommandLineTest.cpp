@@ -9,6 +9,7 @@
 #include "GameBoards.h"
 #include "TempFolder.h"
 #include "cli/ProblemFile.h"
+#include "cli/SavedGame.h"
 #include "cli/SolutionGame.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Engine.h"
@@ -63,4 +64,67 @@ TEST_F(CommandLineTest, ExistingFileIsReplacedOnlyWithForce) {
 TEST(PaintingGridTest, RoadAndBushByCell) {
   const TPuzzle puzzle = DrawPuzzle({"SaG", "bbb"}, {"S.G", "..."});
   EXPECT_EQ(FormatPaintingGrid(puzzle, {ShadeRoad, ShadeRoad, ShadeRoad, ShadeBush}), "RRR\nBBB\n");
+}
+
+TEST_F(CommandLineTest, HintReadsThePaintingOfTheSavedGame) {
+  const std::filesystem::path problem = Dir / "sample.txt";
+  WriteFileSafely(problem, SampleProblem().ToText());
+  std::unique_ptr<TBoard> board = ReadProblemFile(problem);
+  const TPuzzle puzzle = ReadPuzzle(*board);
+  const std::vector<uint8_t> solution = CheckPuzzle(puzzle, TEngineControl{}).Solution;
+  const std::vector<uint8_t> empty(solution.size(), ShadeUnknown);
+  const THint first = FindHint(puzzle, empty, TEngineControl{});
+  ASSERT_EQ(first.Kind, THintKind::Step);
+  std::vector<uint8_t> right = empty;  // the first hint taken
+  right[first.Step.Room] = first.Step.Shade;
+  // A wrong colour that the game lets stand: one that the ring rule does not forbid.
+  std::vector<uint8_t> wrong = empty;
+  for (const TDeduction& step : ExplainPuzzle(puzzle, TEngineControl{}).Steps) {
+    if (step.Rule == TRule::Symbol || step.Rule == TRule::Ring) continue;
+    wrong[step.Room] = OtherShade(step.Shade);
+    break;
+  }
+
+  struct TCase {
+    const char* Name;
+    std::vector<uint8_t> Painting;
+    THintKind Kind;
+  };
+  const std::vector<TCase> cases = {
+      {"no move", empty, THintKind::Step},
+      {"one right move", right, THintKind::Step},
+      // Which the problem alone would answer as unique.
+      {"one wrong move", wrong, THintKind::Contradicts},
+      {"solved", solution, THintKind::Complete},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::filesystem::path saved = Dir / "saved.txt";
+    WriteFileSafely(saved, FormatSolutionGame(*board, c.Painting));
+    const TSavedPainting read = ReadSavedPainting(saved);
+    EXPECT_FALSE(std::filesystem::exists(Dir / "RecPerolanth.txt"));
+    ASSERT_EQ(read.Puzzle.CellRoom, puzzle.CellRoom);
+    for (int room = 0; room < puzzle.RoomCount(); ++room) {
+      if (!puzzle.RoomHasSymbol[room]) {
+        EXPECT_EQ(read.Painting[room], c.Painting[room]) << room;
+      }
+    }
+    const THint hint = FindHint(read.Puzzle, read.Painting, TEngineControl{});
+    EXPECT_EQ(hint.Kind, c.Kind);
+    if (c.Kind == THintKind::Step) {
+      EXPECT_EQ(read.Painting[hint.Step.Room], ShadeUnknown);
+      EXPECT_EQ(hint.Step.Shade, solution[hint.Step.Room]);
+    }
+  }
+}
+
+TEST_F(CommandLineTest, HintOnAMalformedSavedGameNamesTheFileGiven) {
+  const std::filesystem::path broken = Dir / "broken.txt";
+  WriteFileSafely(broken, "   3   3\r\n+-+-+-+\r\n");
+  try {
+    ReadSavedPainting(broken);
+    FAIL() << "a short drawing was read";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(std::string(error.what()).rfind(broken.string() + " の 3 行目：", 0), 0u) << error.what();
+  }
 }

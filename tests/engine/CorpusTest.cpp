@@ -1,17 +1,41 @@
-// The committed benchmark corpus keeps what its names claim: every generated problem
-// has one solution at its level, and the small ones come out of the generator again
-// byte for byte from their size, level and seed.
+// The committed benchmark sets keep what their names claim: every problem of the
+// corpus (from the engine's generator) and of the independent set (from another
+// layout model) has one solution at its level, the lowest whose rules solve it; the
+// independent boards with Ｓ, Ｇ and a few symbols only have several; and the small
+// problems of the corpus come out of the generator again byte for byte from their
+// size, level and seed.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <regex>
 
+#include "EngineBoards.h"
 #include "cli/ProblemFile.h"
 #include "engine/BoardAdapter.h"
+#include "engine/Deduce.h"
 #include "engine/Engine.h"
 #include "engine/Generator.h"
+#include "engine/PaintingVerdict.h"
 #include "files/SafeFile.h"
+
+namespace {
+
+constexpr int64_t OpenBoardNodes = 20000;
+
+// The level is the first whose deductions paint every room.
+void ExpectLowestSolvingLevel(const TPuzzle& puzzle, int level) {
+  TEngineControl control;
+  TBudgetWatch watch(control);
+  if (level <= TrialLevel) {
+    EXPECT_TRUE(DeducibleAt(puzzle, level, watch));
+  }
+  if (level > MinLevel) {
+    EXPECT_FALSE(DeducibleAt(puzzle, level - 1, watch));
+  }
+}
+
+}  // namespace
 
 TEST(CorpusTest, GeneratedProblemsHaveOneSolutionAtTheirLevel) {
   const std::regex name(R"(perolanth-(\d+)x(\d+)-L(\d)-s(\d+)\.txt)");
@@ -30,6 +54,7 @@ TEST(CorpusTest, GeneratedProblemsHaveOneSolutionAtTheirLevel) {
     const TCheckResult result = CheckPuzzle(puzzle, TEngineControl{});
     ASSERT_EQ(result.Count, TSolutionCount::One);
     EXPECT_EQ(result.Level, level);
+    ExpectLowestSolvingLevel(puzzle, level);
     if (rows * cols <= 17 * 17) {
       const TGenerated again =
           GeneratePuzzle(TGenerateRequest{rows, cols, level, std::stoull(parts[4])}, TEngineControl{});
@@ -37,4 +62,41 @@ TEST(CorpusTest, GeneratedProblemsHaveOneSolutionAtTheirLevel) {
     }
   }
   EXPECT_GE(problems, 40);
+}
+
+TEST(CorpusTest, IndependentProblemsHaveTheAnswerTheirNamesClaim) {
+  const std::regex name(R"(independent-\d+x\d+-(L(\d)|SG\d)-s\d+\.txt)");
+  int problems = 0;
+  int openBoards = 0;
+  int decidedOpenBoards = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(PEROLANTH_INDEPENDENT_PROBLEMS)) {
+    const std::string file = entry.path().filename().string();
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(file, parts, name)) << file;
+    SCOPED_TRACE(file);
+    const TPuzzle puzzle = ReadPuzzleFile(entry.path());
+    // The open boards are the engine's hardest: within a fixed number of trials and
+    // nodes it may leave one undecided, but it never calls one unique or unsolvable.
+    TEngineControl control;
+    if (!parts[2].matched) control.Budget.MaxNodes = OpenBoardNodes;
+    const TCheckResult result = CheckPuzzle(puzzle, control);
+    if (parts[2].matched) {
+      ++problems;
+      ASSERT_EQ(result.Count, TSolutionCount::One);
+      EXPECT_TRUE(IsSolution(puzzle, result.Solution));
+      EXPECT_EQ(result.Level, std::stoi(parts[2]));
+      ExpectLowestSolvingLevel(puzzle, result.Level);
+    } else {
+      ++openBoards;
+      if (result.Count == TSolutionCount::Undetermined) continue;
+      ++decidedOpenBoards;
+      ASSERT_EQ(result.Count, TSolutionCount::Several);
+      EXPECT_TRUE(IsSolution(puzzle, result.Solution));
+      EXPECT_TRUE(IsSolution(puzzle, result.OtherSolution));
+      EXPECT_FALSE(result.DifferingRooms.empty());
+    }
+  }
+  EXPECT_GE(problems, 30);
+  EXPECT_GE(openBoards, 6);
+  EXPECT_GE(decidedOpenBoards, 4);
 }

@@ -5,9 +5,16 @@
 #include "EngineBoards.h"
 #include "SamplePuzzle.h"
 #include "engine/Engine.h"
-#include "engine/Rules.h"
+#include "engine/PaintingVerdict.h"
 
 namespace {
+
+// A level 4 problem of the corpus: its explanation needs trials.
+TPuzzle TrialProblem() {
+  return ReadPuzzleFile(std::filesystem::path(PEROLANTH_ENGINE_CORPUS) / "perolanth-10x10-L4-s1.txt");
+}
+
+const char* ShadeWord(uint8_t shade) { return shade == ShadeRoad ? "道" : "藪"; }
 
 std::vector<uint8_t> UniqueSolution(const TPuzzle& puzzle) {
   const TCheckResult result = CheckPuzzle(puzzle, TEngineControl{});
@@ -103,4 +110,84 @@ TEST(DeductionTest, HintOnAPaintingNoSolutionExtendsSaysSo) {
   EXPECT_EQ(hint.Kind, THintKind::Contradicts);
   const THint open = FindHint(puzzle, {ShadeRoad, ShadeUnknown, ShadeUnknown, ShadeRoad}, TEngineControl{});
   EXPECT_EQ(open.Kind, THintKind::NoStep);
+}
+
+TEST(DeductionTest, TrialStepFailsByTheRulesOfLevelThreeAndSaysWhatWasTried) {
+  const TPuzzle puzzle = TrialProblem();
+  const TExplanation explanation = ExplainPuzzle(puzzle, TEngineControl{});
+  ASSERT_TRUE(explanation.Complete);
+  EXPECT_EQ(explanation.Level, TrialLevel);
+  int trials = 0;
+  for (std::size_t k = 0; k < explanation.Steps.size(); ++k) {
+    const TDeduction& step = explanation.Steps[k];
+    if (step.Rule != TRule::Trial) continue;
+    ++trials;
+    SCOPED_TRACE(DescribeStep(puzzle, step));
+    // From the rooms deduced before it, the other colour breaks a rule of level 3.
+    TSolver solver(puzzle);
+    ASSERT_TRUE(solver.Place({}));
+    for (std::size_t j = 0; j < k; ++j) ASSERT_TRUE(solver.Assign(explanation.Steps[j].Room, explanation.Steps[j].Shade, TRule::Painted));
+    solver.SetRuleLevel(PropagationLevel);
+    EXPECT_FALSE(solver.Assign(step.Room, OtherShade(step.Shade), TRule::Search) && solver.Propagate());
+    const std::string text = DescribeStep(puzzle, step);
+    const std::string room = DescribeRoom(puzzle, step.Room);
+    EXPECT_EQ(text.rfind(room + "は" + ShadeWord(step.Shade) + "：仮に " + room + "を" + ShadeWord(OtherShade(step.Shade)) + "にすると，", 0), 0u);
+    EXPECT_NE(text.find(RuleRowOf(step.Broken).Broken), std::string::npos);
+    EXPECT_TRUE(text.ends_with(std::string("ので") + ShadeWord(step.Shade)));
+  }
+  EXPECT_GT(trials, 0);
+}
+
+TEST(DeductionTest, HintIsATrialWhenNoRuleOfLevelThreeAddsAnything) {
+  const TPuzzle puzzle = TrialProblem();
+  const TExplanation explanation = ExplainPuzzle(puzzle, TEngineControl{});
+  std::vector<uint8_t> painting(static_cast<std::size_t>(puzzle.RoomCount()), ShadeUnknown);
+  const TDeduction* firstTrial = nullptr;
+  for (const TDeduction& step : explanation.Steps) {
+    if (step.Rule == TRule::Trial) {
+      firstTrial = &step;
+      break;
+    }
+    painting[step.Room] = step.Shade;
+  }
+  ASSERT_NE(firstTrial, nullptr);
+  const THint hint = FindHint(puzzle, painting, TEngineControl{});
+  ASSERT_EQ(hint.Kind, THintKind::Step);
+  EXPECT_EQ(hint.Step.Rule, TRule::Trial);
+  EXPECT_EQ(hint.Step.Shade, UniqueSolution(puzzle)[hint.Step.Room]);
+  EXPECT_NE(DescribeHint(puzzle, hint).find("仮に "), std::string::npos);
+}
+
+TEST(DeductionTest, ExplanationOfAProblemWithoutSolutionEndsWithItsContradiction) {
+  struct TCase {
+    const char* Name;
+    std::vector<std::string> Rooms;
+    std::vector<std::string> Marks;
+    int BlamedCellRow;  // a cell of a room the contradiction must name
+    int BlamedCellCol;
+  };
+  const std::vector<TCase> cases = {
+      // The △ shares the Ｓ room and stands between Ｓ and Ｇ.
+      {"triangle in the start room", {"aab", "ccb", "ddd"}, {"SxG", "...", "..."}, 0, 0},
+      // The only way from Ｓ to the ○ runs through the △.
+      {"circle behind a triangle", {"abbc", "aaxd"}, {"S..G", "..xo"}, 0, 3},
+      // A room whose own cells close a ring takes no colour.
+      {"room ring", {"Saa", "Gaa"}, {"S..", "G.."}, 0, 1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TPuzzle puzzle = DrawPuzzle(c.Rooms, c.Marks);
+    ASSERT_EQ(puzzle.Defect, TBoardDefect::None);
+    const TCheckResult result = CheckPuzzle(puzzle, TEngineControl{});
+    ASSERT_EQ(result.Count, TSolutionCount::None);
+    const TExplanation explanation = ExplainPuzzle(puzzle, TEngineControl{});
+    ASSERT_TRUE(explanation.Contradicted);
+    const int blamed = puzzle.CellRoom[c.BlamedCellRow * puzzle.Cols + c.BlamedCellCol];
+    EXPECT_TRUE(explanation.Contradiction.Rooms[0] == blamed || explanation.Contradiction.Rooms[1] == blamed);
+    EXPECT_EQ(result.Contradiction.Rooms, explanation.Contradiction.Rooms);
+    const std::string text = DescribeContradiction(puzzle, explanation.Contradiction);
+    EXPECT_NE(text.find(DescribeRoom(puzzle, blamed)), std::string::npos) << text;
+    EXPECT_NE(text.find(RuleRowOf(explanation.Contradiction.Rule).Broken), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("ので，解がありません")) << text;
+  }
 }

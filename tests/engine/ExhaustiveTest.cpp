@@ -12,7 +12,7 @@
 #include "GameBoards.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Engine.h"
-#include "engine/Rules.h"
+#include "engine/PaintingVerdict.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "EngineBoards.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Generator.h"
-#include "engine/Rules.h"
+#include "engine/PaintingVerdict.h"
 #include "files/ProblemText.h"
 
 namespace {
@@ -95,4 +95,28 @@ TEST(GeneratorTest, StopEndsGenerationWithoutAProblem) {
   EXPECT_EQ(GeneratePuzzle(TGenerateRequest{17, 17, 3, 1}, control).Outcome, TGenerateOutcome::OutOfBudget);
   EXPECT_EQ(GeneratePuzzle(TGenerateRequest{0, 17, 3, 1}, TEngineControl{}).Outcome, TGenerateOutcome::CouldNot);
   EXPECT_EQ(GeneratePuzzle(TGenerateRequest{17, 17, 6, 1}, TEngineControl{}).Outcome, TGenerateOutcome::CouldNot);
+}
+
+TEST(GeneratorTest, ProgressMovesThroughThePhasesOfEachAttempt) {
+  std::vector<TProgress> reports;
+  TEngineControl control;
+  control.Progress = [&reports](const TProgress& progress) { reports.push_back(progress); };
+  ASSERT_EQ(GeneratePuzzle(TGenerateRequest{10, 10, 4, 7}, control).Outcome, TGenerateOutcome::Made);
+  ASSERT_FALSE(reports.empty());
+  EXPECT_EQ(reports.front().Phase, TGenerationPhase::Layout);
+  EXPECT_EQ(reports.back().Phase, TGenerationPhase::Grading);
+  int reductions = 0;
+  for (std::size_t k = 1; k < reports.size(); ++k) {
+    const TProgress& before = reports[k - 1];
+    const TProgress& now = reports[k];
+    EXPECT_GE(now.Done, before.Done);
+    if (now.Phase != TGenerationPhase::Reduction) continue;
+    ++reductions;
+    EXPECT_LT(now.PhaseDone, now.PhaseTotal);
+    if (before.Phase == TGenerationPhase::Reduction && before.Done == now.Done && now.PhaseDone > 0) {
+      EXPECT_EQ(now.PhaseDone, before.PhaseDone + 1);
+    }
+  }
+  EXPECT_GT(reductions, 1);
+  for (const TProgress& progress : reports) EXPECT_FALSE(std::string(PhaseName(progress.Phase)).empty());
 }

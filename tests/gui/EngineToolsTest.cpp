@@ -297,7 +297,7 @@ TEST_F(EngineToolsTest, AHintOnTheSampleNamesARoomTheSolutionPaintsThatColour) {
 
   ASSERT_EQ(Dialogs->Messages.size(), 1u);
   const QRegularExpressionMatch named =
-      QRegularExpression(QStringLiteral("^(\\d+) 行 (\\d+) 列の部屋は(道|草むら)：")).match(Dialogs->Messages[0]);
+      QRegularExpression(QStringLiteral("^(\\d+) 行 (\\d+) 列の部屋は(道|藪)：")).match(Dialogs->Messages[0]);
   ASSERT_TRUE(named.hasMatch()) << Dialogs->Messages[0].toStdString();
   const int row = named.captured(1).toInt();
   const int col = named.captured(2).toInt();
