@@ -93,7 +93,9 @@ TEST_P(HostileNamesTest, IsRefusedInJapaneseWithExitCodeTwo) {
   EXPECT_EQ(run.Errors.rfind(generating ? "perolanth-generate: " : "perolanth-solve: ", 0), 0u) << run.Errors;
   EXPECT_NE(run.Errors.find(ShownFileName(name)), std::string::npos) << run.Errors;
   EXPECT_NE(run.Errors.find(reason), std::string::npos) << run.Errors;
-  if (GetParam().Route != TRoute::SolutionGame) EXPECT_EQ(run.Out, "");
+  if (GetParam().Route != TRoute::SolutionGame) {
+    EXPECT_EQ(run.Out, "");
+  }
   EXPECT_EQ(Entries(), before);
 }
 
