@@ -11,6 +11,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/GenerateOptions.h"
+#include "cli/GenerateStats.h"
 #include "cli/ProblemFile.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Generator.h"
@@ -33,6 +34,8 @@ constexpr const char* Usage =
     "  --out フォルダ    書き出すフォルダ（既定は今のフォルダ）\n"
     "  --force           すでにあるファイルを上書きする\n"
     "  --time-limit 秒   一問にかける時間の上限（既定 120 秒）\n"
+    "  --stats           ファイルを書かず，大きさとレベルごとに作った問題の部屋・記号・Ｓ–Ｇ の距離・時間を\n"
+    "                    組み込みの見本と並べて表示する（既定は四つの大きさ，レベル 1〜5，シード 1〜20）\n"
     "  --help            この説明を表示する\n"
     "\n"
     "ファイル名は perolanth-行x列-L レベル-s 種.txt です。\n"
@@ -64,6 +67,10 @@ int main(int argc, char** argv) {
   }
   if (!parsed) return ExitRefused;
   const TGenerateOptions& options = *parsed;
+  if (options.Stats) {
+    PrintGenerationStats(options, stdout);
+    return ExitMade;
+  }
   if (!options.Common.Force) {
     for (int64_t k = 0; k < options.Count; ++k) {
       const std::filesystem::path file = FileFor(options, options.Seed + k);
