@@ -14,6 +14,7 @@
 #include "cli/GenerateStats.h"
 #include "cli/ProblemFile.h"
 #include "engine/BoardAdapter.h"
+#include "engine/GeneratedName.h"
 #include "engine/Generator.h"
 
 namespace {
@@ -42,8 +43,8 @@ constexpr const char* Usage =
     "終了コード: 0 すべて作れた，1 作れなかった問題がある，2 誤った引数や書き込めないファイル\n";
 
 std::filesystem::path FileFor(const TGenerateOptions& options, int64_t seed) {
-  return options.Folder / ("perolanth-" + std::to_string(options.Rows) + "x" + std::to_string(options.Cols) + "-L" +
-                           std::to_string(options.Level) + "-s" + std::to_string(seed) + ".txt");
+  return options.Folder /
+         GeneratedFileName(TGenerateRequest{options.Rows, options.Cols, options.Level, static_cast<uint64_t>(seed)});
 }
 
 // A bar on the terminal: problems done of all, and the attempts of the one in hand.

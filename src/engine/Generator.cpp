@@ -18,9 +18,10 @@ constexpr int MaxAttempts = 60;
 // and hence the problem made, does not depend on the machine's speed.
 constexpr int64_t CheckNodes = 20000;
 constexpr int MaxMergedRoom = MaxRoomCells;
-// Rooms cut in two, at most, to make a layout hard enough for its level, in the
-// first half of the attempts.
+// Rounds of cutting rooms in two, at most, to make a layout hard enough for its
+// level, in the first half of the attempts.
 constexpr int MaxSplits = 24;
+constexpr int SampleArea = 17 * 17;
 // Open rooms weighed for each clue.
 constexpr int SpreadDraws = 4;
 
@@ -62,9 +63,14 @@ class TGeneration {
     if (!AddCluesUntilDeducible() || !Minimise()) return false;
     // A layout whose rooms leave too little open even without symbols is made harder
     // by cutting one of its rooms in two, as often as that takes.
+    // A large board cuts as many rooms a round as a 17 x 17 board has areas in it.
+    const int cutsPerRound = std::max(1, Request.Rows * Request.Cols / SampleArea);
     Splits.clear();
-    for (int split = 0; TooEasy(); ++split) {
-      if (split == maxSplits || !SplitRoom() || !AddCluesUntilDeducible() || !Minimise()) return false;
+    for (int round = 0; TooEasy(); ++round) {
+      if (round == maxSplits) return false;
+      for (int cut = 0; cut < cutsPerRound; ++cut)
+        if (!SplitRoom()) return false;
+      if (!AddCluesUntilDeducible() || !Minimise()) return false;
     }
     return Splits.empty() || (RejoinSplits() && Minimise());
   }

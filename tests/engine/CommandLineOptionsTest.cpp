@@ -86,6 +86,7 @@ void ExpectSame(const TGenerateOptions& actual, const TGenerateOptions& expected
   EXPECT_EQ(actual.Seed, expected.Seed);
   EXPECT_EQ(actual.Count, expected.Count);
   EXPECT_EQ(actual.Folder, expected.Folder);
+  EXPECT_EQ(actual.Stats, expected.Stats);
   EXPECT_EQ(actual.Common.Force, expected.Common.Force);
   EXPECT_EQ(actual.Common.TimeLimitSeconds, expected.Common.TimeLimitSeconds);
 }
@@ -186,6 +187,10 @@ TEST_F(GenerateOptionsTest, AcceptedCommandLines) {
         .Common = {.Force = true, .TimeLimitSeconds = 86400}}},
       {{"--size", "126x1", "--level", "5", "--seed", "42", "--count", "1", "--time-limit", "1"},
        {.Rows = 126, .Cols = 1, .Level = 5, .Seed = 42, .Common = {.TimeLimitSeconds = 1}}},
+      // The figures need nothing more; by default seeds 1 to 20 of every size and level.
+      {{"--stats"}, {.Seed = 1, .Count = 20, .Stats = true}},
+      {{"--stats", "--size", "10x10", "--seed", "7", "--count", "3"},
+       {.Rows = 10, .Cols = 10, .Seed = 7, .Count = 3, .Stats = true}},
   });
 }
 

@@ -9,6 +9,7 @@
 
 #include "EngineBoards.h"
 #include "engine/BoardAdapter.h"
+#include "engine/GeneratedName.h"
 #include "engine/Generator.h"
 #include "engine/Layout.h"
 #include "engine/LayoutFigures.h"
@@ -114,4 +115,21 @@ TEST(GeneratorTest, StopEndsGenerationWithoutAProblem) {
   EXPECT_EQ(GeneratePuzzle(TGenerateRequest{17, 17, 3, 1}, control).Outcome, TGenerateOutcome::OutOfBudget);
   EXPECT_EQ(GeneratePuzzle(TGenerateRequest{0, 17, 3, 1}, TEngineControl{}).Outcome, TGenerateOutcome::CouldNot);
   EXPECT_EQ(GeneratePuzzle(TGenerateRequest{17, 17, 6, 1}, TEngineControl{}).Outcome, TGenerateOutcome::CouldNot);
+}
+
+TEST(GeneratedNameTest, NamesTellSizeLevelAndSeed) {
+  const TGenerateRequest request{31, 45, 4, 12};
+  EXPECT_EQ(GeneratedFileName(request), "perolanth-31x45-L4-s12.txt");
+  const std::optional<TGenerateRequest> read = ParseGeneratedFileName("perolanth-31x45-L4-s12.txt");
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->Rows, 31);
+  EXPECT_EQ(read->Cols, 45);
+  EXPECT_EQ(read->Level, 4);
+  EXPECT_EQ(read->Seed, 12u);
+  for (const char* other : {"perolanth-31x45-L4-s12_Kotae.txt", "perolanth-31x45-L4-s12.txt.bak", "PerolanthG.txt",
+                            "perolanth-0x45-L4-s1.txt", "perolanth-127x45-L4-s1.txt", "perolanth-31x45-L6-s1.txt",
+                            "perolanth-31x45-L0-s1.txt", "perolanth-31x45-L4-s-1.txt", "perolanth-31x45-L4-s.txt",
+                            "perolanth-31-L4-s1.txt", ""}) {
+    EXPECT_FALSE(ParseGeneratedFileName(other).has_value()) << other;
+  }
 }
