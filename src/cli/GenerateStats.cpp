@@ -46,7 +46,7 @@ double Percent(int part, int whole) { return whole > 0 ? 100.0 * part / whole : 
 
 void PrintHeader(std::FILE* out) {
   std::fputs("大きさ  レベル   作れた  部屋数  平均  最大  5マス以上  1マス   ○   △  ○+△(中央値/最大)  Ｓ–Ｇ(最小)"
-             "  △三つ並び  秒(平均/最大)\n",
+             "  Ｓ・Ｇ縁  △三つ並び  秒(平均/最大)\n",
              out);
 }
 
@@ -57,7 +57,9 @@ void PrintLine(std::FILE* out, const std::string& size, const std::string& level
   int single = 0;
   int largest = 0;
   int lines = 0;
+  int onBorder = 0;
   for (const TLayoutFigures& figures : summary.Problems) {
+    onBorder += figures.EndsOnBorder;
     rooms += figures.Rooms;
     cells += figures.Cells;
     fiveOrMore += figures.RoomsOfFiveOrMore;
@@ -74,13 +76,14 @@ void PrintLine(std::FILE* out, const std::string& size, const std::string& level
     total += seconds;
     slowest = std::max(slowest, seconds);
   }
-  std::fprintf(out, "%-7s %-6s %3d/%-3d  %6.1f  %4.2f  %4d  %8.1f%%  %4.1f%%  %3d %3d  %6d / %-6d  %10d  %10d  %6.2f / %.2f\n",
+  std::fprintf(out, "%-7s %-6s %3d/%-3d  %6.1f  %4.2f  %4d  %8.1f%%  %4.1f%%  %3d %3d  %6d / %-6d  %10d  %7.0f%%  %10d  %6.2f / %.2f\n",
                size.c_str(), level.c_str(), summary.Made, summary.Asked, made > 0 ? static_cast<double>(rooms) / made : 0.0,
                rooms > 0 ? static_cast<double>(cells) / rooms : 0.0, largest, Percent(fiveOrMore, rooms),
                Percent(single, rooms), Median(Each(summary, [](const TLayoutFigures& f) { return f.Circles; })),
                Median(Each(summary, [](const TLayoutFigures& f) { return f.Triangles; })), Median(symbols),
                symbols.empty() ? 0 : *std::max_element(symbols.begin(), symbols.end()),
-               distances.empty() ? 0 : *std::min_element(distances.begin(), distances.end()), lines,
+               distances.empty() ? 0 : *std::min_element(distances.begin(), distances.end()), Percent(onBorder, 2 * made),
+               lines,
                summary.Seconds.empty() ? 0.0 : total / static_cast<double>(summary.Seconds.size()), slowest);
   std::fflush(out);
 }

@@ -24,6 +24,12 @@ TLayoutFigures MeasureLayout(const TPuzzle& puzzle) {
   }
   figures.Circles = static_cast<int>(puzzle.CircleCells.size());
   figures.Triangles = static_cast<int>(puzzle.TriangleCells.size());
+  for (const int end : {puzzle.StartCell, puzzle.GoalCell}) {
+    if (end < 0) continue;
+    const int row = puzzle.RowOf(end);
+    const int col = puzzle.ColOf(end);
+    figures.EndsOnBorder += row == 0 || col == 0 || row + 1 == puzzle.Rows || col + 1 == puzzle.Cols;
+  }
   if (puzzle.StartCell >= 0 && puzzle.GoalCell >= 0) {
     figures.StartGoalDistance = std::abs(puzzle.RowOf(puzzle.StartCell) - puzzle.RowOf(puzzle.GoalCell)) +
                                 std::abs(puzzle.ColOf(puzzle.StartCell) - puzzle.ColOf(puzzle.GoalCell));

@@ -17,6 +17,8 @@ struct TLayoutFigures {
   int Triangles = 0;
   // Rows apart plus columns apart; -1 without both ends.
   int StartGoalDistance = -1;
+  // How many of Ｓ and Ｇ lie on the board's border: 0, 1 or 2.
+  int EndsOnBorder = 0;
   // Lines of three △ in neighbouring cells, across or down.
   int TriangleLines = 0;
 
