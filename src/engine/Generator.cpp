@@ -1,7 +1,6 @@
 #include "engine/Generator.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -17,7 +16,6 @@ constexpr int MaxAttempts = 60;
 // Each check inside generation gets a fixed number of nodes, so that what it answers,
 // and hence the problem made, does not depend on the machine's speed.
 constexpr int64_t CheckNodes = 20000;
-constexpr int MaxMergedRoom = MaxRoomCells;
 // Rounds of cutting rooms in two, at most, to make a layout hard enough for its
 // level, in the first half of the attempts.
 constexpr int MaxSplits = 24;
@@ -295,7 +293,7 @@ class TGeneration {
     for (int k = puzzle.NeighbourStart[room]; k < puzzle.NeighbourStart[room + 1]; ++k) {
       const int other = Layout.CellRoom[puzzle.RoomCells[puzzle.RoomCellStart[puzzle.NeighbourRooms[k]]]];
       if (Layout.Road[rooms[other][0]]) continue;
-      if (static_cast<int>(rooms[own].size() + rooms[other].size()) > MaxMergedRoom) continue;
+      if (static_cast<int>(rooms[own].size() + rooms[other].size()) > MaxRoomCells) continue;
       for (const int member : rooms[own]) Layout.CellRoom[member] = other;
       return true;
     }
