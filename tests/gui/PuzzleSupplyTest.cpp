@@ -159,6 +159,8 @@ TEST_F(PuzzleSupplyTest, CancellingTheChoiceOrTheWarningMakesNothing) {
   EXPECT_EQ(Dialogs->Warnings.back(), QStringLiteral("保存してませんが，新しい問題を開きますか ? "));
   EXPECT_TRUE(Dialogs->Collections.empty());
   EXPECT_EQ(Game().Problem().Name, "Kobito");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(Form->isVisible());
 }
 
 TEST_F(PuzzleSupplyTest, TheProgressBoxStopsTheMakingAndNothingIsWritten) {
@@ -213,6 +215,8 @@ TEST_F(PuzzleSupplyTest, ACollectedProblemIsCopiedOnceSolvedAndListedWithItsBest
   EXPECT_EQ(Dialogs->Collections[1].Rows[1][4], QStringLiteral("まだ"));
   EXPECT_EQ(Form->windowTitle().toStdString(), Caption(name.toStdString() + "         2分 5秒"));
   EXPECT_EQ(EnabledMask(), 267);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(Form->isVisible());
 }
 
 // The real boxes, worked by keyboard alone: Tab between the fields, the arrow keys
@@ -254,4 +258,22 @@ TEST(SupplyDialogsTest, TheBoxesAreWorkedByKeyboard) {
     EXPECT_EQ(shown, QStringLiteral("DialogCollection"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
+}
+
+TEST_F(PuzzleSupplyTest, AFolderThatCannotBeMadeIsNamedAndNothingOpens) {
+  ASSERT_TRUE(QDir().mkpath(Documents()));
+  QFile blocker(Documents() + QStringLiteral("/Perolanth"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  ChooseMenu(1);
+  Dialogs->PuzzleAnswers.push_back(TPuzzleChoice{0, 1});
+  Press(Find<QPushButton>("ButtonNewPuzzle"));
+  Press(Find<QPushButton>("ButtonCollection"));
+  ASSERT_EQ(Dialogs->Messages.size(), 2u);
+  for (const QString& message : Dialogs->Messages)
+    EXPECT_EQ(message, QStringLiteral("パズルのフォルダを作れません：") + Documents() + QStringLiteral("/Perolanth"));
+  EXPECT_TRUE(Dialogs->Collections.empty());
+  EXPECT_EQ(Game().Problem().Name, "");
+  EXPECT_TRUE(Find<QPushButton>("ButtonNewPuzzle")->isEnabled());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
