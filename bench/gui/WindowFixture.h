@@ -30,6 +30,8 @@ class TSilentDialogs : public TDialogs {
     return std::nullopt;
   }
   std::optional<int> AskNumber(const QString&, int value, int, int, int) override { return value; }
+  std::optional<TPuzzleChoice> AskNewPuzzle(const TPuzzleChoice& offered) override { return offered; }
+  std::optional<int> ChooseCollected(const QStringList&, const QList<QStringList>&) override { return std::nullopt; }
   int Messages = 0;
   QString Last;  // the text of the last message or choice
 };
