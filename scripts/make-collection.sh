@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Regenerates the collection of problems offered under 問題集: ten per size preset,
-# at levels 1 to 5 mixed (two of each; the largest size, where a problem of level 5
-# takes the generator longer than its time limit, three of levels 1 and 2 instead).
+# two at each level 1 to 5.
 # A seed the generator cannot make a problem from in its time gives way to the next
 # one of that level (seeds L, L + 5, L + 10, ... for level L), so the same generator
 # always makes the same collection. Run it again whenever the generator or the
@@ -18,7 +17,7 @@ rm -f "$collection"/perolanth-*.txt
 for entry in 10x10:1:2 10x10:2:2 10x10:3:2 10x10:4:2 10x10:5:2 \
              17x17:1:2 17x17:2:2 17x17:3:2 17x17:4:2 17x17:5:2 \
              31x45:1:2 31x45:2:2 31x45:3:2 31x45:4:2 31x45:5:2 \
-             50x64:1:3 50x64:2:3 50x64:3:2 50x64:4:2; do
+             50x64:1:2 50x64:2:2 50x64:3:2 50x64:4:2 50x64:5:2; do
   IFS=: read -r size level count <<< "$entry"
   made=0
   for (( k = 0; k < count + tries && made < count; ++k )); do
