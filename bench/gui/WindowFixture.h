@@ -32,6 +32,8 @@ class TSilentDialogs : public TDialogs {
   }
   std::optional<int> AskNumber(const QString&, int value, int, int, int) override { return value; }
   void Beep() override {}
+  std::optional<TPuzzleChoice> AskNewPuzzle(const TPuzzleChoice& offered) override { return offered; }
+  std::optional<int> ChooseCollected(const QStringList&, const QList<QStringList>&) override { return std::nullopt; }
   int Messages = 0;
   QString Last;  // the text of the last message or choice
 };

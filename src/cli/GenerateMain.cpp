@@ -10,8 +10,10 @@
 
 #include "cli/CommandLine.h"
 #include "cli/GenerateOptions.h"
+#include "cli/GenerateStats.h"
 #include "cli/ProblemFile.h"
 #include "engine/BoardAdapter.h"
+#include "engine/GeneratedName.h"
 #include "engine/Generator.h"
 #include "files/FileNames.h"
 
@@ -33,6 +35,8 @@ constexpr const char* Usage =
     "  --out フォルダ    書き出すフォルダ（既定は今のフォルダ）\n"
     "  --force           すでにあるファイルを上書きする\n"
     "  --time-limit 秒   一問にかける時間の上限，実時間で（既定 120 秒）\n"
+    "  --stats           ファイルを書かず，大きさとレベルごとに作った問題の部屋・記号・Ｓ–Ｇ の距離・時間を\n"
+    "                    組み込みの見本と並べて表示する（既定は四つの大きさ，レベル 1〜5，シード 1〜20）\n"
     "  --help            この説明を表示する\n"
     "  --version         バージョンを表示する\n"
     "\n"
@@ -41,8 +45,8 @@ constexpr const char* Usage =
     "終了コード: 0 すべて作れた，1 作れなかった問題がある，2 誤った引数や書き込めないファイル\n";
 
 std::filesystem::path FileFor(const TGenerateOptions& options, int64_t seed) {
-  return options.Folder / ("perolanth-" + std::to_string(options.Rows) + "x" + std::to_string(options.Cols) + "-L" +
-                           std::to_string(options.Level) + "-s" + std::to_string(seed) + ".txt");
+  return options.Folder /
+         GeneratedFileName(TGenerateRequest{options.Rows, options.Cols, options.Level, static_cast<uint64_t>(seed)});
 }
 
 // A bar on the terminal: problems done of all, and the attempt of the one in hand with
@@ -116,6 +120,10 @@ int main(int argc, char** argv) {
     if (!options) return ExitRefused;
     if (options->Common.Version) {
       PrintVersion(GenerateProgram);
+      return ExitMade;
+    }
+    if (options->Stats) {
+      PrintGenerationStats(*options, stdout);
       return ExitMade;
     }
     return Generate(*options);

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int64_t StatsSeeds = 20;
+
 bool ParseSize(const std::string& text, TGenerateOptions& options) {
   const std::size_t x = text.find_first_of("xX");
   if (x == std::string::npos) return false;
@@ -40,6 +42,7 @@ std::optional<std::string> RefuseOutputFolder(const std::filesystem::path& folde
 std::optional<TGenerateOptions> ParseGenerateOptions(int argc, char** argv, bool& help) {
   TGenerateOptions options;
   TArgumentReader reader(GenerateProgram, argc, argv, help);
+  bool countGiven = false;
   while (reader.Next()) {
     const TArgumentRead common = reader.ReadCommonOption(options.Common);
     if (common == TArgumentRead::Refused) return std::nullopt;
@@ -64,6 +67,9 @@ std::optional<TGenerateOptions> ParseGenerateOptions(int argc, char** argv, bool
       const std::optional<int64_t> count = reader.Number(1, 100000, "1 から 100000 までの数");
       if (!count) return std::nullopt;
       options.Count = *count;
+      countGiven = true;
+    } else if (reader.Is("--stats")) {
+      options.Stats = true;
     } else if (reader.Is("--out")) {
       const std::optional<std::string> folder = reader.Value();
       if (!folder) return std::nullopt;
@@ -73,6 +79,11 @@ std::optional<TGenerateOptions> ParseGenerateOptions(int argc, char** argv, bool
     }
   }
   if (help || options.Common.Version) return options;
+  if (options.Stats) {
+    if (options.Seed < 0) options.Seed = 1;
+    if (!countGiven) options.Count = StatsSeeds;
+    return options;
+  }
   if (options.Rows == 0 || options.Level == 0 || options.Seed < 0) {
     return reader.Refuse("--size，--level，--seed はどれも必要です");
   }

@@ -1,7 +1,8 @@
 #include "engine/Generator.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
+#include <utility>
 
 #include "board/Lattice.h"
 #include "engine/Budget.h"
@@ -15,9 +16,12 @@ constexpr int MaxAttempts = 60;
 // Each check inside generation gets a fixed number of nodes, so that what it answers,
 // and hence the problem made, does not depend on the machine's speed.
 constexpr int64_t CheckNodes = 20000;
-constexpr int MaxMergedRoom = 5;
+// Rounds of cutting rooms in two, at most, to make a layout hard enough for its
+// level, in the first half of the attempts.
+constexpr int MaxSplits = 24;
 constexpr int SampleArea = 17 * 17;
-constexpr int SampleSymbols = 5;
+// Open rooms weighed for each clue.
+constexpr int SpreadDraws = 4;
 
 class TGeneration {
  public:
@@ -32,18 +36,16 @@ class TGeneration {
 
   TGenerated Run() {
     TGenerated made;
-    const int base = MinimumSymbols(Request.Rows, Request.Cols);
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
       if (!Outer.TimeLeft()) {
         made.Outcome = TGenerateOutcome::OutOfBudget;
         return made;
       }
       made.Attempts = attempt + 1;
-      Attempt = attempt;
-      // The fewer symbols a problem must keep, the harder it can be: when the full
-      // number keeps making problems too easy, later attempts ask for fewer.
-      const int minimum = attempt < MaxAttempts / 3 ? base : attempt < 2 * MaxAttempts / 3 ? base / 2 : 0;
-      if (!TryAttempt(minimum)) continue;
+      AttemptsBegun = attempt;
+      // Later attempts may cut more rooms: smaller rooms than a setter's rather than
+      // no problem at all.
+      if (!Attempt(attempt < MaxAttempts / 2 ? MaxSplits : 2 * MaxSplits)) continue;
       made.Outcome = TGenerateOutcome::Made;
       made.Puzzle = PuzzleOf(Layout);
       made.Solution = PlannedShades(Layout, made.Puzzle);
@@ -54,17 +56,42 @@ class TGeneration {
   }
 
  private:
-  bool TryAttempt(int minimum) {
+  bool Attempt(int maxSplits) {
     ReportPhase(TGenerationPhase::Layout);
     if (!DrawLayout(Random, Request.Rows, Request.Cols, Layout)) return false;
-    PlaceFirstSymbols(minimum);
-    if (!AddCluesUntilDeducible() || !Minimise(minimum)) return false;
-    // Symbols beyond the minimum may go when only that makes the problem hard enough.
-    return !TooEasy() || (minimum > 0 && Minimise(0) && !TooEasy());
+    if (!AddCluesUntilDeducible() || !Minimise()) return false;
+    // A layout whose rooms leave too little open even without symbols is made harder
+    // by cutting one of its rooms in two, as often as that takes.
+    // A large board cuts as many rooms a round as a 17 x 17 board has areas in it.
+    const int cutsPerRound = std::max(1, Request.Rows * Request.Cols / SampleArea);
+    Splits.clear();
+    for (int round = 0; TooEasy(); ++round) {
+      if (round == maxSplits) return false;
+      for (int cut = 0; cut < cutsPerRound; ++cut)
+        if (!SplitRoom()) return false;
+      if (!AddCluesUntilDeducible() || !Minimise()) return false;
+    }
+    return Splits.empty() || (RejoinSplits() && Minimise());
   }
 
-  void ReportPhase(TGenerationPhase phase, int done = 0, int total = 0) {
-    Outer.Report(TProgress{Outer.Nodes(), Attempt, MaxAttempts, phase, done, total});
+  // Most cuts only led the way to the one that made the layout hard enough: each is
+  // taken back, last first, where the problem keeps its level without it. Symbols
+  // that the rejoined rooms make needless go afterwards; taking symbols away never
+  // makes a problem easier.
+  bool RejoinSplits() {
+    for (auto split = Splits.rbegin(); split != Splits.rend(); ++split) {
+      if (!Outer.TimeLeft()) return false;
+      int joined = 0;
+      for (const int32_t room : Layout.CellRoom) joined += room == split->Part || room == split->Rest;
+      if (joined > MaxRoomCells) continue;
+      std::vector<int32_t> part;
+      for (int cell = 0; cell < static_cast<int>(Layout.CellRoom.size()); ++cell)
+        if (Layout.CellRoom[cell] == split->Part) part.push_back(cell);
+      for (const int cell : part) Layout.CellRoom[cell] = split->Rest;
+      if (Acceptable(PuzzleOf(Layout)) && !TooEasy()) continue;
+      for (const int cell : part) Layout.CellRoom[cell] = split->Part;
+    }
+    return true;
   }
 
   // For levels 1 to 4 the deductions of that level must paint every room; level 5
@@ -75,6 +102,10 @@ class TGeneration {
     if (Request.Level <= 4) return DeducibleAt(puzzle, Request.Level, watch);
     TSolver solver(puzzle);
     return solver.Start() && CountToTwo(solver, watch).Count == TSolutionCount::One;
+  }
+
+  void ReportPhase(TGenerationPhase phase, int done = 0, int total = 0) {
+    Outer.Report(TProgress{Outer.Nodes(), AttemptsBegun, MaxAttempts, phase, done, total});
   }
 
   bool TooEasy() {
@@ -96,13 +127,33 @@ class TGeneration {
     return std::any_of(cells.begin(), cells.end(), [this](int cell) { return Layout.CellSymbol[cell] != TSymbol::None; });
   }
 
+  bool IsTriangle(int row, int col) const {
+    return row >= 0 && col >= 0 && row < Request.Rows && col < Request.Cols &&
+           Layout.CellSymbol[row * Request.Cols + col] == TSymbol::Triangle;
+  }
+
+  // Whether a △ on the cell would stand third in a line of neighbouring △, which
+  // reads as a stripe rather than a clue.
+  bool CompletesTriangleLine(int cell) const {
+    const int r = cell / Request.Cols;
+    const int c = cell % Request.Cols;
+    for (const auto& [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
+      int run = 1;
+      for (int k = 1; IsTriangle(r + k * dr, c + k * dc); ++k) ++run;
+      for (int k = 1; IsTriangle(r - k * dr, c - k * dc); ++k) ++run;
+      if (run >= 3) return true;
+    }
+    return false;
+  }
+
   // A ○ on a cell of the planned path or a △ on a road cell off it; false when the
   // room offers no place for the kind.
   bool PlaceSymbol(const std::vector<int32_t>& cells, TSymbol symbol) {
     std::vector<int32_t> places;
     for (const int cell : cells) {
       if (Layout.Road[cell] && Layout.CellSymbol[cell] == TSymbol::None &&
-          (Layout.OnPath[cell] != 0) == (symbol == TSymbol::Circle)) {
+          (Layout.OnPath[cell] != 0) == (symbol == TSymbol::Circle) &&
+          (symbol != TSymbol::Triangle || !CompletesTriangleLine(cell))) {
         places.push_back(cell);
       }
     }
@@ -111,27 +162,97 @@ class TGeneration {
     return true;
   }
 
-  void PlaceClue(const std::vector<int32_t>& cells) {
-    const TSymbol first = Random.Chance(50) ? TSymbol::Circle : TSymbol::Triangle;
-    if (!PlaceSymbol(cells, first)) PlaceSymbol(cells, first == TSymbol::Circle ? TSymbol::Triangle : TSymbol::Circle);
-  }
-
-  void PlaceFirstSymbols(int minimum) {
-    const auto rooms = RoomCells();
-    std::vector<int32_t> order(rooms.size());
-    for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int32_t>(k);
-    for (int k = static_cast<int>(order.size()) - 1; k > 0; --k) std::swap(order[k], order[Random.Below(k + 1)]);
-    int circles = 0;
-    int triangles = 0;
-    for (const int room : order) {
-      const auto& cells = rooms[room];
-      if (cells.empty() || !Layout.Road[cells[0]] || HasSymbol(cells)) continue;
-      if (circles < minimum && PlaceSymbol(cells, TSymbol::Circle)) {
-        ++circles;
-      } else if (triangles < minimum && PlaceSymbol(cells, TSymbol::Triangle)) {
-        ++triangles;
+  // The cells' distance to the nearest symbol, rows apart plus columns apart.
+  int DistanceToSymbols(const std::vector<int32_t>& cells) const {
+    int nearest = Request.Rows + Request.Cols;
+    for (int other = 0; other < static_cast<int>(Layout.CellSymbol.size()); ++other) {
+      if (Layout.CellSymbol[other] == TSymbol::None) continue;
+      for (const int cell : cells) {
+        nearest = std::min(nearest, std::abs(cell / Request.Cols - other / Request.Cols) +
+                                        std::abs(cell % Request.Cols - other % Request.Cols));
       }
     }
+    return nearest;
+  }
+
+  // Of a few open rooms drawn at random, the one farthest from the symbols, so that
+  // the clues spread over the board.
+  int SpreadRoom(const std::vector<int32_t>& open, const std::vector<std::vector<int32_t>>& rooms,
+                 const TPuzzle& puzzle) {
+    int best = -1;
+    int bestDistance = -1;
+    for (int draw = 0; draw < SpreadDraws; ++draw) {
+      const int room = open[Random.Below(static_cast<int>(open.size()))];
+      const int distance = DistanceToSymbols(rooms[Layout.CellRoom[puzzle.RoomCells[puzzle.RoomCellStart[room]]]]);
+      if (distance > bestDistance) {
+        best = room;
+        bestDistance = distance;
+      }
+    }
+    return best;
+  }
+
+  // The cells on the far side of the contact from `from` to `cut` inside the room:
+  // a room is a tree of cells, so they hang together, and so do the others.
+  std::vector<int32_t> PartBeyond(int from, int cut) const {
+    const int room = Layout.CellRoom[from];
+    std::vector<int32_t> part{cut};
+    for (std::size_t head = 0; head < part.size(); ++head) {
+      for (const int next : CellsBeside(part[head])) {
+        if (Layout.CellRoom[next] != room || next == from || std::find(part.begin(), part.end(), next) != part.end()) {
+          continue;
+        }
+        part.push_back(next);
+      }
+    }
+    return part;
+  }
+
+  // Cuts a room in two halves as even as its shape allows: a room of three or four
+  // cells when there is one, so that the long rooms stay.
+  bool SplitRoom() {
+    const auto rooms = RoomCells();
+    std::vector<int32_t> middling;
+    std::vector<int32_t> other;
+    for (int room = 0; room < static_cast<int>(rooms.size()); ++room) {
+      const std::size_t size = rooms[room].size();
+      if (HasSymbol(rooms[room]) || size < 2) continue;
+      (size == 3 || size == 4 ? middling : other).push_back(room);
+    }
+    const std::vector<int32_t>& from = middling.empty() ? other : middling;
+    if (from.empty()) return false;
+    const std::vector<int32_t>& cells = rooms[from[Random.Below(static_cast<int>(from.size()))]];
+    const int size = static_cast<int>(cells.size());
+    std::vector<int32_t> best;
+    for (const int cell : cells) {
+      for (const int next : CellsBeside(cell)) {
+        if (Layout.CellRoom[next] != Layout.CellRoom[cell] || next < cell) continue;
+        std::vector<int32_t> part = PartBeyond(cell, next);
+        if (best.empty() || std::abs(2 * static_cast<int>(part.size()) - size) < std::abs(2 * static_cast<int>(best.size()) - size)) {
+          best = std::move(part);
+        }
+      }
+    }
+    if (best.empty()) return false;
+    Splits.push_back(TSplit{static_cast<int32_t>(rooms.size()), Layout.CellRoom[best[0]]});
+    for (const int cell : best) Layout.CellRoom[cell] = static_cast<int32_t>(rooms.size());
+    return true;
+  }
+
+  std::vector<int32_t> CellsBeside(int cell) const {
+    const int r = cell / Request.Cols;
+    const int c = cell % Request.Cols;
+    std::vector<int32_t> beside;
+    if (r > 0) beside.push_back(cell - Request.Cols);
+    if (c > 0) beside.push_back(cell - 1);
+    if (c + 1 < Request.Cols) beside.push_back(cell + 1);
+    if (r + 1 < Request.Rows) beside.push_back(cell + Request.Cols);
+    return beside;
+  }
+
+  bool PlaceClue(const std::vector<int32_t>& cells) {
+    const TSymbol first = Random.Chance(50) ? TSymbol::Circle : TSymbol::Triangle;
+    return PlaceSymbol(cells, first) || PlaceSymbol(cells, first == TSymbol::Circle ? TSymbol::Triangle : TSymbol::Circle);
   }
 
   // Clues go in until the deductions without trials paint every room (cheap even on
@@ -157,10 +278,14 @@ class TGeneration {
       const auto rooms = RoomCells();
       if (!road.empty()) {
         const int clues = 1 + static_cast<int>(road.size()) / 8;
+        bool placed = false;
         for (int k = 0; k < clues; ++k) {
-          const int room = road[Random.Below(static_cast<int>(road.size()))];
-          PlaceClue(rooms[Layout.CellRoom[puzzle.RoomCells[puzzle.RoomCellStart[room]]]]);
+          const int room = SpreadRoom(road, rooms, puzzle);
+          placed = PlaceClue(rooms[Layout.CellRoom[puzzle.RoomCells[puzzle.RoomCellStart[room]]]]) || placed;
         }
+        // Open road rooms that take no clue (every place would end a line of △)
+        // leave this layout to the next attempt.
+        if (!placed) return false;
         continue;
       }
       if (bush.empty() || !MergeBushRoom(puzzle, bush[Random.Below(static_cast<int>(bush.size()))], rooms)) return false;
@@ -174,24 +299,20 @@ class TGeneration {
     for (int k = puzzle.NeighbourStart[room]; k < puzzle.NeighbourStart[room + 1]; ++k) {
       const int other = Layout.CellRoom[puzzle.RoomCells[puzzle.RoomCellStart[puzzle.NeighbourRooms[k]]]];
       if (Layout.Road[rooms[other][0]]) continue;
-      if (static_cast<int>(rooms[own].size() + rooms[other].size()) > MaxMergedRoom) continue;
+      if (static_cast<int>(rooms[own].size() + rooms[other].size()) > MaxRoomCells) continue;
       for (const int member : rooms[own]) Layout.CellRoom[member] = other;
       return true;
     }
     return false;
   }
 
-  // Takes away every ○ and △ beyond the minimum that the problem can do without;
-  // false when the budget ran out before all were tried.
-  bool Minimise(int minimum) {
+  // Takes away every ○ and △ that the problem can do without; false when the budget
+  // ran out before all were tried.
+  bool Minimise() {
     std::vector<int32_t> symbols;
-    int circles = 0;
-    int triangles = 0;
     for (int cell = 0; cell < static_cast<int>(Layout.CellSymbol.size()); ++cell) {
       const TSymbol symbol = Layout.CellSymbol[cell];
-      if (symbol != TSymbol::Circle && symbol != TSymbol::Triangle) continue;
-      symbols.push_back(cell);
-      (symbol == TSymbol::Circle ? circles : triangles) += 1;
+      if (symbol == TSymbol::Circle || symbol == TSymbol::Triangle) symbols.push_back(cell);
     }
     for (int k = static_cast<int>(symbols.size()) - 1; k > 0; --k) std::swap(symbols[k], symbols[Random.Below(k + 1)]);
     for (std::size_t tried = 0; tried < symbols.size(); ++tried) {
@@ -199,14 +320,8 @@ class TGeneration {
       ReportPhase(TGenerationPhase::Reduction, static_cast<int>(tried), static_cast<int>(symbols.size()));
       if (!Outer.TimeLeft()) return false;
       const TSymbol symbol = Layout.CellSymbol[cell];
-      int& count = symbol == TSymbol::Circle ? circles : triangles;
-      if (count <= minimum) continue;
       Layout.CellSymbol[cell] = TSymbol::None;
-      if (Acceptable(PuzzleOf(Layout))) {
-        --count;
-      } else {
-        Layout.CellSymbol[cell] = symbol;
-      }
+      if (!Acceptable(PuzzleOf(Layout))) Layout.CellSymbol[cell] = symbol;
     }
     return true;
   }
@@ -216,14 +331,16 @@ class TGeneration {
   TBudgetWatch Outer;
   TRandom Random;
   TLayout Layout;
-  int Attempt = 0;  // attempts begun before this one
+  // The rooms cut in two in this attempt: the part cut off and the room it left.
+  struct TSplit {
+    int32_t Part;
+    int32_t Rest;
+  };
+  std::vector<TSplit> Splits;
+  int AttemptsBegun = 0;
 };
 
 }  // namespace
-
-int MinimumSymbols(int rows, int cols) {
-  return static_cast<int>(std::lround(static_cast<double>(SampleSymbols) * rows * cols / SampleArea));
-}
 
 TGenerated GeneratePuzzle(const TGenerateRequest& request, const TEngineControl& control) {
   if (request.Rows < 1 || request.Cols < 1 || request.Rows > MaxBoardSize || request.Cols > MaxBoardSize ||

@@ -3,10 +3,9 @@
 // search, at exactly the requested level. The same size, level and seed always give
 // the same problem (a budget that runs out ends the call without a problem instead).
 //
-// A made problem has rooms of mostly two or three cells, Ｓ and Ｇ far apart along the
-// road, at least MinimumSymbols() ○ and as many △ where the level allows, and no ○ or
-// △ beyond that minimum that could be taken away with the problem keeping one
-// solution at its level.
+// A made problem looks hand-made (see DrawLayout): rooms of one to eight cells, Ｓ and
+// Ｇ far apart, and few ○ and △, spread out: none that could be taken away with the
+// problem keeping one solution at its level.
 
 #include <cstdint>
 #include <string>
@@ -30,10 +29,6 @@ struct TGenerated {
   std::vector<uint8_t> Solution;
   int Attempts = 0;
 };
-
-// The ○ (and △) a problem of this size gets at least: five on 17 x 17, in proportion
-// to the area elsewhere.
-int MinimumSymbols(int rows, int cols);
 
 // Progress reports Done = attempts begun before the one in hand, Total = the most
 // attempts made, and the attempt's phase (with Reduction, symbols tried of all).

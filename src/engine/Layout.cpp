@@ -1,11 +1,17 @@
 #include "engine/Layout.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 
 #include "engine/DisjointSets.h"
+#include "engine/LayoutFigures.h"
 
 namespace {
+
+// How often Ｓ and Ｇ go on the border when it has a road cell for them.
+constexpr int BorderEndPercent = 75;
+constexpr int EndTries = 8;
 
 int Neighbours(const TLayout& layout, int cell, int (&out)[4]) {
   const int r = cell / layout.Cols;
@@ -116,39 +122,97 @@ bool OpenBushRings(TLayout& layout) {
   return false;
 }
 
-// Rooms of one colour each, grown from cells in random order to a random size: mostly
-// two or three cells, now and then one or four.
+// Room sizes as a setter draws them: pairs and threes most, a fair share of longer
+// rooms up to eight cells, few single cells. Chances in percent, for sizes 1 to 8.
+constexpr int SizeChances[MaxRoomCells] = {8, 24, 27, 18, 10, 6, 4, 3};
+// How often a growing room goes on straight from its newest cell rather than bending
+// off any of its cells: long runs, with L and T shapes now and then.
+constexpr int StraightPercent = 65;
+// How often a cell left alone joins a neighbouring room of its colour.
+constexpr int JoinSinglePercent = 70;
+
+int DrawRoomSize(TRandom& random) {
+  int roll = random.Below(100);
+  for (int size = 1; size <= MaxRoomCells; ++size) {
+    roll -= SizeChances[size - 1];
+    if (roll < 0) return size;
+  }
+  return 1;
+}
+
+// The next cell in the same direction from `from`, seen from `before`; -1 off the board.
+int Ahead(const TLayout& layout, int before, int from) {
+  const int step = from - before;
+  const int next = from + step;
+  if (next < 0 || next >= layout.Rows * layout.Cols) return -1;
+  if ((step == 1 || step == -1) && next / layout.Cols != from / layout.Cols) return -1;
+  return next;
+}
+
+// Rooms of one colour each, grown from cells in random order to a drawn size,
+// straight ahead mostly, bending now and then; cells left alone mostly join a room
+// beside them.
 void CutRooms(TRandom& random, TLayout& layout) {
   const int cellCount = layout.Rows * layout.Cols;
   std::vector<int32_t> order(static_cast<std::size_t>(cellCount));
   std::iota(order.begin(), order.end(), 0);
   for (int k = cellCount - 1; k > 0; --k) std::swap(order[k], order[random.Below(k + 1)]);
   layout.CellRoom.assign(static_cast<std::size_t>(cellCount), -1);
+  std::vector<int32_t> size;
   std::vector<int32_t> members;
-  int rooms = 0;
+  auto free = [&layout](int cell, int like) {
+    return cell >= 0 && layout.CellRoom[cell] < 0 && layout.Road[cell] == layout.Road[like];
+  };
   for (const int seed : order) {
     if (layout.CellRoom[seed] >= 0) continue;
-    const int roll = random.Below(100);
-    const int size = roll < 8 ? 1 : roll < 55 ? 2 : roll < 95 ? 3 : 4;
+    const int room = static_cast<int>(size.size());
+    const int wanted = DrawRoomSize(random);
     members.assign(1, seed);
-    layout.CellRoom[seed] = rooms;
-    while (static_cast<int>(members.size()) < size) {
-      int options[16];
-      int count = 0;
-      for (const int member : members) {
-        int around[4];
-        const int n = Neighbours(layout, member, around);
-        for (int k = 0; k < n; ++k) {
-          const int next = around[k];
-          if (layout.CellRoom[next] < 0 && layout.Road[next] == layout.Road[seed]) options[count++] = next;
+    layout.CellRoom[seed] = room;
+    int previous = -1;
+    while (static_cast<int>(members.size()) < wanted) {
+      const int newest = members.back();
+      const int straight = previous >= 0 ? Ahead(layout, previous, newest) : -1;
+      int next = -1;
+      if (free(straight, seed) && random.Chance(StraightPercent)) {
+        next = straight;
+      } else {
+        int options[4 * MaxRoomCells];
+        int count = 0;
+        for (const int member : members) {
+          int around[4];
+          const int n = Neighbours(layout, member, around);
+          for (int k = 0; k < n; ++k)
+            if (free(around[k], seed)) options[count++] = around[k];
         }
+        if (count == 0) break;
+        next = options[random.Below(count)];
       }
-      if (count == 0) break;
-      const int next = options[random.Below(count)];
-      layout.CellRoom[next] = rooms;
+      // The direction of a straight run is taken from the cell it grew out of.
+      int around[4];
+      const int n = Neighbours(layout, next, around);
+      previous = -1;
+      for (int k = 0; k < n && previous < 0; ++k)
+        if (layout.CellRoom[around[k]] == room) previous = around[k];
+      layout.CellRoom[next] = room;
       members.push_back(next);
     }
-    ++rooms;
+    size.push_back(static_cast<int32_t>(members.size()));
+  }
+  for (int cell = 0; cell < cellCount; ++cell) {
+    if (size[layout.CellRoom[cell]] != 1 || !random.Chance(JoinSinglePercent)) continue;
+    int around[4];
+    const int n = Neighbours(layout, cell, around);
+    int into = -1;
+    for (int k = 0; k < n; ++k) {
+      const int other = layout.CellRoom[around[k]];
+      if (layout.Road[around[k]] != layout.Road[cell] || other == layout.CellRoom[cell]) continue;
+      if (size[other] < MaxRoomCells && (into < 0 || size[other] < size[into])) into = other;
+    }
+    if (into < 0) continue;
+    size[layout.CellRoom[cell]] = 0;
+    layout.CellRoom[cell] = into;
+    ++size[into];
   }
 }
 
@@ -172,7 +236,6 @@ void SettleRooms(TLayout& layout) {
   for (int cell = 0; cell < cellCount; ++cell) cells[layout.CellRoom[cell]].push_back(cell);
 
   constexpr int MaxPasses = 4;
-  constexpr int MaxSettledRoom = 4;
   std::vector<int32_t> seenGroups;
   for (int pass = 0; pass < MaxPasses; ++pass) {
     bool changed = false;
@@ -195,14 +258,14 @@ void SettleRooms(TLayout& layout) {
             roadNeighbour = layout.CellRoom[next];
             continue;
           }
-          if (size[layout.CellRoom[next]] + size[room] <= MaxSettledRoom) bushNeighbour = layout.CellRoom[next];
+          if (size[layout.CellRoom[next]] + size[room] <= MaxRoomCells) bushNeighbour = layout.CellRoom[next];
           const int group = bushGroups.Find(next);
           if (std::find(seenGroups.begin(), seenGroups.end(), group) != seenGroups.end()) bushWouldRing = true;
           seenGroups.push_back(group);
         }
       }
       int into = -1;
-      if (road && roadContacts == 1 && !bushWouldRing && size[roadNeighbour] + size[room] <= MaxSettledRoom) {
+      if (road && roadContacts == 1 && !bushWouldRing && size[roadNeighbour] + size[room] <= MaxRoomCells) {
         into = roadNeighbour;
       } else if (!road && roadContacts == 1) {
         into = bushNeighbour;
@@ -221,37 +284,64 @@ void SettleRooms(TLayout& layout) {
   }
 }
 
-// Ｓ on a random road cell, Ｇ among the road cells farthest from it along the road.
+bool OnBorder(const TLayout& layout, int cell) {
+  const int r = cell / layout.Cols;
+  const int c = cell % layout.Cols;
+  return r == 0 || c == 0 || r + 1 == layout.Rows || c + 1 == layout.Cols;
+}
+
+int Distance(const TLayout& layout, int a, int b) {
+  return std::abs(a / layout.Cols - b / layout.Cols) + std::abs(a % layout.Cols - b % layout.Cols);
+}
+
+// A road cell among the candidates, on the border when the draw asks for it and the
+// border offers one; -1 when there are none.
+int PickEnd(TRandom& random, const TLayout& layout, const std::vector<int32_t>& candidates) {
+  if (candidates.empty()) return -1;
+  std::vector<int32_t> border;
+  for (const int cell : candidates)
+    if (OnBorder(layout, cell)) border.push_back(cell);
+  const std::vector<int32_t>& from = !border.empty() && random.Chance(BorderEndPercent) ? border : candidates;
+  return from[random.Below(static_cast<int>(from.size()))];
+}
+
+// Ｓ and Ｇ on road cells of different rooms, as far apart on the board as a setter
+// puts them, often on the border; the path between them is the road's.
 bool PlaceEnds(TRandom& random, TLayout& layout) {
   const int cellCount = layout.Rows * layout.Cols;
   std::vector<int32_t> roadCells;
   for (int cell = 0; cell < cellCount; ++cell) {
     if (layout.Road[cell]) roadCells.push_back(cell);
   }
-  if (roadCells.size() < 2) return false;
-  const int start = roadCells[random.Below(static_cast<int>(roadCells.size()))];
-  std::vector<int32_t> distance(static_cast<std::size_t>(cellCount), -1);
+  const int apart = FarEnoughApart(layout.Rows, layout.Cols);
+  int start = -1;
+  int goal = -1;
+  std::vector<int32_t> far;
+  for (int tries = 0; tries < EndTries && goal < 0; ++tries) {
+    start = PickEnd(random, layout, roadCells);
+    if (start < 0) return false;
+    far.clear();
+    for (const int cell : roadCells)
+      if (Distance(layout, start, cell) >= apart && layout.CellRoom[cell] != layout.CellRoom[start]) far.push_back(cell);
+    goal = PickEnd(random, layout, far);
+  }
+  if (goal < 0) return false;
   std::vector<int32_t> parent(static_cast<std::size_t>(cellCount), -1);
+  std::vector<uint8_t> reached(static_cast<std::size_t>(cellCount), 0);
   std::vector<int32_t> queue{start};
-  distance[start] = 0;
+  reached[start] = 1;
   for (std::size_t head = 0; head < queue.size(); ++head) {
     int around[4];
     const int n = Neighbours(layout, queue[head], around);
     for (int k = 0; k < n; ++k) {
       const int next = around[k];
-      if (!layout.Road[next] || distance[next] >= 0) continue;
-      distance[next] = distance[queue[head]] + 1;
+      if (!layout.Road[next] || reached[next]) continue;
+      reached[next] = 1;
       parent[next] = queue[head];
       queue.push_back(next);
     }
   }
-  const int farthest = distance[queue.back()];
-  std::vector<int32_t> far;
-  for (const int cell : queue) {
-    if (distance[cell] * 5 >= farthest * 4) far.push_back(cell);
-  }
-  const int goal = far[random.Below(static_cast<int>(far.size()))];
-  if (layout.CellRoom[goal] == layout.CellRoom[start]) return false;
+  if (!reached[goal]) return false;
   layout.CellSymbol.assign(static_cast<std::size_t>(cellCount), TSymbol::None);
   layout.CellSymbol[start] = TSymbol::Start;
   layout.CellSymbol[goal] = TSymbol::Goal;

@@ -8,6 +8,9 @@
 #include "engine/Puzzle.h"
 #include "engine/Random.h"
 
+// The largest room a layout cuts.
+constexpr int MaxRoomCells = 8;
+
 struct TLayout {
   int Rows = 0;
   int Cols = 0;
@@ -17,8 +20,9 @@ struct TLayout {
   std::vector<TSymbol> CellSymbol;
 };
 
-// A random ring-free road tree with ring-free bush around it, rooms of mostly two or
-// three cells of one colour, and Ｓ and Ｇ far apart on the road. False when this try
+// A random ring-free road tree with ring-free bush around it, rooms of one to
+// MaxRoomCells cells of one colour (straight runs, bends, L and T shapes), and Ｓ and Ｇ
+// on the road, at least FarEnoughApart() rows and columns apart. False when this try
 // came out unusable (a ring of bush, or too little road); the caller tries again.
 bool DrawLayout(TRandom& random, int rows, int cols, TLayout& layout);
 

@@ -4,6 +4,7 @@
 
 #include "window/EngineTools.h"
 #include "window/FormMain.h"
+#include "window/PuzzleSupply.h"
 
 void TFormMain::SetCommandButtons(uint16_t mask) {
   // Buttons of a hidden panel are switched all the same.
@@ -11,4 +12,5 @@ void TFormMain::SetCommandButtons(uint16_t mask) {
   // Like Undo, which no mask enables, redo waits for the game to allow it again.
   RedoEnabled = false;
   Tools->FollowCommands(mask);
+  Supply->FollowCommands(mask);
 }

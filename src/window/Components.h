@@ -12,6 +12,12 @@ TWidget* Named(TWidget* widget, const char* name) {
   return widget;
 }
 
+// Where the buttons added below a panel's own go: in the same column, at the same pitch.
+inline constexpr int ControlLeft = 16;
+inline constexpr int ButtonWidth = 100;
+inline constexpr int ButtonHeight = 28;
+inline constexpr int ButtonPitch = 36;
+
 // A command button at its fixed place, out of the focus chain, disabled until its
 // command state enables it.
 inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {

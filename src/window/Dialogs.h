@@ -23,6 +23,12 @@ struct TFileDialog {
 // "*.*" becomes "*": files without an extension count as all files too.
 QString ConvertFilter(const QString& barSeparated);
 
+// What 新しいパズル makes: a size preset (0 to 3) and a level (1 to 5).
+struct TPuzzleChoice {
+  int Preset = 1;
+  int Level = 3;
+};
+
 class TDialogs {
  public:
   virtual ~TDialogs() = default;
@@ -41,6 +47,12 @@ class TDialogs {
   virtual std::optional<int> AskNumber(const QString& text, int value, int least, int most, int step) = 0;
   // The system's beep: a command that is not available now was asked for.
   virtual void Beep() = 0;
+  // The size and level of a new puzzle, offered first as given; nothing when the
+  // user cancels.
+  virtual std::optional<TPuzzleChoice> AskNewPuzzle(const TPuzzleChoice& offered) = 0;
+  // A list of the collection's problems, a row of columns under the headers for
+  // each; the chosen row, or nothing when the list is closed.
+  virtual std::optional<int> ChooseCollected(const QStringList& headers, const QList<QStringList>& rows) = 0;
 };
 
 // The real boxes and dialogs, modal to the given window.
@@ -53,6 +65,9 @@ class TQtDialogs : public TDialogs {
   std::optional<int> Choose(const QString& text, const QStringList& choices) override;
   std::optional<int> AskNumber(const QString& text, int value, int least, int most, int step) override;
   void Beep() override;
+  // In SupplyDialogs.cpp.
+  std::optional<TPuzzleChoice> AskNewPuzzle(const TPuzzleChoice& offered) override;
+  std::optional<int> ChooseCollected(const QStringList& headers, const QList<QStringList>& rows) override;
 
  private:
   QWidget* Owner;

@@ -21,10 +21,6 @@
 
 namespace {
 
-constexpr int ControlLeft = 16;
-constexpr int ButtonWidth = 100;
-constexpr int ButtonHeight = 28;
-constexpr int ButtonPitch = 36;
 constexpr int FieldHeight = 26;
 constexpr int FieldPitch = 30;
 constexpr int DefaultLevel = 3;

@@ -23,6 +23,7 @@
 #include "window/FormMain.h"
 #include "window/HelpText.h"
 #include "window/Panel.h"
+#include "window/PuzzleSupply.h"
 #include "window/RadioGroup.h"
 #include "window/SymbolList.h"
 
@@ -75,6 +76,7 @@ void TFormMain::BuildComponents() {
   columns->setSpacing(0);
   BuildImagePanel();
   Tools = new TEngineTools(*TheGame, *Dialogs, *BoardView, this);
+  Supply = new TPuzzleSupply(*TheGame, *Dialogs, this);
   BuildControlColumn();
   columns->addWidget(PanelImage, 1);
   columns->addWidget(ScrollAreaMain);
@@ -189,8 +191,10 @@ void TFormMain::BuildPuzzlePanel() {
   ButtonUndo = MakeButton(PanelPuzzle, "ButtonUndo", QStringLiteral("一手戻る"), {16, 133, 100, 28});
   ButtonPause = MakeButton(PanelPuzzle, "ButtonPause", QStringLiteral("中断"), {16, 169, 100, 28});
   ButtonSaveAll = MakeButton(PanelPuzzle, "ButtonSaveAll", QStringLiteral("保存"), {16, 205, 100, 28});
-  // The engine's tools go below the panel's own buttons; the clock stays at the bottom.
-  const int grownHeight = height + Tools->BuildPuzzleTools(PanelPuzzle, 241);
+  // The engine's tools and the puzzle supply go below the panel's own buttons; the
+  // clock stays at the bottom.
+  const int toolsHeight = Tools->BuildPuzzleTools(PanelPuzzle, 241);
+  const int grownHeight = height + toolsHeight + Supply->BuildControls(PanelPuzzle, 241 + toolsHeight);
   PanelPuzzle->setFixedHeight(grownHeight);
   PanelTime = Named(new TPanel(PanelPuzzle), "PanelTime");
   PanelTime->setGeometry(1, grownHeight - 1 - timeHeight, PanelInnerWidth - 2, timeHeight);

@@ -35,6 +35,7 @@ class QTimer;
 class TBoardView;
 class TEngineTools;
 class TPanel;
+class TPuzzleSupply;
 class TRadioGroup;
 class TSymbolList;
 
@@ -167,6 +168,8 @@ class TFormMain : public QWidget, public TGameView {
   // The engine's tools on both panels; the size list serves 自動作成 as well.
   TEngineTools* Tools = nullptr;
   bool SizeForMadeProblem = false;
+  // 新しいパズル and 問題集 on the puzzle panel.
+  TPuzzleSupply* Supply = nullptr;
 
   TFileDialog OpenDialog;
   TFileDialog SaveDialog;

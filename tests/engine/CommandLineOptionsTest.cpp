@@ -88,6 +88,7 @@ void ExpectSame(const TGenerateOptions& actual, const TGenerateOptions& expected
   EXPECT_EQ(actual.Seed, expected.Seed);
   EXPECT_EQ(actual.Count, expected.Count);
   EXPECT_EQ(actual.Folder, expected.Folder);
+  EXPECT_EQ(actual.Stats, expected.Stats);
   EXPECT_EQ(actual.Common.Force, expected.Common.Force);
   EXPECT_EQ(actual.Common.TimeLimitSeconds, expected.Common.TimeLimitSeconds);
   EXPECT_EQ(actual.Common.Version, expected.Common.Version);
@@ -201,6 +202,10 @@ TEST_F(GenerateOptionsTest, AcceptedCommandLines) {
       {{"--version"}, {.Common = {.TimeLimitSeconds = 120, .Version = true}}},
       {{"--out", (Dir / "missing").string(), "--version"},
        {.Folder = Dir / "missing", .Common = {.TimeLimitSeconds = 120, .Version = true}}},
+      // The figures need nothing more; by default seeds 1 to 20 of every size and level.
+      {{"--stats"}, {.Seed = 1, .Count = 20, .Stats = true}},
+      {{"--stats", "--size", "10x10", "--seed", "7", "--count", "3"},
+       {.Rows = 10, .Cols = 10, .Seed = 7, .Count = 3, .Stats = true}},
   });
 }
 

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "EngineBoards.h"
 #include "GameBoards.h"
 #include "TempFolder.h"
+#include "cli/GenerateStats.h"
 #include "cli/ProblemFile.h"
 #include "cli/SavedGame.h"
 #include "cli/SolutionGame.h"
@@ -127,4 +131,29 @@ TEST_F(CommandLineTest, HintOnAMalformedSavedGameNamesTheFileGiven) {
   } catch (const std::runtime_error& error) {
     EXPECT_EQ(std::string(error.what()).rfind(broken.string() + " の 3 行目：", 0), 0u) << error.what();
   }
+TEST(GenerationStatsTest, OneLineForTheSampleAndOneForEachLevelAsked) {
+  TGenerateOptions options;
+  options.Rows = 10;
+  options.Cols = 10;
+  options.Level = 2;
+  options.Seed = 1;
+  options.Count = 3;
+  options.Stats = true;
+  options.Common.TimeLimitSeconds = 60;
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  PrintGenerationStats(options, out);
+  std::rewind(out);
+  std::vector<std::string> lines;
+  char line[1024];
+  while (std::fgets(line, sizeof line, out)) lines.emplace_back(line);
+  std::fclose(out);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].rfind("大きさ", 0), 0u);
+  // The sample: 108 rooms of 2.68 cells, the largest of 7, five ○ and five △, Ｓ and Ｇ 16 apart.
+  EXPECT_EQ(lines[1].rfind("17x17   見本", 0), 0u) << lines[1];
+  for (const char* figure : {"108.0", "2.68", " 7 ", "9.3%", "14.8%", "10 / 10", " 16 "})
+    EXPECT_NE(lines[1].find(figure), std::string::npos) << figure << " in " << lines[1];
+  EXPECT_EQ(lines[2].rfind("10x10   2", 0), 0u) << lines[2];
+  EXPECT_NE(lines[2].find("3/3"), std::string::npos) << lines[2];
 }

@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "EngineBoards.h"
 #include "engine/BoardAdapter.h"
+#include "engine/GeneratedName.h"
 #include "engine/Generator.h"
 #include "engine/PaintingVerdict.h"
+#include "engine/Layout.h"
+#include "engine/LayoutFigures.h"
+#include "engine/Rules.h"
 #include "files/ProblemText.h"
 
 namespace {
@@ -20,12 +26,6 @@ TPuzzle ReadBack(const std::string& text) {
   const auto error = ParseProblemText(TTextLines::FromText(text), false, problem);
   EXPECT_FALSE(error.has_value());
   return ReadPuzzle(*board);
-}
-
-int Count(const TPuzzle& puzzle, TSymbol symbol) {
-  int count = 0;
-  for (const TSymbol s : puzzle.CellSymbol) count += s == symbol;
-  return count;
 }
 
 }  // namespace
@@ -56,34 +56,55 @@ TEST(GeneratorTest, SameRequestSameProblemOtherSeedOtherProblem) {
   EXPECT_NE(first, FormatPuzzleText(GeneratePuzzle(other, TEngineControl{}).Puzzle));
 }
 
-TEST(GeneratorTest, ProblemLooksMadeByAPerson) {
-  const TGenerated made = GeneratePuzzle(TGenerateRequest{17, 17, 3, 5}, TEngineControl{});
-  ASSERT_EQ(made.Outcome, TGenerateOutcome::Made);
-  const TPuzzle& puzzle = made.Puzzle;
-  EXPECT_GE(Count(puzzle, TSymbol::Circle), 5);
-  EXPECT_GE(Count(puzzle, TSymbol::Triangle), 5);
-  int smallRooms = 0;
-  for (int room = 0; room < puzzle.RoomCount(); ++room) {
-    const int size = puzzle.RoomCellStart[room + 1] - puzzle.RoomCellStart[room];
-    EXPECT_LE(size, 5);
-    smallRooms += size == 2 || size == 3;
+// Over several seeds, rooms of the sizes a setter cuts, few symbols, ends far apart
+// and no stripes of △.
+TEST(GeneratorTest, ProblemsLookMadeByAPerson) {
+  struct TRow {
+    int Rows, Cols, Level;
+  };
+  for (const TRow& row : {TRow{17, 17, 1}, TRow{17, 17, 3}, TRow{10, 10, 2}, TRow{31, 45, 3}}) {
+    SCOPED_TRACE(std::to_string(row.Rows) + "x" + std::to_string(row.Cols) + " level " + std::to_string(row.Level));
+    TLayoutFigures all;
+    std::vector<int> symbols;
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+      const TGenerated made = GeneratePuzzle(TGenerateRequest{row.Rows, row.Cols, row.Level, seed}, TEngineControl{});
+      ASSERT_EQ(made.Outcome, TGenerateOutcome::Made);
+      const TLayoutFigures figures = MeasureLayout(made.Puzzle);
+      EXPECT_GE(figures.StartGoalDistance, FarEnoughApart(row.Rows, row.Cols));
+      EXPECT_LE(figures.LargestRoom, MaxRoomCells);
+      EXPECT_EQ(figures.TriangleLines, 0);
+      all.Rooms += figures.Rooms;
+      all.Cells += figures.Cells;
+      all.RoomsOfFiveOrMore += figures.RoomsOfFiveOrMore;
+      all.SingleCellRooms += figures.SingleCellRooms;
+      symbols.push_back(figures.Circles + figures.Triangles);
+    }
+    EXPECT_GE(all.MeanRoom(), 2.5);
+    EXPECT_LE(all.MeanRoom(), 3.2);
+    EXPECT_GE(all.RoomsOfFiveOrMore * 100, all.Rooms * 8);
+    EXPECT_LE(all.SingleCellRooms * 100, all.Rooms * 20);
+    std::sort(symbols.begin(), symbols.end());
+    EXPECT_LE(symbols[symbols.size() / 2], 10 * row.Rows * row.Cols / (17 * 17));
   }
-  EXPECT_GT(smallRooms * 2, puzzle.RoomCount());
-  const int rows = std::abs(puzzle.RowOf(puzzle.StartCell) - puzzle.RowOf(puzzle.GoalCell));
-  const int cols = std::abs(puzzle.ColOf(puzzle.StartCell) - puzzle.ColOf(puzzle.GoalCell));
-  EXPECT_GE(rows + cols, 8);
+}
 
-  // No ○ or △ beyond the minimum can go with the problem keeping its level.
-  const TCheckResult original = CheckPuzzle(puzzle, TEngineControl{});
-  for (int cell = 0; cell < puzzle.CellCount(); ++cell) {
-    const TSymbol symbol = puzzle.CellSymbol[cell];
-    if (symbol != TSymbol::Circle && symbol != TSymbol::Triangle) continue;
-    if (Count(puzzle, symbol) <= MinimumSymbols(17, 17)) continue;
-    TPuzzle fewer = puzzle;
-    fewer.CellSymbol[cell] = TSymbol::None;
-    CompletePuzzle(fewer);
-    const TCheckResult result = CheckPuzzle(fewer, TEngineControl{});
-    EXPECT_FALSE(result.Count == TSolutionCount::One && result.Level <= original.Level) << DescribeCell(puzzle, cell);
+TEST(GeneratorTest, NoSymbolCanGoWithTheProblemKeepingItsLevel) {
+  for (const int level : {1, 3, 5}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    const TGenerated made = GeneratePuzzle(TGenerateRequest{17, 17, level, 5}, TEngineControl{});
+    ASSERT_EQ(made.Outcome, TGenerateOutcome::Made);
+    const TPuzzle& puzzle = made.Puzzle;
+    const TCheckResult original = CheckPuzzle(puzzle, TEngineControl{});
+    ASSERT_EQ(original.Level, level);
+    for (int cell = 0; cell < puzzle.CellCount(); ++cell) {
+      const TSymbol symbol = puzzle.CellSymbol[cell];
+      if (symbol != TSymbol::Circle && symbol != TSymbol::Triangle) continue;
+      TPuzzle fewer = puzzle;
+      fewer.CellSymbol[cell] = TSymbol::None;
+      CompletePuzzle(fewer);
+      const TCheckResult result = CheckPuzzle(fewer, TEngineControl{});
+      EXPECT_FALSE(result.Count == TSolutionCount::One && result.Level <= original.Level) << DescribeCell(puzzle, cell);
+    }
   }
 }
 
@@ -119,4 +140,21 @@ TEST(GeneratorTest, ProgressMovesThroughThePhasesOfEachAttempt) {
   }
   EXPECT_GT(reductions, 1);
   for (const TProgress& progress : reports) EXPECT_FALSE(std::string(PhaseName(progress.Phase)).empty());
+}
+
+TEST(GeneratedNameTest, NamesTellSizeLevelAndSeed) {
+  const TGenerateRequest request{31, 45, 4, 12};
+  EXPECT_EQ(GeneratedFileName(request), "perolanth-31x45-L4-s12.txt");
+  const std::optional<TGenerateRequest> read = ParseGeneratedFileName("perolanth-31x45-L4-s12.txt");
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->Rows, 31);
+  EXPECT_EQ(read->Cols, 45);
+  EXPECT_EQ(read->Level, 4);
+  EXPECT_EQ(read->Seed, 12u);
+  for (const char* other : {"perolanth-31x45-L4-s12_Kotae.txt", "perolanth-31x45-L4-s12.txt.bak", "PerolanthG.txt",
+                            "perolanth-0x45-L4-s1.txt", "perolanth-127x45-L4-s1.txt", "perolanth-31x45-L6-s1.txt",
+                            "perolanth-31x45-L0-s1.txt", "perolanth-31x45-L4-s-1.txt", "perolanth-31x45-L4-s.txt",
+                            "perolanth-31-L4-s1.txt", ""}) {
+    EXPECT_FALSE(ParseGeneratedFileName(other).has_value()) << other;
+  }
 }

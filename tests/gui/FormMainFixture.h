@@ -74,6 +74,20 @@ class TScriptedDialogs : public TDialogs {
   }
 
   void Beep() override { ++Beeps; }
+  std::optional<TPuzzleChoice> AskNewPuzzle(const TPuzzleChoice& offered) override {
+    PuzzlesOffered.push_back(offered);
+    if (PuzzleAnswers.empty()) return std::nullopt;
+    const std::optional<TPuzzleChoice> answer = PuzzleAnswers.front();
+    PuzzleAnswers.pop_front();
+    return answer;
+  }
+  std::optional<int> ChooseCollected(const QStringList& headers, const QList<QStringList>& rows) override {
+    Collections.push_back({headers, rows});
+    if (CollectedAnswers.empty()) return std::nullopt;
+    const std::optional<int> answer = CollectedAnswers.front();
+    CollectedAnswers.pop_front();
+    return answer;
+  }
 
   std::vector<QString> Messages;
   std::vector<QString> Warnings;
@@ -91,6 +105,14 @@ class TScriptedDialogs : public TDialogs {
   std::function<void()> OnChoose;                // runs while a choice box is "open"
   std::vector<QString> NumberQuestions;
   std::deque<std::optional<int>> NumberAnswers;  // none left: the offered value
+  std::vector<TPuzzleChoice> PuzzlesOffered;
+  std::deque<std::optional<TPuzzleChoice>> PuzzleAnswers;  // nullopt, or none left: cancelled
+  struct TCollection {
+    QStringList Headers;
+    QList<QStringList> Rows;
+  };
+  std::vector<TCollection> Collections;
+  std::deque<std::optional<int>> CollectedAnswers;  // nullopt, or none left: the list is closed
 };
 
 class FormMainTest : public ::testing::Test {

@@ -1,0 +1,174 @@
+#include "window/PuzzleSupply.h"
+
+#include <QPushButton>
+#include <exception>
+#include <memory>
+
+#include "board/Board.h"
+#include "engine/BoardAdapter.h"
+#include "engine/GeneratedName.h"
+#include "files/SafeFile.h"
+#include "game/CommandMasks.h"
+#include "game/Game.h"
+#include "window/Appearance.h"
+#include "window/Components.h"
+#include "window/EngineTask.h"
+#include "window/PuzzleCollection.h"
+#include "window/PuzzleFolders.h"
+
+namespace {
+
+// A long caption in the panel's column takes a smaller face.
+constexpr int SmallCaptionHeight = 13;
+
+QString SizeText(const TGenerateRequest& request) { return QStringLiteral("%1×%2").arg(request.Rows).arg(request.Cols); }
+
+QString BestTimeText(const TCollectedProblem& problem) {
+  if (!problem.Solved()) return QStringLiteral("―");
+  return QStringLiteral("%1分%2秒").arg(problem.BestSeconds / 60).arg(problem.BestSeconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The first seed from 1 whose problem of this size and level is not in the folder yet,
+// so that each new puzzle is one the player has not had.
+uint64_t UnusedSeed(const std::filesystem::path& folder, TGenerateRequest request) {
+  for (request.Seed = 1;; ++request.Seed) {
+    std::error_code error;
+    if (!std::filesystem::exists(folder / GeneratedFileName(request), error)) return request.Seed;
+  }
+}
+
+}  // namespace
+
+TPuzzleSupply::TPuzzleSupply(TGame& game, TDialogs& dialogs, QWidget* window)
+    : QObject(window), Game(game), Dialogs(dialogs), Task(new TEngineTask(window)) {
+  setObjectName(QStringLiteral("PuzzleSupply"));
+  connect(Task, &TEngineTask::Ended, this, &TPuzzleSupply::UpdateEnabled);
+}
+
+int TPuzzleSupply::BuildControls(QWidget* panel, int top) {
+  ButtonNewPuzzle = MakeButton(panel, "ButtonNewPuzzle", QStringLiteral("新しいパズル"),
+                               {ControlLeft, top, ButtonWidth, ButtonHeight});
+  SetFontOf(ButtonNewPuzzle, SmallCaptionHeight, true, FaceGothic, clBlack);
+  ButtonNewPuzzle->setToolTip(
+      QStringLiteral("大きさとレベルを選んで新しいパズルを作り，解けるように開きます（Ctrl+Shift+N）"));
+  ButtonCollection = MakeButton(panel, "ButtonCollection", QStringLiteral("問題集"),
+                                {ControlLeft, top + ButtonPitch, ButtonWidth, ButtonHeight});
+  ButtonCollection->setToolTip(QStringLiteral("用意された問題から選んで，解けるように開きます（Ctrl+Shift+O）"));
+  connect(ButtonNewPuzzle, &QPushButton::clicked, this, &TPuzzleSupply::NewPuzzle);
+  connect(ButtonCollection, &QPushButton::clicked, this, &TPuzzleSupply::ChooseCollected);
+  UpdateEnabled();
+  return 2 * ButtonPitch;
+}
+
+void TPuzzleSupply::FollowCommands(uint16_t mask) {
+  Mask = mask;
+  UpdateEnabled();
+}
+
+void TPuzzleSupply::UpdateEnabled() {
+  const bool enabled = !Task->Busy() && (Mask & CommandOpenAll) != 0;
+  if (ButtonNewPuzzle) ButtonNewPuzzle->setEnabled(enabled);
+  if (ButtonCollection) ButtonCollection->setEnabled(enabled);
+}
+
+bool TPuzzleSupply::RunShortcut(QKeyCombination keys) {
+  QPushButton* button = nullptr;
+  if (keys == (Qt::CTRL | Qt::SHIFT | Qt::Key_N)) {
+    button = ButtonNewPuzzle;
+  } else if (keys == (Qt::CTRL | Qt::SHIFT | Qt::Key_O)) {
+    button = ButtonCollection;
+  } else {
+    return false;
+  }
+  if (button->isEnabled() && button->isVisible()) button->click();
+  return true;
+}
+
+void TPuzzleSupply::NewPuzzle() {
+  if (Task->Busy() || !Game.MayOpen()) return;
+  const std::optional<TPuzzleChoice> choice = Dialogs.AskNewPuzzle(LastChoice);
+  if (!choice) return;
+  LastChoice = *choice;
+  const std::optional<std::filesystem::path> folder = FolderOrMessage();
+  if (!folder) return;
+  const TSizePreset& size = SizePresets.at(static_cast<std::size_t>(choice->Preset));
+  TGenerateRequest request{size.RowCount, size.ColCount, choice->Level, 0};
+  request.Seed = UnusedSeed(*folder, request);
+  const std::filesystem::path file = *folder / GeneratedFileName(request);
+  Task->Run(
+      QStringLiteral("パズルを作っています…"),
+      [](const TProgress& progress) { return QStringLiteral("%1 回目の試み").arg(progress.Done + 1); },
+      [this, request, file](const TEngineControl& control) -> TEngineTask::TCompletion {
+        auto made = std::make_shared<TGenerated>(GeneratePuzzle(request, control));
+        return [this, made, request, file] {
+          if (made->Outcome != TGenerateOutcome::Made) {
+            Dialogs.ShowMessage(QStringLiteral("パズルを作れませんでした（%1，レベル %2，シード %3）")
+                                    .arg(SizeText(request))
+                                    .arg(request.Level)
+                                    .arg(request.Seed));
+            return;
+          }
+          try {
+            WriteFileSafely(file, FormatPuzzleText(made->Puzzle));
+          } catch (const std::exception& failure) {
+            Dialogs.ShowMessage(QString::fromStdString(failure.what()));
+            return;
+          }
+          OpenForSolving(file);
+        };
+      });
+  UpdateEnabled();
+}
+
+void TPuzzleSupply::ChooseCollected() {
+  if (Task->Busy() || !Game.MayOpen()) return;
+  const std::optional<std::filesystem::path> folder = FolderOrMessage();
+  if (!folder) return;
+  const std::filesystem::path collection = CollectionFolder();
+  const std::vector<TCollectedProblem> problems = ReadCollection(collection, *folder);
+  if (problems.empty()) {
+    Dialogs.ShowMessage(QStringLiteral("問題集が見つかりません：") + QString::fromStdString(collection.string()));
+    return;
+  }
+  QList<QStringList> rows;
+  for (const TCollectedProblem& problem : problems) {
+    rows.push_back({QString::fromStdString(problem.Name), SizeText(problem.Request),
+                    QString::number(problem.Request.Level), BestTimeText(problem),
+                    problem.Solved() ? QStringLiteral("解いた") : QStringLiteral("まだ")});
+  }
+  const std::optional<int> chosen = Dialogs.ChooseCollected(
+      {QStringLiteral("名前"), QStringLiteral("大きさ"), QStringLiteral("レベル"), QStringLiteral("最高記録"),
+       QStringLiteral("解いたか")},
+      rows);
+  if (!chosen) return;
+  const TCollectedProblem& problem = problems.at(static_cast<std::size_t>(*chosen));
+  const std::filesystem::path file = *folder / problem.File.filename();
+  // A copy the player already has is kept: it may be the player's own by now.
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) {
+    try {
+      WriteFileSafely(file, ReadWholeFile(problem.File));
+    } catch (const std::exception& failure) {
+      Dialogs.ShowMessage(QString::fromStdString(failure.what()));
+      return;
+    }
+  }
+  OpenForSolving(file);
+}
+
+std::optional<std::filesystem::path> TPuzzleSupply::FolderOrMessage() {
+  try {
+    return PlayerFolder();
+  } catch (const std::exception& failure) {
+    Dialogs.ShowMessage(QString::fromStdString(failure.what()));
+    return std::nullopt;
+  }
+}
+
+void TPuzzleSupply::OpenForSolving(const std::filesystem::path& file) {
+  try {
+    Game.OpenProblem(file, true);
+  } catch (const std::exception& failure) {
+    Dialogs.ShowMessage(QString::fromStdString(failure.what()));
+  }
+}

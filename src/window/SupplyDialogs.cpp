@@ -1,0 +1,81 @@
+// The boxes of 新しいパズル and 問題集: modal, and worked by keyboard as well as by
+// mouse (Tab between the fields, the arrow keys in them, Return for the default
+// button, Escape to close).
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "board/Board.h"
+#include "engine/Deduce.h"
+#include "window/Components.h"
+#include "window/Dialogs.h"
+
+namespace {
+
+QDialogButtonBox* MakeButtons(QDialog& dialog, const QString& accept) {
+  auto* buttons = Named(new QDialogButtonBox(&dialog), "ButtonBox");
+  QPushButton* ok = buttons->addButton(accept, QDialogButtonBox::AcceptRole);
+  ok->setDefault(true);
+  buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  return buttons;
+}
+
+}  // namespace
+
+std::optional<TPuzzleChoice> TQtDialogs::AskNewPuzzle(const TPuzzleChoice& offered) {
+  QDialog dialog(Owner);
+  dialog.setObjectName(QStringLiteral("DialogNewPuzzle"));
+  dialog.setWindowTitle(QStringLiteral("新しいパズル"));
+  auto* sizes = Named(new QComboBox(&dialog), "ComboBoxPuzzleSize");
+  for (const TSizePreset& preset : SizePresets) sizes->addItem(QString::fromUtf8(preset.Caption));
+  sizes->setCurrentIndex(offered.Preset);
+  sizes->setToolTip(QStringLiteral("盤の大きさ"));
+  auto* levels = Named(new QComboBox(&dialog), "ComboBoxPuzzleLevel");
+  for (int level = 1; level <= MaxLevel; ++level) levels->addItem(QStringLiteral("レベル %1").arg(level));
+  levels->setCurrentIndex(offered.Level - 1);
+  levels->setToolTip(QStringLiteral("1 は輪の規則だけで解け，数が大きいほど難しくなります"));
+  auto* form = new QFormLayout(&dialog);
+  form->addRow(QStringLiteral("大きさ"), sizes);
+  form->addRow(QStringLiteral("レベル"), levels);
+  form->addRow(MakeButtons(dialog, QStringLiteral("作る")));
+  sizes->setFocus();
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return TPuzzleChoice{sizes->currentIndex(), levels->currentIndex() + 1};
+}
+
+std::optional<int> TQtDialogs::ChooseCollected(const QStringList& headers, const QList<QStringList>& rows) {
+  QDialog dialog(Owner);
+  dialog.setObjectName(QStringLiteral("DialogCollection"));
+  dialog.setWindowTitle(QStringLiteral("問題集"));
+  auto* table = Named(new QTableWidget(static_cast<int>(rows.size()), static_cast<int>(headers.size()), &dialog),
+                      "TableCollection");
+  table->setHorizontalHeaderLabels(headers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setSelectionMode(QAbstractItemView::SingleSelection);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setTabKeyNavigation(false);
+  table->verticalHeader()->hide();
+  for (int row = 0; row < rows.size(); ++row)
+    for (int column = 0; column < rows[row].size(); ++column)
+      table->setItem(row, column, new QTableWidgetItem(rows[row][column]));
+  table->resizeColumnsToContents();
+  table->horizontalHeader()->setStretchLastSection(true);
+  if (!rows.isEmpty()) table->selectRow(0);
+  QObject::connect(table, &QTableWidget::cellDoubleClicked, &dialog, &QDialog::accept);
+  auto* column = new QVBoxLayout(&dialog);
+  column->addWidget(table);
+  column->addWidget(MakeButtons(dialog, QStringLiteral("解く")));
+  dialog.resize(table->horizontalHeader()->length() + 60, 420);
+  table->setFocus();
+  if (dialog.exec() != QDialog::Accepted || table->currentRow() < 0) return std::nullopt;
+  return table->currentRow();
+}

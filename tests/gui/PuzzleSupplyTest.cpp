@@ -1,0 +1,279 @@
+// 新しいパズル and 問題集 on the puzzle panel, played through the window: a problem
+// lands in the player's folder (a documents folder of the test's own), opens for
+// solving, is solved by clicks against the clock, and shows its best time in the
+// caption when it is opened again. The boxes themselves are worked by keyboard.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QProgressDialog>
+#include <QTableWidget>
+#include <QTimer>
+#include <filesystem>
+
+#include "PlayingFixture.h"
+#include "engine/BoardAdapter.h"
+#include "engine/Engine.h"
+#include "engine/GeneratedName.h"
+#include "window/Dialogs.h"
+
+namespace {
+
+const QString Congratulation = QStringLiteral("　　お　め　で　と　う　　");
+
+std::string Caption(const std::string& nameAndTime) { return "Quorbelパズル　Perolanth　　　" + nameAndTime; }
+
+// Sets an environment variable for the test's life and restores it afterwards.
+class TEnvironmentValue {
+ public:
+  TEnvironmentValue(const char* name, const QByteArray& value) : Name(name), Old(qgetenv(name)), Had(qEnvironmentVariableIsSet(name)) {
+    qputenv(name, value);
+  }
+  ~TEnvironmentValue() { Had ? qputenv(Name, Old) : qunsetenv(Name); }
+
+ private:
+  const char* Name;
+  QByteArray Old;
+  bool Had;
+};
+
+// The modal box now open, made the active window as a click on it would.
+QWidget* ActiveBox() {
+  QWidget* box = QApplication::activeModalWidget();
+  if (box == nullptr) return nullptr;
+  QApplication::setActiveWindow(box);
+  return box;
+}
+
+}  // namespace
+
+class PuzzleSupplyTest : public PlayingTest {
+ public:
+  // The player's documents folder, inside the test's folder.
+  QString Documents() { return Folder.filePath(QStringLiteral("home/Documents")); }
+  QString PlayerFile(const QString& name) { return Documents() + QStringLiteral("/Perolanth/") + name; }
+
+  // Paints every room as the engine's solution has it, after 開始, with the clock moved on.
+  void Solve(int seconds) {
+    Press(Find<QPushButton>("ButtonStart"));
+    TBoard copy = Board();
+    const TPuzzle puzzle = ReadPuzzle(copy);
+    const TCheckResult result = CheckPuzzle(puzzle, TEngineControl{});
+    ASSERT_EQ(result.Count, TSolutionCount::One);
+    Clock->Now += seconds;
+    Tick();
+    for (int room = 0; room < puzzle.RoomCount(); ++room) {
+      if (puzzle.RoomHasSymbol[room]) continue;
+      const int cell = puzzle.RoomCells[puzzle.RoomCellStart[room]];
+      ClickAt(puzzle.RowOf(cell) + 1, puzzle.ColOf(cell) + 1,
+              result.Solution[room] == ShadeRoad ? Qt::LeftButton : Qt::RightButton);
+    }
+    ASSERT_FALSE(Dialogs->Messages.empty());
+    EXPECT_EQ(Dialogs->Messages.back(), Congratulation);
+  }
+
+  // Waits for the engine's work behind the puzzle panel to end.
+  bool WaitUntilIdle() {
+    return QTest::qWaitFor([this] { return Find<QPushButton>("ButtonNewPuzzle")->isEnabled(); }, 60000);
+  }
+
+  TEnvironmentValue Home{"HOME", QFile::encodeName(Folder.filePath(QStringLiteral("home")))};
+  TEnvironmentValue Config{"XDG_CONFIG_HOME", QFile::encodeName(Folder.filePath(QStringLiteral("home/.config")))};
+};
+
+TEST_F(PuzzleSupplyTest, TheNewButtonsSitBelowThePanelsOwnAndFollowItsOpenButton) {
+  ChooseMenu(1);
+  QPushButton* newPuzzle = Find<QPushButton>("ButtonNewPuzzle");
+  QPushButton* collection = Find<QPushButton>("ButtonCollection");
+  for (const char* specified : {"ButtonOpenAll", "ButtonStart", "ButtonContinue", "ButtonUndo", "ButtonPause",
+                                "ButtonSaveAll", "ButtonHint"}) {
+    EXPECT_GT(newPuzzle->y(), Find<QPushButton>(specified)->geometry().bottom()) << specified;
+  }
+  EXPECT_GT(collection->y(), newPuzzle->geometry().bottom());
+  EXPECT_LT(collection->geometry().bottom(), Find<TPanel>("PanelTime")->y());
+  EXPECT_TRUE(newPuzzle->isVisible() && newPuzzle->isEnabled());
+  EXPECT_FALSE(newPuzzle->toolTip().isEmpty());
+  EXPECT_FALSE(collection->toolTip().isEmpty());
+  EXPECT_EQ(EnabledMask(), 392);
+
+  // While the clock runs nothing else may be opened.
+  OpenForSolving(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")));
+  Press(Find<QPushButton>("ButtonStart"));
+  EXPECT_FALSE(newPuzzle->isEnabled());
+  EXPECT_FALSE(collection->isEnabled());
+  Press(Find<QPushButton>("ButtonPause"));
+  EXPECT_TRUE(newPuzzle->isEnabled());
+  EXPECT_TRUE(collection->isEnabled());
+}
+
+TEST_F(PuzzleSupplyTest, ANewPuzzleIsMadeInThePlayersFolderSolvedAndShowsItsBestTimeWhenOpenedAgain) {
+  ASSERT_FALSE(QDir(Documents()).exists());
+  ChooseMenu(1);
+  Dialogs->PuzzleAnswers.push_back(TPuzzleChoice{0, 2});
+  Press(Find<QPushButton>("ButtonNewPuzzle"));
+  ASSERT_TRUE(WaitUntilIdle());
+  ASSERT_EQ(Dialogs->PuzzlesOffered.size(), 1u);
+
+  const QString problem = PlayerFile(QStringLiteral("perolanth-10x10-L2-s1.txt"));
+  ASSERT_TRUE(QFile::exists(problem));
+  EXPECT_EQ(Game().Problem().Name, "perolanth-10x10-L2-s1");
+  EXPECT_EQ(Form->windowTitle().toStdString(), Caption("perolanth-10x10-L2-s1     60000分 0秒"));
+  EXPECT_EQ(EnabledMask(), 267);
+  EXPECT_EQ(Board().RowCount, 10);
+  EXPECT_TRUE(Dialogs->Messages.empty());
+
+  Solve(75);
+  EXPECT_EQ(ReadBytes(PlayerFile(QStringLiteral("RecPerolanth.txt"))),
+            "perolanth-10x10-L2-s1        75          2026/12/17\r\n");
+  EXPECT_TRUE(QFile::exists(PlayerFile(QStringLiteral("perolanth-10x10-L2-s1_Kotae.txt"))));
+
+  Dialogs->ChosenFiles.push_back(problem);
+  Press(Find<QPushButton>("ButtonOpenAll"));
+  EXPECT_EQ(Form->windowTitle().toStdString(), Caption("perolanth-10x10-L2-s1         1分15秒"));
+
+  // The next new puzzle of that size and level is another one, beside the first;
+  // the last choice is offered again.
+  Dialogs->PuzzleAnswers.push_back(TPuzzleChoice{0, 2});
+  Press(Find<QPushButton>("ButtonNewPuzzle"));
+  ASSERT_TRUE(WaitUntilIdle());
+  EXPECT_EQ(Dialogs->PuzzlesOffered.back().Preset, 0);
+  EXPECT_EQ(Dialogs->PuzzlesOffered.back().Level, 2);
+  EXPECT_EQ(Game().Problem().Name, "perolanth-10x10-L2-s2");
+  EXPECT_TRUE(QFile::exists(PlayerFile(QStringLiteral("perolanth-10x10-L2-s2.txt"))));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(PuzzleSupplyTest, CancellingTheChoiceOrTheWarningMakesNothing) {
+  ChooseMenu(1);
+  Press(Find<QPushButton>("ButtonNewPuzzle"));  // no answer: the box is closed
+  EXPECT_EQ(Dialogs->PuzzlesOffered.size(), 1u);
+  EXPECT_FALSE(QDir(Documents()).exists());
+
+  // Unsaved moves are asked about first, as before 開く.
+  OpenForSolving(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")));
+  Press(Find<QPushButton>("ButtonStart"));
+  ClickAt(1, 3);
+  Press(Find<QPushButton>("ButtonPause"));
+  Dialogs->Answers.push_back(false);
+  Press(Find<QPushButton>("ButtonCollection"));
+  EXPECT_EQ(Dialogs->Warnings.back(), QStringLiteral("保存してませんが，新しい問題を開きますか ? "));
+  EXPECT_TRUE(Dialogs->Collections.empty());
+  EXPECT_EQ(Game().Problem().Name, "Kobito");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(Form->isVisible());
+}
+
+TEST_F(PuzzleSupplyTest, TheProgressBoxStopsTheMakingAndNothingIsWritten) {
+  ChooseMenu(1);
+  Dialogs->PuzzleAnswers.push_back(TPuzzleChoice{3, 5});
+  Press(Find<QPushButton>("ButtonNewPuzzle"));
+  EXPECT_FALSE(Find<QPushButton>("ButtonNewPuzzle")->isEnabled());
+  QProgressDialog* progress = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    progress = Form->findChild<QProgressDialog*>(QStringLiteral("ProgressEngine"));
+    return progress != nullptr && progress->isVisible();
+  }, 10000));
+  EXPECT_EQ(progress->findChild<QPushButton*>()->text(), QStringLiteral("中止"));
+  QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+  ASSERT_TRUE(WaitUntilIdle());
+  EXPECT_FALSE(QFile::exists(PlayerFile(QStringLiteral("perolanth-50x64-L5-s1.txt"))));
+  EXPECT_EQ(Game().Problem().Name, "");
+  EXPECT_TRUE(Dialogs->Messages.empty());
+  EXPECT_EQ(Form->findChild<QProgressDialog*>(QStringLiteral("ProgressEngine")), nullptr);
+}
+
+TEST_F(PuzzleSupplyTest, ACollectedProblemIsCopiedOnceSolvedAndListedWithItsBestTime) {
+  ChooseMenu(1);
+  Dialogs->CollectedAnswers.push_back(0);
+  // Ctrl+Shift+O presses 問題集.
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Form.get(), Qt::Key_O,
+                  Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(Dialogs->Collections.size(), 1u);
+  const auto& first = Dialogs->Collections[0];
+  EXPECT_EQ(first.Headers, (QStringList{QStringLiteral("名前"), QStringLiteral("大きさ"), QStringLiteral("レベル"),
+                                        QStringLiteral("最高記録"), QStringLiteral("解いたか")}));
+  ASSERT_GE(first.Rows.size(), 40);
+  const QStringList chosen = first.Rows[0];
+  EXPECT_EQ(chosen[1], QStringLiteral("10×10"));
+  EXPECT_EQ(chosen[3], QStringLiteral("―"));
+  EXPECT_EQ(chosen[4], QStringLiteral("まだ"));
+  const QString name = chosen[0];
+  const QString copy = PlayerFile(name + QStringLiteral(".txt"));
+  ASSERT_TRUE(QFile::exists(copy));
+  EXPECT_EQ(ReadBytes(copy), ReadBytes(QStringLiteral(PEROLANTH_COLLECTION "/") + name + QStringLiteral(".txt")));
+  EXPECT_EQ(Game().Problem().Name, name.toStdString());
+  const std::optional<TGenerateRequest> request = ParseGeneratedFileName((name + QStringLiteral(".txt")).toStdString());
+  ASSERT_TRUE(request.has_value());
+  EXPECT_EQ(chosen[2].toInt(), request->Level);
+
+  Solve(125);
+  Dialogs->CollectedAnswers.push_back(0);
+  Press(Find<QPushButton>("ButtonCollection"));
+  ASSERT_EQ(Dialogs->Collections.size(), 2u);
+  EXPECT_EQ(Dialogs->Collections[1].Rows[0][3], QStringLiteral("2分05秒"));
+  EXPECT_EQ(Dialogs->Collections[1].Rows[0][4], QStringLiteral("解いた"));
+  EXPECT_EQ(Dialogs->Collections[1].Rows[1][4], QStringLiteral("まだ"));
+  EXPECT_EQ(Form->windowTitle().toStdString(), Caption(name.toStdString() + "         2分 5秒"));
+  EXPECT_EQ(EnabledMask(), 267);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(Form->isVisible());
+}
+
+// The real boxes, worked by keyboard alone: Tab between the fields, the arrow keys
+// in them, Return to accept, Escape to close.
+TEST(SupplyDialogsTest, TheBoxesAreWorkedByKeyboard) {
+  QWidget owner;
+  TQtDialogs dialogs(&owner);
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = ActiveBox();
+    ASSERT_NE(box, nullptr);
+    shown = box->objectName();
+    QTest::keyClick(box->focusWidget(), Qt::Key_Down);  // size 中 to 大
+    QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(box->focusWidget(), Qt::Key_Up);  // level 3 to 2
+    QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+  });
+  const std::optional<TPuzzleChoice> choice = dialogs.AskNewPuzzle(TPuzzleChoice{1, 3});
+  EXPECT_EQ(shown, QStringLiteral("DialogNewPuzzle"));
+  ASSERT_TRUE(choice.has_value());
+  EXPECT_EQ(choice->Preset, 2);
+  EXPECT_EQ(choice->Level, 2);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  const QList<QStringList> rows = {{"a", "10×10"}, {"b", "17×17"}, {"c", "31×45"}};
+  for (const auto& [keys, expected] : std::vector<std::pair<std::vector<Qt::Key>, std::optional<int>>>{
+           {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, 2},
+           {{Qt::Key_Return}, 0},
+           {{Qt::Key_Down, Qt::Key_Escape}, std::nullopt},
+       }) {
+    QTimer::singleShot(0, [&, keys = keys] {
+      QWidget* box = ActiveBox();
+      ASSERT_NE(box, nullptr);
+      shown = box->objectName();
+      EXPECT_EQ(box->findChild<QTableWidget*>(QStringLiteral("TableCollection"))->rowCount(), 3);
+      for (const Qt::Key key : keys) QTest::keyClick(box->focusWidget(), key);
+    });
+    EXPECT_EQ(dialogs.ChooseCollected({"名前", "大きさ"}, rows), expected);
+    EXPECT_EQ(shown, QStringLiteral("DialogCollection"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+}
+
+TEST_F(PuzzleSupplyTest, AFolderThatCannotBeMadeIsNamedAndNothingOpens) {
+  ASSERT_TRUE(QDir().mkpath(Documents()));
+  QFile blocker(Documents() + QStringLiteral("/Perolanth"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  ChooseMenu(1);
+  Dialogs->PuzzleAnswers.push_back(TPuzzleChoice{0, 1});
+  Press(Find<QPushButton>("ButtonNewPuzzle"));
+  Press(Find<QPushButton>("ButtonCollection"));
+  ASSERT_EQ(Dialogs->Messages.size(), 2u);
+  for (const QString& message : Dialogs->Messages)
+    EXPECT_EQ(message, QStringLiteral("パズルのフォルダを作れません：") + Documents() + QStringLiteral("/Perolanth"));
+  EXPECT_TRUE(Dialogs->Collections.empty());
+  EXPECT_EQ(Game().Problem().Name, "");
+  EXPECT_TRUE(Find<QPushButton>("ButtonNewPuzzle")->isEnabled());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
