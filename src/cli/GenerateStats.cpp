@@ -89,13 +89,13 @@ void PrintLine(std::FILE* out, const std::string& size, const std::string& level
 }
 
 TSummary SampleSummary() {
-  TBoard board;
-  TParsedGame game;
+  auto board = std::make_unique<TBoard>();
+  TProblemText<TBoard> sample{*board};
   TSummary summary;
   summary.Asked = 1;
-  if (ParseProblemText(SampleProblem(), false, board, game)) return summary;
+  if (ParseProblemText(SampleProblem(), false, sample)) return summary;
   summary.Made = 1;
-  summary.Problems.push_back(MeasureLayout(ReadPuzzle(board)));
+  summary.Problems.push_back(MeasureLayout(ReadPuzzle(*board)));
   return summary;
 }
 

@@ -18,6 +18,7 @@
 #include "game/ProblemPicture.h"
 #include "window/Components.h"
 #include "window/EngineTask.h"
+#include "window/PictureBoards.h"
 
 namespace {
 

@@ -131,6 +131,8 @@ TEST_F(CommandLineTest, HintOnAMalformedSavedGameNamesTheFileGiven) {
   } catch (const std::runtime_error& error) {
     EXPECT_EQ(std::string(error.what()).rfind(broken.string() + " の 3 行目：", 0), 0u) << error.what();
   }
+}
+
 TEST(GenerationStatsTest, OneLineForTheSampleAndOneForEachLevelAsked) {
   TGenerateOptions options;
   options.Rows = 10;

@@ -79,7 +79,9 @@ TEST_F(ShortcutsTest, EachActsOnlyWhenItsButtonIsEnabledAndShown) {
     Key(c.Key, c.Modifiers);
     EXPECT_EQ(c.Acted(*this), c.Acts);
     EXPECT_EQ(Dialogs->Beeps, c.Acts ? 0 : 1);
-    if (!c.Acts) EXPECT_EQ(Game().Moves().Count, movesBefore);
+    if (!c.Acts) {
+      EXPECT_EQ(Game().Moves().Count, movesBefore);
+    }
   }
 }
 
