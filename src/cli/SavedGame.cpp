@@ -8,32 +8,9 @@
 #include "engine/BoardAdapter.h"
 #include "game/Clock.h"
 #include "game/Game.h"
-#include "game/GameView.h"
+#include "game/SilentView.h"
 
 namespace {
-
-// The replay happens off screen: the game's drawing requests, messages and questions
-// have nobody to show them to (a question would be answered no, keeping every file).
-class TOffscreenView : public TGameView {
- public:
-  void DrawCell(int, int) override {}
-  void DrawEdge(int, int) override {}
-  void DrawBoard() override {}
-  void DrawFrame() override {}
-  void FitToWindow() override {}
-  void ProcessPendingEvents() override {}
-  void RepaintBoard() override {}
-  void ShowRefusedRing(const std::vector<TCellPos>&) override {}
-  void ShowSymbolList() override {}
-  void ShowMessage(const std::string&) override {}
-  bool ConfirmWarning(const std::string&) override { return false; }
-  void SetCommandButtons(uint16_t) override {}
-  void SetUndoEnabled(bool) override {}
-  void SetRedoEnabled(bool) override {}
-  void SetTimerEnabled(bool) override {}
-  void ShowTime(const std::string&) override {}
-  void SetCaption(const std::string&) override {}
-};
 
 // The game keeps a record book beside every problem it opens and makes one where
 // there is none: the replay opens a copy in a folder of its own, removed afterwards,
@@ -61,7 +38,8 @@ TSavedPainting ReadSavedPainting(const std::filesystem::path& file) {
   const TScratchFolder scratch;
   const std::filesystem::path copy = scratch.Path / file.filename();
   std::filesystem::copy_file(file, copy);
-  TOffscreenView view;
+  // The replay happens off screen: a question would be answered no, keeping every file.
+  TSilentView view(false);
   const TSystemClock clock;
   auto game = std::make_unique<TGame>(view, clock);
   try {
