@@ -87,6 +87,9 @@ class TGeneration {
       std::vector<int32_t> part;
       for (int cell = 0; cell < static_cast<int>(Layout.CellRoom.size()); ++cell)
         if (Layout.CellRoom[cell] == split->Part) part.push_back(cell);
+      // A later cut that stayed may have taken the cells this part touched: joined
+      // to what is left, it would make a room in two pieces.
+      if (!Touches(part, split->Rest)) continue;
       for (const int cell : part) Layout.CellRoom[cell] = split->Rest;
       if (Acceptable(PuzzleOf(Layout)) && !TooEasy()) continue;
       for (const int cell : part) Layout.CellRoom[cell] = split->Part;
@@ -237,6 +240,13 @@ class TGeneration {
     Splits.push_back(TSplit{static_cast<int32_t>(rooms.size()), Layout.CellRoom[best[0]]});
     for (const int cell : best) Layout.CellRoom[cell] = static_cast<int32_t>(rooms.size());
     return true;
+  }
+
+  bool Touches(const std::vector<int32_t>& cells, int32_t room) const {
+    return std::any_of(cells.begin(), cells.end(), [this, room](int cell) {
+      const std::vector<int32_t> beside = CellsBeside(cell);
+      return std::any_of(beside.begin(), beside.end(), [this, room](int next) { return Layout.CellRoom[next] == room; });
+    });
   }
 
   std::vector<int32_t> CellsBeside(int cell) const {
