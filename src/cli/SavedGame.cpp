@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/BoardAdapter.h"
+#include "files/FileNames.h"
 #include "game/Clock.h"
 #include "game/Game.h"
 #include "game/SilentView.h"
@@ -47,8 +48,8 @@ TSavedPainting ReadSavedPainting(const std::filesystem::path& file) {
   } catch (const std::exception& error) {
     // The refusal names the file the user gave, not the copy.
     std::string message = error.what();
-    const std::string copied = copy.string();
-    if (const std::size_t at = message.find(copied); at != std::string::npos) message.replace(at, copied.size(), file.string());
+    const std::string copied = ShownFileName(copy);
+    if (const std::size_t at = message.find(copied); at != std::string::npos) message.replace(at, copied.size(), ShownFileName(file));
     throw std::runtime_error(message);
   }
   // The analysis renumbers the rooms of its copy the way the game numbered them.

@@ -53,15 +53,25 @@ std::string Differences(const TPuzzle& puzzle, const std::vector<int32_t>& rooms
   return text;
 }
 
+// A board that is not a problem is refused like a file that cannot be read; a room
+// too large is a fault of the file, the others of the board.
+void RefuseNonProblem(const std::filesystem::path& file, const TPuzzle& puzzle) {
+  if (puzzle.Defect == TBoardDefect::None) return;
+  const char* what = puzzle.Defect == TBoardDefect::RoomTooLarge ? "" : "問題になっていません：";
+  throw TUserError(ShownFileName(file) + "：" + what + DescribeDefect(puzzle));
+}
+
+TEngineControl ControlFor(const TSolveOptions& options) {
+  TEngineControl control;
+  control.Budget.MaxTime = std::chrono::seconds(options.Common.TimeLimitSeconds);
+  return control;
+}
+
 // The next step for the painting of one saved game; returns its exit code.
 int HintFile(const std::filesystem::path& file, const TSolveOptions& options) {
   const TSavedPainting saved = ReadSavedPainting(file);
-  if (saved.Puzzle.Defect != TBoardDefect::None) {
-    throw TUserError(ShownFileName(file) + "：問題になっていません：" + DescribeDefect(saved.Puzzle));
-  }
-  TEngineControl control;
-  control.Budget.MaxTime = std::chrono::seconds(options.Common.TimeLimitSeconds);
-  const THint hint = FindHint(saved.Puzzle, saved.Painting, control);
+  RefuseNonProblem(file, saved.Puzzle);
+  const THint hint = FindHint(saved.Puzzle, saved.Painting, ControlFor(options));
   std::printf("%s：%s\n", ShownFileName(file).c_str(), DescribeHint(saved.Puzzle, hint).c_str());
   return hint.Kind == THintKind::Step || hint.Kind == THintKind::Complete ? ExitUnique : ExitNotUnique;
 }
@@ -70,14 +80,9 @@ int HintFile(const std::filesystem::path& file, const TSolveOptions& options) {
 int SolveFile(const std::filesystem::path& file, const TSolveOptions& options) {
   std::unique_ptr<TBoard> board = ReadProblemFile(file);
   const TPuzzle puzzle = ReadPuzzle(*board);
-  // A board that is not a problem is refused like a file that cannot be read.
-  if (puzzle.Defect == TBoardDefect::RoomTooLarge) throw TUserError(ShownFileName(file) + "：" + DescribeDefect(puzzle));
-  if (puzzle.Defect != TBoardDefect::None) {
-    throw TUserError(ShownFileName(file) + "：問題になっていません：" + DescribeDefect(puzzle));
-  }
+  RefuseNonProblem(file, puzzle);
 
-  TEngineControl control;
-  control.Budget.MaxTime = std::chrono::seconds(options.Common.TimeLimitSeconds);
+  const TEngineControl control = ControlFor(options);
   const auto begin = std::chrono::steady_clock::now();
   const TCheckResult result = CheckPuzzle(puzzle, control);
   const double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
