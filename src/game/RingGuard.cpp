@@ -2,13 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-bool HoldsRingInside(const TBoard& board, const TRoomNeighbours& neighbours, uint16_t room) {
-  // A room's cells are joined, so they hold a ring once they share as many sides as there are cells.
-  return neighbours.InnerSides(room) >= board.Rooms[room].CellCount;
-}
-}  // namespace
-
 uint32_t TRingGuard::NextStamp() {
   if (++Stamp == 0) {
     std::fill(RootStamps.begin(), RootStamps.end(), 0);
@@ -19,7 +12,7 @@ uint32_t TRingGuard::NextStamp() {
 
 void TRingGuard::Rebuild(const TBoard& board) {
   const std::size_t rooms = board.RoomCount;
-  Neighbours.Build(board);
+  Topology = ReadTopology(board);
   Forest.Reset(static_cast<int>(rooms));
   InRingGroup.assign(rooms + 1, 0);
   RootStamps.assign(rooms + 1, 0);
@@ -29,17 +22,18 @@ void TRingGuard::Rebuild(const TBoard& board) {
   for (uint16_t room = 1; room <= rooms; ++room) {
     const TRoomColor color = board.Rooms[room].Color;
     if (color == ColorEmpty) continue;
-    if (HoldsRingInside(board, Neighbours, room)) ringRooms.push_back(room);
-    for (const TRoomNeighbour& next : Neighbours.Of(room)) {
-      if (next.Room < room || board.Rooms[next.Room].Color != color) continue;
+    if (Topology.RoomSelfRing[room]) ringRooms.push_back(room);
+    for (int k = Topology.NeighbourStart[room]; k < Topology.NeighbourStart[room + 1]; ++k) {
+      const uint16_t next = static_cast<uint16_t>(Topology.NeighbourRooms[k]);
+      if (next < room || board.Rooms[next].Color != color) continue;
       // Rooms of one group stay in one tree even where they close a ring, so that the
       // ring marks the whole group.
-      if (Forest.Connected(room, next.Room)) {
+      if (Forest.Connected(room, next)) {
         ringRooms.push_back(room);
         continue;
       }
-      Forest.Link(room, next.Room);
-      if (next.Sides >= 2) ringRooms.push_back(room);
+      Forest.Link(room, next);
+      if (Topology.NeighbourContacts[k] >= 2) ringRooms.push_back(room);
     }
   }
   // The forest is whole now, so each group's root stays put while it is marked and read.
@@ -51,12 +45,13 @@ void TRingGuard::Rebuild(const TBoard& board) {
 }
 
 bool TRingGuard::ClosesRing(const TBoard& board, uint16_t room, TRoomColor color) {
-  if (HoldsRingInside(board, Neighbours, room)) return true;
+  if (Topology.RoomSelfRing[room]) return true;
   const uint32_t seen = NextStamp();
-  for (const TRoomNeighbour& next : Neighbours.Of(room)) {
-    if (board.Rooms[next.Room].Color != color) continue;
-    if (next.Sides >= 2 || InRingGroup[next.Room]) return true;
-    uint32_t& rootStamp = RootStamps[Forest.Root(next.Room)];
+  for (int k = Topology.NeighbourStart[room]; k < Topology.NeighbourStart[room + 1]; ++k) {
+    const int next = Topology.NeighbourRooms[k];
+    if (board.Rooms[next].Color != color) continue;
+    if (Topology.NeighbourContacts[k] >= 2 || InRingGroup[next]) return true;
+    uint32_t& rootStamp = RootStamps[Forest.Root(next)];
     if (rootStamp == seen) return true;
     rootStamp = seen;
   }
@@ -65,16 +60,18 @@ bool TRingGuard::ClosesRing(const TBoard& board, uint16_t room, TRoomColor color
 
 void TRingGuard::Join(const TBoard& board, uint16_t room) {
   const TRoomColor color = board.Rooms[room].Color;
-  for (const TRoomNeighbour& next : Neighbours.Of(room)) {
-    if (board.Rooms[next.Room].Color != color) continue;
+  for (int k = Topology.NeighbourStart[room]; k < Topology.NeighbourStart[room + 1]; ++k) {
+    const int next = Topology.NeighbourRooms[k];
+    if (board.Rooms[next].Color != color) continue;
     // A room given back by undo returns to the groups it left, which hold no ring.
-    if (!Forest.Connected(room, next.Room)) Forest.Link(room, next.Room);
+    if (!Forest.Connected(room, next)) Forest.Link(room, next);
   }
 }
 
 void TRingGuard::Leave(const TBoard& board, uint16_t room) {
   const TRoomColor color = board.Rooms[room].Color;
-  for (const TRoomNeighbour& next : Neighbours.Of(room)) {
-    if (board.Rooms[next.Room].Color == color) Forest.Cut(room, next.Room);
+  for (int k = Topology.NeighbourStart[room]; k < Topology.NeighbourStart[room + 1]; ++k) {
+    const int next = Topology.NeighbourRooms[k];
+    if (board.Rooms[next].Color == color) Forest.Cut(room, next);
   }
 }

@@ -11,7 +11,7 @@
 
 #include "base/LinkCutForest.h"
 #include "board/Board.h"
-#include "board/RoomNeighbours.h"
+#include "board/ProblemTopology.h"
 
 class TRingGuard {
  public:
@@ -27,7 +27,7 @@ class TRingGuard {
   void Leave(const TBoard& board, uint16_t room);
 
  private:
-  TRoomNeighbours Neighbours;
+  TProblemTopology Topology;
   TLinkCutForest Forest;
   std::vector<uint8_t> InRingGroup;
   // Marks on group roots, one stamp per question, so that no question clears them.

@@ -1,41 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "GameBoards.h"
-#include "board/RoomNeighbours.h"
 
 namespace {
-
-TEST(RoomNeighbours, CountsTheSidesBetweenRoomsAndInsideEach) {
-  // Rooms in reading order: a = 1, b = 2, c = 3, the second a = 4.
-  auto board = std::make_unique<TBoard>();
-  DrawRooms(*board, {"aab", "ccb", "caa", "caa"});
-  ASSERT_TRUE(board->AnalyzeRooms().Ok);
-  TRoomNeighbours neighbours;
-  neighbours.Build(*board);
-  const std::map<std::pair<int, int>, int> expected = {
-      {{1, 2}, 1}, {{1, 3}, 2}, {{2, 3}, 1}, {{2, 4}, 1}, {{3, 4}, 3}};
-  for (uint16_t room = 1; room <= 4; ++room) {
-    SCOPED_TRACE(room);
-    std::map<std::pair<int, int>, int> found;
-    for (const TRoomNeighbour& next : neighbours.Of(room)) {
-      const std::pair<int, int> pair{std::min<int>(room, next.Room), std::max<int>(room, next.Room)};
-      EXPECT_EQ(found.count(pair), 0u) << "room " << next.Room << " listed twice";
-      found[pair] = next.Sides;
-      EXPECT_EQ(expected.at(pair), next.Sides);
-    }
-    int listed = 0;
-    for (const auto& [pair, sides] : expected) listed += pair.first == room || pair.second == room;
-    EXPECT_EQ(static_cast<int>(found.size()), listed);
-  }
-  const std::vector<int> innerSides = {1, 1, 3, 4};  // the second a is a 2 x 2 block
-  for (uint16_t room = 1; room <= 4; ++room) EXPECT_EQ(neighbours.InnerSides(room), innerSides[room - 1]);
-}
 
 // Random boards of a few letters (so rooms of odd shapes, some holding a ring
 // inside) with random symbols (so fixed road, at times already a ring), played with
