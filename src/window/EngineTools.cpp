@@ -1,10 +1,12 @@
 #include "window/EngineTools.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "display/BoardOverlay.h"
@@ -24,6 +26,7 @@ namespace {
 
 constexpr int FieldHeight = 26;
 constexpr int FieldPitch = 30;
+constexpr int SeedLabelGap = 4;
 constexpr int DefaultLevel = 3;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -76,8 +79,16 @@ int TEngineTools::BuildEditingTools(QWidget* panel, int top) {
   ComboBoxLevel->setFocusPolicy(Qt::NoFocus);
   ComboBoxLevel->setToolTip(QStringLiteral("自動作成する問題のレベル"));
   y += FieldPitch;
+  // The seed alone would read as a bare number: the label names it, and as the
+  // field's buddy it names the field for assistive technology too.
+  LabelSeed = Named(new QLabel(QStringLiteral("シード"), panel), "LabelSeed");
+  const int labelWidth = std::min(LabelSeed->sizeHint().width(), ButtonWidth / 2);
+  LabelSeed->setGeometry(ControlLeft, y, labelWidth, FieldHeight);
   EditSeed = Named(new QLineEdit(QStringLiteral("1"), panel), "EditSeed");
-  EditSeed->setGeometry(ControlLeft, y, ButtonWidth, FieldHeight);
+  const int fieldLeft = labelWidth + SeedLabelGap;
+  EditSeed->setGeometry(ControlLeft + fieldLeft, y, ButtonWidth - fieldLeft, FieldHeight);
+  LabelSeed->setBuddy(EditSeed);
+  EditSeed->setAccessibleName(LabelSeed->text());
   EditSeed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,19}")), EditSeed));
   EditSeed->setToolTip(
       QStringLiteral("シード：作った問題のシードを表示します．同じ大きさ・レベル・シードからは同じ問題ができます"));
@@ -115,9 +126,9 @@ void TEngineTools::FollowCommands(uint16_t mask) {
 void TEngineTools::UpdateEnabled() {
   const bool idle = !Task->Busy();
   const bool editing = idle && (Mask & CommandSave) != 0;
-  for (QWidget* tool : {static_cast<QWidget*>(ButtonCheck), static_cast<QWidget*>(ButtonGenerate),
-                        static_cast<QWidget*>(ComboBoxLevel), static_cast<QWidget*>(EditSeed),
-                        static_cast<QWidget*>(ButtonExport)})
+  for (QWidget* tool :
+       {static_cast<QWidget*>(ButtonCheck), static_cast<QWidget*>(ButtonGenerate), static_cast<QWidget*>(ComboBoxLevel),
+        static_cast<QWidget*>(LabelSeed), static_cast<QWidget*>(EditSeed), static_cast<QWidget*>(ButtonExport)})
     if (tool) tool->setEnabled(editing);
   if (ButtonHint) ButtonHint->setEnabled(idle && (Mask & CommandPause) != 0);
 }

@@ -21,6 +21,7 @@
 #include "window/Dialogs.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -82,6 +83,7 @@ class TEngineTools : public QObject {
   QPushButton* ButtonCheck = nullptr;
   QPushButton* ButtonGenerate = nullptr;
   QComboBox* ComboBoxLevel = nullptr;
+  QLabel* LabelSeed = nullptr;
   QLineEdit* EditSeed = nullptr;
   QPushButton* ButtonExport = nullptr;
   QPushButton* ButtonHint = nullptr;

@@ -1,10 +1,12 @@
 // The engine's tools through the pointer: 検査, 自動作成, ヒント and 画像, and the
 // flash of the ring a refused solving click would have closed.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -95,6 +97,27 @@ class EngineToolsTest : public PlayingTest {
       EXPECT_TRUE(Framed(shown, cell.Row, cell.Col, TBoardOverlay::MarkContradiction));
   }
 };
+
+// A bare number in the column would say nothing: the seed field carries its name on
+// screen, beside it, and for assistive technology, and greys out with it.
+TEST_F(EngineToolsTest, TheSeedFieldIsNamedBesideItAndForAssistiveTechnology) {
+  ChooseMenu(0);
+  auto* label = Find<QLabel>("LabelSeed");
+  QLineEdit* field = Find<QLineEdit>("EditSeed");
+  EXPECT_TRUE(label->isVisible());
+  EXPECT_EQ(label->text(), QStringLiteral("シード"));
+  EXPECT_EQ(label->buddy(), field);
+  EXPECT_LT(label->geometry().right(), field->geometry().left());
+  EXPECT_EQ(field->geometry().right(), Find<QPushButton>("ButtonCheck")->geometry().right());
+  EXPECT_EQ(label->geometry().top(), field->geometry().top());
+  EXPECT_LE(label->sizeHint().width(), label->width());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name), QStringLiteral("シード"));
+  EXPECT_TRUE(label->isEnabled());
+  ChooseMenu(1);
+  Press(Find<QPushButton>("ButtonStart"));
+  EXPECT_FALSE(label->isEnabled());
+  EXPECT_FALSE(field->isEnabled());
+}
 
 TEST_F(EngineToolsTest, TheSampleIsCheckedUniqueWithItsLevel) {
   ChooseMenu(0);
