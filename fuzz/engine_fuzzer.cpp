@@ -30,12 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TTextLines lines = TTextLines::FromText(std::string_view(reinterpret_cast<const char*>(data), size));
   TProblemText<TBoard> problem{*board};
   if (ParseProblemText(lines, false, problem)) return 0;
-  const TPuzzle puzzle = ReadPuzzle(*board);
+  const TProblemTopology puzzle = ReadPuzzle(*board);
 
   TEngineControl control;
   control.Budget.MaxNodes = NodeBudget;
   const TCheckResult result = CheckPuzzle(puzzle, control);
-  if ((result.Count == TSolutionCount::Refused) != (puzzle.Defect != TBoardDefect::None)) {
+  if ((result.Count == TSolutionCount::Refused) != (FindDefect(puzzle) != TBoardDefect::None)) {
     Fail("refused exactly the boards with a defect");
   }
   if (result.Count == TSolutionCount::One && !IsSolution(puzzle, result.Solution)) Fail("the one solution is none");
@@ -46,12 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // A hint on a painting taken from the last bytes, one bit a room.
-  std::vector<uint8_t> painting(static_cast<std::size_t>(puzzle.RoomCount()), ShadeUnknown);
-  for (std::size_t room = 0; room < painting.size() && room / 4 < size; ++room) {
-    painting[room] = static_cast<uint8_t>((data[size - 1 - room / 4] >> (2 * (room % 4))) & 3) % 3;
+  std::vector<uint8_t> painting(static_cast<std::size_t>(puzzle.RoomCount()) + 1, ColorEmpty);
+  for (std::size_t room = 1; room < painting.size() && (room - 1) / 4 < size; ++room) {
+    const std::size_t bits = room - 1;
+    painting[room] = static_cast<uint8_t>((data[size - 1 - bits / 4] >> (2 * (bits % 4))) & 3) % 3;
   }
   const THint hint = FindHint(puzzle, painting, control);
-  if (hint.Kind == THintKind::Step && painting[hint.Step.Room] != ShadeUnknown) Fail("hint on a painted room");
+  if (hint.Kind == THintKind::Step && painting[hint.Step.Room] != ColorEmpty) Fail("hint on a painted room");
   ExplainPuzzle(puzzle, control);
   return 0;
 }

@@ -26,7 +26,7 @@ namespace {
 
 // The answer (none, one, two or more) with the level that comes with one, within ten
 // seconds ("other" past them).
-void CheckUniqueness(benchmark::State& state, const TPuzzle& puzzle) {
+void CheckUniqueness(benchmark::State& state, const TProblemTopology& puzzle) {
   TEngineControl control;
   control.Budget.MaxTime = std::chrono::seconds(10);
   TCheckResult result;
@@ -43,7 +43,7 @@ void CheckUniqueness(benchmark::State& state, const TPuzzle& puzzle) {
 
 struct TNamedPuzzle {
   std::string Name;
-  TPuzzle Puzzle;
+  TProblemTopology Puzzle;
 };
 
 // The calling thread's processor time: what one check costs, whatever else the
@@ -115,7 +115,7 @@ void LargestBoard(benchmark::State& state) {
 const std::vector<std::pair<int, int>> Presets = {{10, 10}, {17, 17}, {31, 45}, {50, 64}};
 
 int RegisterAll() {
-  static const TPuzzle sample = SamplePuzzle();
+  static const TProblemTopology sample = SamplePuzzle();
   benchmark::RegisterBenchmark("Unique/sample", CheckUniqueness, sample)->Unit(benchmark::kMillisecond);
 
   static std::vector<std::unique_ptr<TNamedPuzzle>> problems;

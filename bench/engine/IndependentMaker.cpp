@@ -17,19 +17,17 @@ class TMaker {
   explicit TMaker(const TIndependentRequest& request)
       : Request(request), Rows(request.Rows), Cols(request.Cols), Cells(request.Rows * request.Cols), Random(request.Seed) {}
 
-  std::optional<TPuzzle> Make() {
+  std::optional<TProblemTopology> Make() {
     GrowRoad();
     if (BushHasRing()) return std::nullopt;
-    TPuzzle puzzle;
-    puzzle.Rows = Rows;
-    puzzle.Cols = Cols;
-    puzzle.CellRoom = GrowRooms();
-    puzzle.CellSymbol.assign(static_cast<std::size_t>(Cells), TSymbol::None);
+    std::vector<int32_t> cellRoom = GrowRooms();
+    for (int32_t& room : cellRoom) ++room;  // numbered from 1, as the board numbers rooms
+    std::vector<TMark> cellSymbol(static_cast<std::size_t>(Cells), MarkNone);
     const std::vector<int> path = LongestRoadPath();
-    puzzle.CellSymbol[path.front()] = TSymbol::Start;
-    puzzle.CellSymbol[path.back()] = TSymbol::Goal;
-    PlaceSymbols(puzzle, path);
-    CompletePuzzle(puzzle);
+    cellSymbol[path.front()] = MarkStart;
+    cellSymbol[path.back()] = MarkGoal;
+    PlaceSymbols(cellRoom, cellSymbol, path);
+    TProblemTopology puzzle = BuildTopology(Rows, Cols, std::move(cellRoom), std::move(cellSymbol));
     if (CheckPuzzle(puzzle, TEngineControl{}).Count != TSolutionCount::One) return std::nullopt;
     if (Request.KeptSymbols >= 0) {
       KeepOnly(puzzle, Request.KeptSymbols);
@@ -225,20 +223,20 @@ class TMaker {
     return path;
   }
 
-  void PlaceSymbols(TPuzzle& puzzle, const std::vector<int>& path) {
+  void PlaceSymbols(const std::vector<int32_t>& cellRoom, std::vector<TMark>& cellSymbol, const std::vector<int>& path) {
     std::vector<uint8_t> onPath(static_cast<std::size_t>(Cells), 0);
     for (const int cell : path) onPath[cell] = 1;
     int rooms = 0;
-    for (const int32_t room : puzzle.CellRoom) rooms = std::max(rooms, room + 1);
+    for (const int32_t room : cellRoom) rooms = std::max(rooms, room + 1);
     std::vector<std::vector<int>> places(static_cast<std::size_t>(rooms));
     std::vector<uint8_t> hasPath(static_cast<std::size_t>(rooms), 0);
     std::vector<uint8_t> hasSymbol(static_cast<std::size_t>(rooms), 0);
     for (int cell = 0; cell < Cells; ++cell) {
-      const int room = puzzle.CellRoom[cell];
+      const int room = cellRoom[cell];
       if (!Road[cell]) continue;
       places[room].push_back(cell);
       hasPath[room] |= onPath[cell];
-      hasSymbol[room] |= puzzle.CellSymbol[cell] != TSymbol::None;
+      hasSymbol[room] |= cellSymbol[cell] != MarkNone;
     }
     for (int room = 0; room < rooms; ++room) {
       if (places[room].empty() || hasSymbol[room]) continue;
@@ -246,15 +244,14 @@ class TMaker {
       for (const int cell : places[room]) {
         if (onPath[cell] == hasPath[room]) fitting.push_back(cell);
       }
-      puzzle.CellSymbol[fitting[Below(static_cast<int>(fitting.size()))]] =
-          hasPath[room] ? TSymbol::Circle : TSymbol::Triangle;
+      cellSymbol[fitting[Below(static_cast<int>(fitting.size()))]] = hasPath[room] ? MarkCircle : MarkTriangle;
     }
   }
 
-  std::vector<int> ShuffledSymbols(const TPuzzle& puzzle) {
+  std::vector<int> ShuffledSymbols(const TProblemTopology& puzzle) {
     std::vector<int> symbols;
     for (int cell = 0; cell < Cells; ++cell) {
-      if (puzzle.CellSymbol[cell] == TSymbol::Circle || puzzle.CellSymbol[cell] == TSymbol::Triangle) {
+      if (puzzle.CellSymbol[cell] == MarkCircle || puzzle.CellSymbol[cell] == MarkTriangle) {
         symbols.push_back(cell);
       }
     }
@@ -262,26 +259,23 @@ class TMaker {
     return symbols;
   }
 
-  void DropSymbols(TPuzzle& puzzle) {
+  void DropSymbols(TProblemTopology& puzzle) {
     TEngineControl control;
     control.Budget.MaxTime = std::chrono::seconds(20);
     for (const int cell : ShuffledSymbols(puzzle)) {
-      const TSymbol symbol = puzzle.CellSymbol[cell];
-      puzzle.CellSymbol[cell] = TSymbol::None;
-      CompletePuzzle(puzzle);
-      const TCheckResult result = CheckPuzzle(puzzle, control);
-      if (result.Count == TSolutionCount::One && result.Level <= Request.MaxLevel) continue;
-      puzzle.CellSymbol[cell] = symbol;
+      std::vector<TMark> fewer = puzzle.CellSymbol;
+      fewer[cell] = MarkNone;
+      TProblemTopology without = BuildTopology(Rows, Cols, puzzle.CellRoom, std::move(fewer));
+      const TCheckResult result = CheckPuzzle(without, control);
+      if (result.Count == TSolutionCount::One && result.Level <= Request.MaxLevel) puzzle = std::move(without);
     }
-    CompletePuzzle(puzzle);
   }
 
-  void KeepOnly(TPuzzle& puzzle, int kept) {
+  void KeepOnly(TProblemTopology& puzzle, int kept) {
     const std::vector<int> symbols = ShuffledSymbols(puzzle);
-    for (std::size_t k = static_cast<std::size_t>(kept); k < symbols.size(); ++k) {
-      puzzle.CellSymbol[symbols[k]] = TSymbol::None;
-    }
-    CompletePuzzle(puzzle);
+    std::vector<TMark> fewer = puzzle.CellSymbol;
+    for (std::size_t k = static_cast<std::size_t>(kept); k < symbols.size(); ++k) fewer[symbols[k]] = MarkNone;
+    puzzle = BuildTopology(Rows, Cols, puzzle.CellRoom, std::move(fewer));
   }
 
   const TIndependentRequest& Request;
@@ -294,4 +288,4 @@ class TMaker {
 
 }  // namespace
 
-std::optional<TPuzzle> MakeIndependentPuzzle(const TIndependentRequest& request) { return TMaker(request).Make(); }
+std::optional<TProblemTopology> MakeIndependentPuzzle(const TIndependentRequest& request) { return TMaker(request).Make(); }

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/Puzzle.h"
+#include "board/ProblemTopology.h"
 
 struct TIndependentRequest {
   int Rows = 17;
@@ -20,4 +20,4 @@ struct TIndependentRequest {
 };
 
 // Nothing when the grown road leaves a ring of bush (the caller tries another seed).
-std::optional<TPuzzle> MakeIndependentPuzzle(const TIndependentRequest& request);
+std::optional<TProblemTopology> MakeIndependentPuzzle(const TIndependentRequest& request);

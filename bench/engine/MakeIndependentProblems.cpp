@@ -20,7 +20,7 @@ struct TGroup {
   int PerLevel;
 };
 
-void Write(const std::filesystem::path& folder, const std::string& name, const TPuzzle& puzzle) {
+void Write(const std::filesystem::path& folder, const std::string& name, const TProblemTopology& puzzle) {
   WriteFileSafely(folder / name, FormatPuzzleText(puzzle));
   std::printf("%s\n", name.c_str());
   std::fflush(stdout);

@@ -24,6 +24,9 @@ enum TMark : uint8_t {
 // The colour of a whole room.
 enum TRoomColor : uint8_t { ColorEmpty = 0, ColorRoad = 1, ColorBush = 2 };
 
+// Road for bush and bush for road.
+inline uint8_t OtherColor(uint8_t color) { return static_cast<uint8_t>(3 - color); }
+
 // Ring sites carry this room number, whose table entry is never written.
 constexpr uint16_t RingRoom = 65535;
 

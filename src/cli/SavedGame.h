@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Puzzle.h"
+#include "board/ProblemTopology.h"
 
 struct TSavedPainting {
-  TPuzzle Puzzle;
-  std::vector<uint8_t> Painting;  // one shade per room of Puzzle, unknown where empty
+  TProblemTopology Puzzle;
+  std::vector<uint8_t> Painting;  // one colour per room of Puzzle, slot 0 unused, empty where empty
 };
 
 // Throws std::runtime_error with the application's message when the file is refused.

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "board/Board.h"
-#include "engine/Puzzle.h"
+#include "board/ProblemTopology.h"
 
 // The board's rooms must be the ones the puzzle was read from. Rooms left unknown get
 // no click, so a partial painting makes a game in progress.
 std::string FormatSolutionGame(const TBoard& board, const std::vector<uint8_t>& solution);
 
 // The painting as lines of R (road) and B (bush), one character per cell.
-std::string FormatPaintingGrid(const TPuzzle& puzzle, const std::vector<uint8_t>& shades);
+std::string FormatPaintingGrid(const TProblemTopology& puzzle, const std::vector<uint8_t>& shades);

@@ -43,7 +43,7 @@ constexpr const char* Usage =
     "--hint では塗り方が決まりに反しているか一手では決まらない），\n"
     "2 読めないファイル，問題になっていない盤（Ｓ・Ｇがない，二つある，記号の部屋だけで輪になる）や誤った引数\n";
 
-std::string Differences(const TPuzzle& puzzle, const std::vector<int32_t>& rooms) {
+std::string Differences(const TProblemTopology& puzzle, const std::vector<int32_t>& rooms) {
   std::string text;
   for (std::size_t k = 0; k < rooms.size() && k < ShownDifferences; ++k) {
     if (k > 0) text += "，";
@@ -55,9 +55,10 @@ std::string Differences(const TPuzzle& puzzle, const std::vector<int32_t>& rooms
 
 // A board that is not a problem is refused like a file that cannot be read; a room
 // too large is a fault of the file, the others of the board.
-void RefuseNonProblem(const std::filesystem::path& file, const TPuzzle& puzzle) {
-  if (puzzle.Defect == TBoardDefect::None) return;
-  const char* what = puzzle.Defect == TBoardDefect::RoomTooLarge ? "" : "問題になっていません：";
+void RefuseNonProblem(const std::filesystem::path& file, const TProblemTopology& puzzle) {
+  const TBoardDefect defect = FindDefect(puzzle);
+  if (defect == TBoardDefect::None) return;
+  const char* what = defect == TBoardDefect::RoomTooLarge ? "" : "問題になっていません：";
   throw TUserError(ShownFileName(file) + "：" + what + DescribeDefect(puzzle));
 }
 
@@ -79,7 +80,7 @@ int HintFile(const std::filesystem::path& file, const TSolveOptions& options) {
 // Solves one file and prints what was asked; returns its exit code.
 int SolveFile(const std::filesystem::path& file, const TSolveOptions& options) {
   std::unique_ptr<TBoard> board = ReadProblemFile(file);
-  const TPuzzle puzzle = ReadPuzzle(*board);
+  const TProblemTopology puzzle = ReadPuzzle(*board);
   RefuseNonProblem(file, puzzle);
 
   const TEngineControl control = ControlFor(options);

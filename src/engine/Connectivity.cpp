@@ -14,7 +14,7 @@ bool TSolver::ApplyConnectivity(bool& changed) {
     Order[room] = Low[room] = time++;
     WalkParent[room] = parent;
     WalkNext[room] = Problem.NeighbourStart[room];
-    RoadBelow[room] = Shade[room] == ShadeRoad ? room : -1;
+    RoadBelow[room] = Shade[room] == ColorRoad ? room : -1;
     Stack.push_back(room);
   };
   Stack.clear();
@@ -23,7 +23,7 @@ bool TSolver::ApplyConnectivity(bool& changed) {
     const int room = Stack.back();
     if (WalkNext[room] < Problem.NeighbourStart[room + 1]) {
       const int next = Problem.NeighbourRooms[WalkNext[room]++];
-      if (Shade[next] == ShadeBush) continue;
+      if (Shade[next] == ColorBush) continue;
       if (Order[next] < 0) {
         enter(next, room);
       } else if (next != WalkParent[room]) {
@@ -36,23 +36,23 @@ bool TSolver::ApplyConnectivity(bool& changed) {
     if (parent < 0) continue;
     Low[parent] = std::min(Low[parent], Low[room]);
     if (RoadBelow[room] < 0) continue;
-    if (parent != start && Low[room] >= Order[parent] && Shade[parent] == ShadeUnknown) {
-      AddPending(parent, ShadeRoad, TRule::Bridge, RoadBelow[room], start);
+    if (parent != start && Low[room] >= Order[parent] && Shade[parent] == ColorEmpty) {
+      AddPending(parent, ColorRoad, TRule::Bridge, RoadBelow[room], start);
     }
     if (RoadBelow[parent] < 0) RoadBelow[parent] = RoadBelow[room];
   }
 
-  for (int room = 0; room < Problem.RoomCount(); ++room) {
-    if (Order[room] >= 0 || Shade[room] == ShadeBush) continue;
-    if (Shade[room] == ShadeRoad) {
+  for (int room = 1; room <= Problem.RoomCount(); ++room) {
+    if (Order[room] >= 0 || Shade[room] == ColorBush) continue;
+    if (Shade[room] == ColorRoad) {
       Pending.clear();
       return Contradict(TRule::CutOff, room, start);
     }
     int32_t bushNeighbour = -1;
     for (int k = Problem.NeighbourStart[room]; k < Problem.NeighbourStart[room + 1]; ++k) {
-      if (Shade[Problem.NeighbourRooms[k]] == ShadeBush) bushNeighbour = Problem.NeighbourRooms[k];
+      if (Shade[Problem.NeighbourRooms[k]] == ColorBush) bushNeighbour = Problem.NeighbourRooms[k];
     }
-    AddPending(room, ShadeBush, TRule::CutOff, bushNeighbour, start);
+    AddPending(room, ColorBush, TRule::CutOff, bushNeighbour, start);
   }
   return PaintPending(changed);
 }

@@ -22,7 +22,7 @@ TExplanation Deduce(TSolver& solver, TBudgetWatch& watch, int level) {
   return explanation;
 }
 
-bool DeducibleAt(const TPuzzle& puzzle, int level, TBudgetWatch& watch, std::vector<uint8_t>* deduced) {
+bool DeducibleAt(const TProblemTopology& puzzle, int level, TBudgetWatch& watch, std::vector<uint8_t>* deduced) {
   TSolver solver(puzzle);
   const bool complete = Deduce(solver, watch, level).Complete;
   if (deduced) *deduced = solver.Shades();

@@ -14,4 +14,4 @@ TExplanation Deduce(TSolver& solver, TBudgetWatch& watch, int level);
 // True when deductions up to the level paint every room: the problem then has exactly
 // one solution, and its level is at most this one. deduced, if given, receives what
 // the deductions painted.
-bool DeducibleAt(const TPuzzle& puzzle, int level, TBudgetWatch& watch, std::vector<uint8_t>* deduced = nullptr);
+bool DeducibleAt(const TProblemTopology& puzzle, int level, TBudgetWatch& watch, std::vector<uint8_t>* deduced = nullptr);

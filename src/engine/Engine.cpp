@@ -15,9 +15,9 @@ std::vector<int32_t> DifferingRooms(const std::vector<uint8_t>& a, const std::ve
   return rooms;
 }
 
-const char* ShadeName(uint8_t shade) { return shade == ShadeRoad ? "道" : "藪"; }
+const char* ShadeName(uint8_t shade) { return shade == ColorRoad ? "道" : "藪"; }
 
-std::string RoomList(const TPuzzle& puzzle, const std::array<int32_t, 2>& rooms) {
+std::string RoomList(const TProblemTopology& puzzle, const std::array<int32_t, 2>& rooms) {
   std::string text;
   for (const int32_t room : rooms) {
     if (room < 0) continue;
@@ -39,11 +39,11 @@ const char* PhaseName(TGenerationPhase phase) {
   return "";
 }
 
-TCheckResult CheckPuzzle(const TPuzzle& puzzle, const TEngineControl& control) {
+TCheckResult CheckPuzzle(const TProblemTopology& puzzle, const TEngineControl& control) {
   TCheckResult result;
-  if (puzzle.Defect != TBoardDefect::None) {
+  result.Defect = FindDefect(puzzle);
+  if (result.Defect != TBoardDefect::None) {
     result.Count = TSolutionCount::Refused;
-    result.Defect = puzzle.Defect;
     return result;
   }
   TBudgetWatch watch(control);
@@ -84,18 +84,18 @@ TCheckResult CheckPuzzle(const TPuzzle& puzzle, const TEngineControl& control) {
   return result;
 }
 
-TExplanation ExplainPuzzle(const TPuzzle& puzzle, const TEngineControl& control) {
-  if (puzzle.Defect != TBoardDefect::None) return TExplanation{};
+TExplanation ExplainPuzzle(const TProblemTopology& puzzle, const TEngineControl& control) {
+  if (FindDefect(puzzle) != TBoardDefect::None) return TExplanation{};
   TBudgetWatch watch(control);
   TSolver solver(puzzle);
   return Deduce(solver, watch, TrialLevel);
 }
 
-THint FindHint(const TPuzzle& puzzle, const std::vector<uint8_t>& painting, const TEngineControl& control) {
+THint FindHint(const TProblemTopology& puzzle, const std::vector<uint8_t>& painting, const TEngineControl& control) {
   THint hint;
-  if (puzzle.Defect != TBoardDefect::None) {
+  hint.Defect = FindDefect(puzzle);
+  if (hint.Defect != TBoardDefect::None) {
     hint.Kind = THintKind::Refused;
-    hint.Defect = puzzle.Defect;
     return hint;
   }
   TBudgetWatch watch(control);
@@ -151,16 +151,16 @@ THint FindHint(const TPuzzle& puzzle, const std::vector<uint8_t>& painting, cons
 }
 
 // "the rooms ... break the rule" as a clause: "3 行 5 列の部屋で同じ色が輪になる".
-std::string BrokenRule(const TPuzzle& puzzle, TRule rule, const std::array<int32_t, 2>& rooms) {
+std::string BrokenRule(const TProblemTopology& puzzle, TRule rule, const std::array<int32_t, 2>& rooms) {
   const std::string where = RoomList(puzzle, rooms);
   return (where.empty() ? "" : where + "で") + RuleRowOf(rule).Broken;
 }
 
-std::string DescribeStep(const TPuzzle& puzzle, const TDeduction& step) {
+std::string DescribeStep(const TProblemTopology& puzzle, const TDeduction& step) {
   const std::string room = DescribeRoom(puzzle, step.Room);
   std::string text = room + "は" + ShadeName(step.Shade) + "：";
   if (step.Rule == TRule::Trial) {
-    return text + "仮に " + room + "を" + ShadeName(OtherShade(step.Shade)) + "にすると，" +
+    return text + "仮に " + room + "を" + ShadeName(OtherColor(step.Shade)) + "にすると，" +
            BrokenRule(puzzle, step.Broken, step.Because) + "ので" + ShadeName(step.Shade);
   }
   text += NameOf(step.Rule);
@@ -169,11 +169,11 @@ std::string DescribeStep(const TPuzzle& puzzle, const TDeduction& step) {
   return text;
 }
 
-std::string DescribeContradiction(const TPuzzle& puzzle, const TContradiction& contradiction) {
+std::string DescribeContradiction(const TProblemTopology& puzzle, const TContradiction& contradiction) {
   return BrokenRule(puzzle, contradiction.Rule, contradiction.Rooms) + "ので，解がありません";
 }
 
-std::string DescribeHint(const TPuzzle& puzzle, const THint& hint) {
+std::string DescribeHint(const TProblemTopology& puzzle, const THint& hint) {
   switch (hint.Kind) {
     case THintKind::Step: return DescribeStep(puzzle, hint.Step);
     case THintKind::Contradicts: {

@@ -4,10 +4,10 @@
 // a problem step by step. Each call is synchronous and meant for a worker thread: it
 // takes a budget and a stop token, reports progress through a callback on the calling
 // thread, and answers "undetermined" with what it had deduced when the budget runs
-// out or a stop is requested. Rooms are numbered as in TPuzzle (room k is the board's
-// room k + 1); paintings hold one TShade per room.
+// out or a stop is requested. Rooms are numbered as the board numbers them
+// (TProblemTopology); paintings hold one TRoomColor per room, slot 0 unused.
 //
-// Boards that are not problems (TPuzzle::Defect) are answered with Refused and the
+// Boards that are not problems (FindDefect) are answered with Refused and the
 // defect, never with a count:
 //   - no Ｓ: the game cannot judge the path ("Ｓのない問題なので…") and never congratulates;
 //   - no Ｇ: the game's path check fails on every full board, so no painting is a solution;
@@ -26,7 +26,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Puzzle.h"
+#include "board/ProblemTopology.h"
+#include "engine/BoardDefect.h"
 #include "engine/Solver.h"
 
 // A limit on a call's work; zero means no limit of that kind.
@@ -72,7 +73,7 @@ struct TCheckResult {
 };
 
 // Counts the solutions up to two, and with exactly one grades the problem.
-TCheckResult CheckPuzzle(const TPuzzle& puzzle, const TEngineControl& control);
+TCheckResult CheckPuzzle(const TProblemTopology& puzzle, const TEngineControl& control);
 
 // The deduction steps from the symbols to the end (or as far as deductions reach
 // without search), each with its rule and the rooms it rests on, and the level.
@@ -83,7 +84,7 @@ struct TExplanation {
   bool Contradicted = false;
   TContradiction Contradiction;
 };
-TExplanation ExplainPuzzle(const TPuzzle& puzzle, const TEngineControl& control);
+TExplanation ExplainPuzzle(const TProblemTopology& puzzle, const TEngineControl& control);
 
 enum class THintKind : uint8_t {
   Step,          // Step holds the next deduction
@@ -103,12 +104,12 @@ struct THint {
 
 // The next deduction from the player's painting (one shade per room, unknown for
 // empty). Symbol rooms count as road whatever the painting says.
-THint FindHint(const TPuzzle& puzzle, const std::vector<uint8_t>& painting, const TEngineControl& control);
+THint FindHint(const TProblemTopology& puzzle, const std::vector<uint8_t>& painting, const TEngineControl& control);
 
 // The hint as a sentence for the player, in Japanese.
-std::string DescribeHint(const TPuzzle& puzzle, const THint& hint);
+std::string DescribeHint(const TProblemTopology& puzzle, const THint& hint);
 // One deduction step as a line: the room, its colour, the rule and the rooms it rests on;
 // for a trial, the other colour tried and the rule it broke where.
-std::string DescribeStep(const TPuzzle& puzzle, const TDeduction& step);
+std::string DescribeStep(const TProblemTopology& puzzle, const TDeduction& step);
 // Where the deductions broke down, and which rule: the end of an explanation.
-std::string DescribeContradiction(const TPuzzle& puzzle, const TContradiction& contradiction);
+std::string DescribeContradiction(const TProblemTopology& puzzle, const TContradiction& contradiction);

@@ -99,8 +99,8 @@ class TGeneration {
 
   // For levels 1 to 4 the deductions of that level must paint every room; level 5
   // needs one solution, found by search.
-  bool Acceptable(const TPuzzle& puzzle) {
-    if (puzzle.Defect != TBoardDefect::None) return false;
+  bool Acceptable(const TProblemTopology& puzzle) {
+    if (FindDefect(puzzle) != TBoardDefect::None) return false;
     TBudgetWatch watch(Inner);
     if (Request.Level <= 4) return DeducibleAt(puzzle, Request.Level, watch);
     TSolver solver(puzzle);
@@ -127,12 +127,12 @@ class TGeneration {
   }
 
   bool HasSymbol(const std::vector<int32_t>& cells) const {
-    return std::any_of(cells.begin(), cells.end(), [this](int cell) { return Layout.CellSymbol[cell] != TSymbol::None; });
+    return std::any_of(cells.begin(), cells.end(), [this](int cell) { return Layout.CellSymbol[cell] != MarkNone; });
   }
 
   bool IsTriangle(int row, int col) const {
     return row >= 0 && col >= 0 && row < Request.Rows && col < Request.Cols &&
-           Layout.CellSymbol[row * Request.Cols + col] == TSymbol::Triangle;
+           Layout.CellSymbol[row * Request.Cols + col] == MarkTriangle;
   }
 
   // Whether a △ on the cell would stand third in a line of neighbouring △, which
@@ -151,12 +151,12 @@ class TGeneration {
 
   // A ○ on a cell of the planned path or a △ on a road cell off it; false when the
   // room offers no place for the kind.
-  bool PlaceSymbol(const std::vector<int32_t>& cells, TSymbol symbol) {
+  bool PlaceSymbol(const std::vector<int32_t>& cells, TMark symbol) {
     std::vector<int32_t> places;
     for (const int cell : cells) {
-      if (Layout.Road[cell] && Layout.CellSymbol[cell] == TSymbol::None &&
-          (Layout.OnPath[cell] != 0) == (symbol == TSymbol::Circle) &&
-          (symbol != TSymbol::Triangle || !CompletesTriangleLine(cell))) {
+      if (Layout.Road[cell] && Layout.CellSymbol[cell] == MarkNone &&
+          (Layout.OnPath[cell] != 0) == (symbol == MarkCircle) &&
+          (symbol != MarkTriangle || !CompletesTriangleLine(cell))) {
         places.push_back(cell);
       }
     }
@@ -169,7 +169,7 @@ class TGeneration {
   int DistanceToSymbols(const std::vector<int32_t>& cells) const {
     int nearest = Request.Rows + Request.Cols;
     for (int other = 0; other < static_cast<int>(Layout.CellSymbol.size()); ++other) {
-      if (Layout.CellSymbol[other] == TSymbol::None) continue;
+      if (Layout.CellSymbol[other] == MarkNone) continue;
       for (const int cell : cells) {
         nearest = std::min(nearest, std::abs(cell / Request.Cols - other / Request.Cols) +
                                         std::abs(cell % Request.Cols - other % Request.Cols));
@@ -181,7 +181,7 @@ class TGeneration {
   // Of a few open rooms drawn at random, the one farthest from the symbols, so that
   // the clues spread over the board.
   int SpreadRoom(const std::vector<int32_t>& open, const std::vector<std::vector<int32_t>>& rooms,
-                 const TPuzzle& puzzle) {
+                 const TProblemTopology& puzzle) {
     int best = -1;
     int bestDistance = -1;
     for (int draw = 0; draw < SpreadDraws; ++draw) {
@@ -261,8 +261,8 @@ class TGeneration {
   }
 
   bool PlaceClue(const std::vector<int32_t>& cells) {
-    const TSymbol first = Random.Chance(50) ? TSymbol::Circle : TSymbol::Triangle;
-    return PlaceSymbol(cells, first) || PlaceSymbol(cells, first == TSymbol::Circle ? TSymbol::Triangle : TSymbol::Circle);
+    const TMark first = Random.Chance(50) ? MarkCircle : MarkTriangle;
+    return PlaceSymbol(cells, first) || PlaceSymbol(cells, first == MarkCircle ? MarkTriangle : MarkCircle);
   }
 
   // Clues go in until the deductions without trials paint every room (cheap even on
@@ -274,16 +274,16 @@ class TGeneration {
     std::vector<uint8_t> deduced;
     for (;;) {
       if (!Outer.TimeLeft()) return false;
-      const TPuzzle puzzle = PuzzleOf(Layout);
-      if (puzzle.Defect != TBoardDefect::None) return false;
+      const TProblemTopology puzzle = PuzzleOf(Layout);
+      if (FindDefect(puzzle) != TBoardDefect::None) return false;
       TBudgetWatch watch(Inner);
       if (DeducibleAt(puzzle, level, watch, &deduced)) return true;
-      if (deduced.size() != static_cast<std::size_t>(puzzle.RoomCount())) return false;
+      if (deduced.size() != static_cast<std::size_t>(puzzle.RoomCount()) + 1) return false;
       const std::vector<uint8_t> planned = PlannedShades(Layout, puzzle);
       std::vector<int32_t> road;
       std::vector<int32_t> bush;
-      for (int room = 0; room < puzzle.RoomCount(); ++room) {
-        if (deduced[room] == ShadeUnknown) (planned[room] == ShadeRoad ? road : bush).push_back(room);
+      for (int room = 1; room <= puzzle.RoomCount(); ++room) {
+        if (deduced[room] == ColorEmpty) (planned[room] == ColorRoad ? road : bush).push_back(room);
       }
       const auto rooms = RoomCells();
       if (!road.empty()) {
@@ -303,7 +303,7 @@ class TGeneration {
   }
 
   // rooms: the layout's rooms as RoomCells() gives them.
-  bool MergeBushRoom(const TPuzzle& puzzle, int room, const std::vector<std::vector<int32_t>>& rooms) {
+  bool MergeBushRoom(const TProblemTopology& puzzle, int room, const std::vector<std::vector<int32_t>>& rooms) {
     const int cell = puzzle.RoomCells[puzzle.RoomCellStart[room]];
     const int own = Layout.CellRoom[cell];
     for (int k = puzzle.NeighbourStart[room]; k < puzzle.NeighbourStart[room + 1]; ++k) {
@@ -321,16 +321,16 @@ class TGeneration {
   bool Minimise() {
     std::vector<int32_t> symbols;
     for (int cell = 0; cell < static_cast<int>(Layout.CellSymbol.size()); ++cell) {
-      const TSymbol symbol = Layout.CellSymbol[cell];
-      if (symbol == TSymbol::Circle || symbol == TSymbol::Triangle) symbols.push_back(cell);
+      const TMark symbol = Layout.CellSymbol[cell];
+      if (symbol == MarkCircle || symbol == MarkTriangle) symbols.push_back(cell);
     }
     for (int k = static_cast<int>(symbols.size()) - 1; k > 0; --k) std::swap(symbols[k], symbols[Random.Below(k + 1)]);
     for (std::size_t tried = 0; tried < symbols.size(); ++tried) {
       const int cell = symbols[tried];
       ReportPhase(TGenerationPhase::Reduction, static_cast<int>(tried), static_cast<int>(symbols.size()));
       if (!Outer.TimeLeft()) return false;
-      const TSymbol symbol = Layout.CellSymbol[cell];
-      Layout.CellSymbol[cell] = TSymbol::None;
+      const TMark symbol = Layout.CellSymbol[cell];
+      Layout.CellSymbol[cell] = MarkNone;
       if (!Acceptable(PuzzleOf(Layout))) Layout.CellSymbol[cell] = symbol;
     }
     return true;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "board/ProblemTopology.h"
 #include "engine/Engine.h"
-#include "engine/Puzzle.h"
 
 struct TGenerateRequest {
   int Rows = 17;
@@ -25,7 +25,7 @@ enum class TGenerateOutcome : uint8_t { Made, CouldNot, OutOfBudget };
 
 struct TGenerated {
   TGenerateOutcome Outcome = TGenerateOutcome::CouldNot;
-  TPuzzle Puzzle;
+  TProblemTopology Puzzle;
   std::vector<uint8_t> Solution;
   int Attempts = 0;
 };

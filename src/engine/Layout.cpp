@@ -342,9 +342,9 @@ bool PlaceEnds(TRandom& random, TLayout& layout) {
     }
   }
   if (!reached[goal]) return false;
-  layout.CellSymbol.assign(static_cast<std::size_t>(cellCount), TSymbol::None);
-  layout.CellSymbol[start] = TSymbol::Start;
-  layout.CellSymbol[goal] = TSymbol::Goal;
+  layout.CellSymbol.assign(static_cast<std::size_t>(cellCount), MarkNone);
+  layout.CellSymbol[start] = MarkStart;
+  layout.CellSymbol[goal] = MarkGoal;
   layout.OnPath.assign(static_cast<std::size_t>(cellCount), 0);
   for (int cell = goal; cell >= 0; cell = parent[cell]) layout.OnPath[cell] = 1;
   return true;
@@ -364,28 +364,24 @@ bool DrawLayout(TRandom& random, int rows, int cols, TLayout& layout) {
   return PlaceEnds(random, layout);
 }
 
-TPuzzle PuzzleOf(const TLayout& layout) {
-  TPuzzle puzzle;
-  puzzle.Rows = layout.Rows;
-  puzzle.Cols = layout.Cols;
+TProblemTopology PuzzleOf(const TLayout& layout) {
   const int cellCount = layout.Rows * layout.Cols;
-  std::vector<int32_t> number(static_cast<std::size_t>(cellCount), -1);
+  std::vector<int32_t> number(static_cast<std::size_t>(cellCount), 0);
   int rooms = 0;
-  puzzle.CellRoom.resize(static_cast<std::size_t>(cellCount));
+  std::vector<int32_t> cellRoom(static_cast<std::size_t>(cellCount));
   for (int cell = 0; cell < cellCount; ++cell) {
     int32_t& room = number[layout.CellRoom[cell]];
-    if (room < 0) room = rooms++;
-    puzzle.CellRoom[cell] = room;
+    if (room == 0) room = ++rooms;
+    cellRoom[cell] = room;
   }
-  puzzle.CellSymbol = layout.CellSymbol;
-  CompletePuzzle(puzzle);
-  return puzzle;
+  return BuildTopology(layout.Rows, layout.Cols, std::move(cellRoom), layout.CellSymbol);
 }
 
-std::vector<uint8_t> PlannedShades(const TLayout& layout, const TPuzzle& puzzle) {
-  std::vector<uint8_t> shades(static_cast<std::size_t>(puzzle.RoomCount()), ShadeBush);
+std::vector<uint8_t> PlannedShades(const TLayout& layout, const TProblemTopology& puzzle) {
+  std::vector<uint8_t> shades(static_cast<std::size_t>(puzzle.RoomCount()) + 1, ColorBush);
+  shades[0] = ColorEmpty;
   for (int cell = 0; cell < puzzle.CellCount(); ++cell) {
-    if (layout.Road[cell]) shades[puzzle.CellRoom[cell]] = ShadeRoad;
+    if (layout.Road[cell]) shades[puzzle.CellRoom[cell]] = ColorRoad;
   }
   return shades;
 }

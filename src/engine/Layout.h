@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Puzzle.h"
+#include "board/ProblemTopology.h"
 #include "engine/Random.h"
 
 // The largest room a layout cuts.
@@ -17,7 +17,7 @@ struct TLayout {
   std::vector<uint8_t> Road;       // per cell: road in the planned solution
   std::vector<uint8_t> OnPath;     // per cell: on the planned path from Ｓ to Ｇ
   std::vector<int32_t> CellRoom;   // any numbering; PuzzleOf renumbers
-  std::vector<TSymbol> CellSymbol;
+  std::vector<TMark> CellSymbol;
 };
 
 // A random ring-free road tree with ring-free bush around it, rooms of one to
@@ -28,7 +28,7 @@ bool DrawLayout(TRandom& random, int rows, int cols, TLayout& layout);
 
 // The puzzle of the layout, rooms numbered in reading order of their first cells as
 // the board numbers them.
-TPuzzle PuzzleOf(const TLayout& layout);
+TProblemTopology PuzzleOf(const TLayout& layout);
 
-// The planned solution, one shade per room of the puzzle.
-std::vector<uint8_t> PlannedShades(const TLayout& layout, const TPuzzle& puzzle);
+// The planned solution, one colour per room of the puzzle, slot 0 unused.
+std::vector<uint8_t> PlannedShades(const TLayout& layout, const TProblemTopology& puzzle);

@@ -5,18 +5,18 @@
 
 namespace {
 
-bool IsTriangle(const TPuzzle& puzzle, int row, int col) {
+bool IsTriangle(const TProblemTopology& puzzle, int row, int col) {
   return row >= 0 && col >= 0 && row < puzzle.Rows && col < puzzle.Cols &&
-         puzzle.CellSymbol[row * puzzle.Cols + col] == TSymbol::Triangle;
+         puzzle.CellSymbol[row * puzzle.Cols + col] == MarkTriangle;
 }
 
 }  // namespace
 
-TLayoutFigures MeasureLayout(const TPuzzle& puzzle) {
+TLayoutFigures MeasureLayout(const TProblemTopology& puzzle) {
   TLayoutFigures figures;
   figures.Rooms = puzzle.RoomCount();
   figures.Cells = puzzle.CellCount();
-  for (int room = 0; room < puzzle.RoomCount(); ++room) {
+  for (int room = 1; room <= puzzle.RoomCount(); ++room) {
     const int size = puzzle.RoomCellStart[room + 1] - puzzle.RoomCellStart[room];
     figures.LargestRoom = std::max(figures.LargestRoom, size);
     figures.RoomsOfFiveOrMore += size >= 5;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Puzzle.h"
+#include "board/ProblemTopology.h"
 
 struct TLayoutFigures {
   int Rooms = 0;
@@ -25,7 +25,7 @@ struct TLayoutFigures {
   double MeanRoom() const { return Rooms > 0 ? static_cast<double>(Cells) / Rooms : 0.0; }
 };
 
-TLayoutFigures MeasureLayout(const TPuzzle& puzzle);
+TLayoutFigures MeasureLayout(const TProblemTopology& puzzle);
 
 // The distance a hand-made board keeps between its ends: the shorter side less one.
 int FarEnoughApart(int rows, int cols);

@@ -2,12 +2,11 @@
 
 #include "engine/DisjointSets.h"
 
-namespace {
-
-bool ShadesRingFree(const TPuzzle& puzzle, const std::vector<uint8_t>& shades) {
+bool IsRingFree(const TProblemTopology& puzzle, const std::vector<uint8_t>& shades) {
   TDisjointSets joined(puzzle.CellCount());
   auto joinCells = [&](int a, int b) {
-    return shades[puzzle.CellRoom[a]] != shades[puzzle.CellRoom[b]] || joined.Join(a, b);
+    const uint8_t shade = shades[puzzle.CellRoom[a]];
+    return shade == ColorEmpty || shade != shades[puzzle.CellRoom[b]] || joined.Join(a, b);
   };
   for (int r = 0; r < puzzle.Rows; ++r) {
     for (int c = 0; c < puzzle.Cols; ++c) {
@@ -19,14 +18,12 @@ bool ShadesRingFree(const TPuzzle& puzzle, const std::vector<uint8_t>& shades) {
   return true;
 }
 
-}  // namespace
-
-bool IsSolution(const TPuzzle& puzzle, const std::vector<uint8_t>& shades) {
-  for (int room = 0; room < puzzle.RoomCount(); ++room) {
-    if (shades[room] == ShadeUnknown) return false;
-    if (puzzle.RoomHasSymbol[room] && shades[room] != ShadeRoad) return false;
+bool IsSolution(const TProblemTopology& puzzle, const std::vector<uint8_t>& shades) {
+  for (int room = 1; room <= puzzle.RoomCount(); ++room) {
+    if (shades[room] == ColorEmpty) return false;
+    if (puzzle.RoomHasSymbol[room] && shades[room] != ColorRoad) return false;
   }
-  if (!ShadesRingFree(puzzle, shades)) return false;
+  if (!IsRingFree(puzzle, shades)) return false;
 
   // Breadth first over the road from Ｓ; in a ring-free road the parents give the one
   // path to Ｇ.
@@ -40,13 +37,13 @@ bool IsSolution(const TPuzzle& puzzle, const std::vector<uint8_t>& shades) {
     const int cell = queue[head];
     for (int direction = 0; direction < 4; ++direction) {
       const int next = puzzle.NeighbourOf(cell, direction);
-      if (next < 0 || parent[next] != -2 || shades[puzzle.CellRoom[next]] != ShadeRoad) continue;
+      if (next < 0 || parent[next] != -2 || shades[puzzle.CellRoom[next]] != ColorRoad) continue;
       parent[next] = cell;
       queue.push_back(next);
     }
   }
   int roadCells = 0;
-  for (int cell = 0; cell < cellCount; ++cell) roadCells += shades[puzzle.CellRoom[cell]] == ShadeRoad;
+  for (int cell = 0; cell < cellCount; ++cell) roadCells += shades[puzzle.CellRoom[cell]] == ColorRoad;
   if (static_cast<int>(queue.size()) != roadCells) return false;
 
   std::vector<uint8_t> onPath(static_cast<std::size_t>(cellCount), 0);

@@ -4,8 +4,8 @@
 
 namespace {
 
-bool IsPathSymbol(TSymbol symbol) {
-  return symbol == TSymbol::Start || symbol == TSymbol::Goal || symbol == TSymbol::Circle;
+bool IsPathSymbol(TMark symbol) {
+  return symbol == MarkStart || symbol == MarkGoal || symbol == MarkCircle;
 }
 
 }  // namespace
@@ -15,7 +15,7 @@ bool IsPathSymbol(TSymbol symbol) {
 // ○, the cells that every such route must cross: their rooms are road.
 bool TSolver::ApplyPathRoute(bool& changed) {
   auto open = [this](int cell) {
-    return Shade[Problem.CellRoom[cell]] != ShadeBush && Problem.CellSymbol[cell] != TSymbol::Triangle;
+    return Shade[Problem.CellRoom[cell]] != ColorBush && Problem.CellSymbol[cell] != MarkTriangle;
   };
   std::fill(CellOrder.begin(), CellOrder.end(), -1);
   int time = 0;
@@ -52,8 +52,8 @@ bool TSolver::ApplyPathRoute(bool& changed) {
       const int cell = CellParent[below];
       if (cell < 0 || cell == Problem.StartCell) break;
       const int room = Problem.CellRoom[cell];
-      if (CellLow[below] >= CellOrder[cell] && Shade[room] == ShadeUnknown) {
-        AddPending(room, ShadeRoad, TRule::PathRoute, Problem.CellRoom[target], startRoom);
+      if (CellLow[below] >= CellOrder[cell] && Shade[room] == ColorEmpty) {
+        AddPending(room, ColorRoad, TRule::PathRoute, Problem.CellRoom[target], startRoom);
       }
     }
     return true;
@@ -84,10 +84,10 @@ bool TSolver::ShapeGroup(int root, std::array<int32_t, 2>& blame) {
     for (int k = Problem.RoomCellStart[member]; k < Problem.RoomCellStart[member + 1]; ++k) {
       const int cell = Problem.RoomCells[k];
       CellSeen[cell] = inGroup;
-      const TSymbol symbol = Problem.CellSymbol[cell];
+      const TMark symbol = Problem.CellSymbol[cell];
       if (IsPathSymbol(symbol) && first < 0) first = cell;
-      circles += symbol == TSymbol::Circle;
-      ends |= symbol == TSymbol::Start ? 1 : symbol == TSymbol::Goal ? 2 : 0;
+      circles += symbol == MarkCircle;
+      ends |= symbol == MarkStart ? 1 : symbol == MarkGoal ? 2 : 0;
     }
     member = GroupNext[member];
   } while (member != root);
@@ -133,9 +133,9 @@ bool TSolver::ShapeGroup(int root, std::array<int32_t, 2>& blame) {
   GroupPathCells[root] = pathCells;
   for (const int cell : Queue) {
     if (CellMarked[cell] != inGroup) continue;
-    const TSymbol symbol = Problem.CellSymbol[cell];
-    if (symbol == TSymbol::Triangle || CellDegree[cell] > 2 ||
-        ((symbol == TSymbol::Start || symbol == TSymbol::Goal) && CellDegree[cell] > 1)) {
+    const TMark symbol = Problem.CellSymbol[cell];
+    if (symbol == MarkTriangle || CellDegree[cell] > 2 ||
+        ((symbol == MarkStart || symbol == MarkGoal) && CellDegree[cell] > 1)) {
       blame = {Problem.CellRoom[cell], -1};
       return false;
     }
@@ -158,7 +158,7 @@ bool TSolver::ShapeGroup(int root, std::array<int32_t, 2>& blame) {
       if (next < 0 || CellSeen[next] != reached) continue;
       CellSeen[next] = inGroup;
       AttachCell[next] = AttachCell[cell];
-      AttachBlocked[next] = AttachBlocked[cell] || Problem.CellSymbol[next] == TSymbol::Triangle;
+      AttachBlocked[next] = AttachBlocked[cell] || Problem.CellSymbol[next] == MarkTriangle;
       Outward.push_back(next);
     }
   }
@@ -177,17 +177,17 @@ bool TSolver::RoadWouldBreakShape(int room) {
     const int cell = Problem.RoomCells[k];
     for (int direction = 0; direction < 4; ++direction) {
       const int next = Problem.NeighbourOf(cell, direction);
-      if (next < 0 || Shade[Problem.CellRoom[next]] != ShadeRoad) continue;
+      if (next < 0 || Shade[Problem.CellRoom[next]] != ColorRoad) continue;
       const int group = FindGroup(Problem.CellRoom[next]);
       if (GroupSymbols[group] == 0) continue;
       ++symbolGroups;
       circles += GroupCircles[group];
       ends |= GroupEnds[group];
       const int joint = AttachCell[next];
-      const TSymbol symbol = Problem.CellSymbol[joint];
+      const TMark symbol = Problem.CellSymbol[joint];
       badJoint = badJoint || AttachBlocked[next] ||
                  (GroupPathCells[group] > 1 &&
-                  (CellDegree[joint] > 1 || symbol == TSymbol::Start || symbol == TSymbol::Goal));
+                  (CellDegree[joint] > 1 || symbol == MarkStart || symbol == MarkGoal));
     }
   }
   // With symbols on one side only, that side's path stays as it is.
@@ -201,7 +201,7 @@ int TSolver::SymbolsAround(int room) {
   int symbols = 0;
   for (int k = Problem.NeighbourStart[room]; k < Problem.NeighbourStart[room + 1]; ++k) {
     const int neighbour = Problem.NeighbourRooms[k];
-    if (Shade[neighbour] != ShadeRoad) continue;
+    if (Shade[neighbour] != ColorRoad) continue;
     const int group = FindGroup(neighbour);
     if (Seen[group] == SeenStamp) continue;
     Seen[group] = SeenStamp;
@@ -211,18 +211,18 @@ int TSolver::SymbolsAround(int room) {
 }
 
 bool TSolver::ApplyPathShape(bool& changed) {
-  for (int room = 0; room < Problem.RoomCount(); ++room) {
-    if (Shade[room] != ShadeRoad || GroupParent[room] != room || GroupSymbols[room] < 1) continue;
+  for (int room = 1; room <= Problem.RoomCount(); ++room) {
+    if (Shade[room] != ColorRoad || GroupParent[room] != room || GroupSymbols[room] < 1) continue;
     std::array<int32_t, 2> blame{room, -1};
     if (!ShapeGroup(room, blame)) return Contradict(TRule::PathShape, blame[0], blame[1]);
   }
-  for (int room = 0; room < Problem.RoomCount(); ++room) {
-    if (Shade[room] != ShadeUnknown || SymbolsAround(room) < 2 || !RoadWouldBreakShape(room)) continue;
+  for (int room = 1; room <= Problem.RoomCount(); ++room) {
+    if (Shade[room] != ColorEmpty || SymbolsAround(room) < 2 || !RoadWouldBreakShape(room)) continue;
     int32_t roadNeighbour = -1;
     for (int k = Problem.NeighbourStart[room]; k < Problem.NeighbourStart[room + 1]; ++k) {
-      if (Shade[Problem.NeighbourRooms[k]] == ShadeRoad) roadNeighbour = Problem.NeighbourRooms[k];
+      if (Shade[Problem.NeighbourRooms[k]] == ColorRoad) roadNeighbour = Problem.NeighbourRooms[k];
     }
-    AddPending(room, ShadeBush, TRule::PathShape, roadNeighbour, -1);
+    AddPending(room, ColorBush, TRule::PathShape, roadNeighbour, -1);
   }
   return PaintPending(changed);
 }

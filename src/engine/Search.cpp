@@ -52,7 +52,7 @@ TCountOutcome CountToTwo(TSolver& solver, TBudgetWatch& watch) {
     if (frames.empty()) break;
     TFrame& frame = frames.back();
     solver.UndoTo(frame.Mark);
-    frame.Tried = OtherShade(frame.Tried);
+    frame.Tried = OtherColor(frame.Tried);
     frame.Both = true;
     holds = solver.Assign(frame.Room, frame.Tried, TRule::Search) && solver.Propagate();
   }

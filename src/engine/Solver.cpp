@@ -4,10 +4,10 @@
 #include <utility>
 
 
-TSolver::TSolver(const TPuzzle& puzzle) : Problem(puzzle) {
-  const auto rooms = static_cast<std::size_t>(puzzle.RoomCount());
+TSolver::TSolver(const TProblemTopology& puzzle) : Problem(puzzle) {
+  const auto rooms = static_cast<std::size_t>(puzzle.RoomCount()) + 1;  // slot 0 is no room
   const auto cells = static_cast<std::size_t>(puzzle.CellCount());
-  Shade.assign(rooms, ShadeUnknown);
+  Shade.assign(rooms, ColorEmpty);
   Unknown = puzzle.RoomCount();
   GroupParent.resize(rooms);
   GroupSize.assign(rooms, 1);
@@ -18,8 +18,8 @@ TSolver::TSolver(const TPuzzle& puzzle) : Problem(puzzle) {
     GroupNext[room] = static_cast<int32_t>(room);
   }
   for (std::size_t cell = 0; cell < cells; ++cell) {
-    const TSymbol symbol = puzzle.CellSymbol[cell];
-    if (symbol == TSymbol::Start || symbol == TSymbol::Goal || symbol == TSymbol::Circle) {
+    const TMark symbol = puzzle.CellSymbol[cell];
+    if (symbol == MarkStart || symbol == MarkGoal || symbol == MarkCircle) {
       ++RoomPathSymbols[puzzle.CellRoom[cell]];
     }
   }
@@ -54,7 +54,7 @@ TSolver::TSolver(const TPuzzle& puzzle) : Problem(puzzle) {
   TrialPainted.assign(2 * rooms, 0);
   ImpliedInSweep.assign(2 * rooms, 0);
   RoadImplied.reserve(rooms);
-  BushImpliedShade.assign(rooms, ShadeUnknown);
+  BushImpliedShade.assign(rooms, ColorEmpty);
   BushImpliedStamp.assign(rooms, 0);
   Focus.reserve(rooms);
   FocusStamp.assign(rooms, 0);
@@ -86,7 +86,7 @@ void TSolver::JoinGroups(int a, int b) {
 }
 
 void TSolver::QueueRingTest(int room) {
-  if (Shade[room] != ShadeUnknown || RingQueued[room]) return;
+  if (Shade[room] != ColorEmpty || RingQueued[room]) return;
   RingQueued[room] = 1;
   RingQueue.push_back(room);
 }
@@ -128,7 +128,7 @@ bool TSolver::Contradict(TRule rule, int32_t room1, int32_t room2) {
 
 bool TSolver::Assign(int room, uint8_t shade, TRule rule, int32_t because1, int32_t because2) {
   if (Shade[room] == shade) return true;
-  if (Shade[room] != ShadeUnknown) return Contradict(rule, room, because1);
+  if (Shade[room] != ColorEmpty) return Contradict(rule, room, because1);
   int32_t why1 = -1;
   int32_t why2 = -1;
   if (!CanTake(room, shade, why1, why2)) return Contradict(TRule::Ring, room, why1 == room ? why2 : why1);
@@ -155,7 +155,7 @@ void TSolver::UndoTo(int trailSize) {
       GroupSymbols[join.Parent] -= GroupSymbols[join.Child];
       std::swap(GroupNext[join.Child], GroupNext[join.Parent]);
     }
-    Shade[entry.Step.Room] = ShadeUnknown;
+    Shade[entry.Step.Room] = ColorEmpty;
     ++Unknown;
     Trail.pop_back();
   }
@@ -169,16 +169,16 @@ bool TSolver::DrainRingQueue() {
     const int room = RingQueue.back();
     RingQueue.pop_back();
     RingQueued[room] = 0;
-    if (Shade[room] != ShadeUnknown) continue;
+    if (Shade[room] != ColorEmpty) continue;
     int32_t road1 = -1;
     int32_t road2 = -1;
     int32_t bush1 = -1;
     int32_t bush2 = -1;
-    const bool road = CanTake(room, ShadeRoad, road1, road2);
-    const bool bush = CanTake(room, ShadeBush, bush1, bush2);
+    const bool road = CanTake(room, ColorRoad, road1, road2);
+    const bool bush = CanTake(room, ColorBush, bush1, bush2);
     if (!road && !bush) return Contradict(TRule::Ring, room, road1 == room ? bush1 : road1);
-    if (!road && !Assign(room, ShadeBush, TRule::Ring, road1, road2)) return false;
-    if (!bush && !Assign(room, ShadeRoad, TRule::Ring, bush1, bush2)) return false;
+    if (!road && !Assign(room, ColorBush, TRule::Ring, road1, road2)) return false;
+    if (!bush && !Assign(room, ColorRoad, TRule::Ring, bush1, bush2)) return false;
   }
   return true;
 }
@@ -203,15 +203,15 @@ bool TSolver::PaintPending(bool& changed) {
 bool TSolver::Start() { return Place({}) && Propagate(); }
 
 bool TSolver::Place(const std::vector<uint8_t>& painting) {
-  for (int room = 0; room < Problem.RoomCount(); ++room) {
-    if (Problem.RoomHasSymbol[room] && !Assign(room, ShadeRoad, TRule::Symbol)) return false;
+  for (int room = 1; room <= Problem.RoomCount(); ++room) {
+    if (Problem.RoomHasSymbol[room] && !Assign(room, ColorRoad, TRule::Symbol)) return false;
   }
-  for (int room = 0; room < static_cast<int>(painting.size()) && room < Problem.RoomCount(); ++room) {
+  for (int room = 1; room < static_cast<int>(painting.size()) && room <= Problem.RoomCount(); ++room) {
     const uint8_t shade = painting[room];
-    if ((shade != ShadeRoad && shade != ShadeBush) || Problem.RoomHasSymbol[room]) continue;
+    if ((shade != ColorRoad && shade != ColorBush) || Problem.RoomHasSymbol[room]) continue;
     if (!Assign(room, shade, TRule::Painted)) return false;
   }
-  for (int room = 0; room < Problem.RoomCount(); ++room) QueueRingTest(room);
+  for (int room = 1; room <= Problem.RoomCount(); ++room) QueueRingTest(room);
   return true;
 }
 

@@ -9,14 +9,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Puzzle.h"
+#include "board/ProblemTopology.h"
 #include "engine/Rules.h"
 
 class TBudgetWatch;
 
 struct TDeduction {
   int32_t Room = -1;
-  uint8_t Shade = ShadeUnknown;
+  uint8_t Shade = ColorEmpty;
   TRule Rule = TRule::Symbol;
   std::array<int32_t, 2> Because{-1, -1};  // rooms it rests on, -1 for none
   // With Trial: the rule the other shade broke, at the rooms in Because.
@@ -30,9 +30,9 @@ struct TContradiction {
 
 class TSolver {
  public:
-  explicit TSolver(const TPuzzle& puzzle);
+  explicit TSolver(const TProblemTopology& puzzle);
 
-  const TPuzzle& Puzzle() const { return Problem; }
+  const TProblemTopology& Puzzle() const { return Problem; }
   uint8_t ShadeOf(int room) const { return Shade[room]; }
   const std::vector<uint8_t>& Shades() const { return Shade; }
   int UnknownRooms() const { return Unknown; }
@@ -105,11 +105,11 @@ class TSolver {
   bool RoadWouldBreakShape(int room);
   int SymbolsAround(int room);
 
-  const TPuzzle& Problem;
+  const TProblemTopology& Problem;
   std::vector<uint8_t> Shade;
   int Unknown = 0;
   int RuleLevel = 3;
-  int TrialCursor = 0;  // trials go round the rooms from where the last one found something
+  int TrialCursor = 1;  // trials go round the rooms from where the last one found something
   TContradiction Contradiction;
 
   std::vector<int32_t> GroupParent;

@@ -27,7 +27,7 @@ void TSolver::CollectFocus(int focusFrom) {
     const int room = Trail[t].Step.Room;
     for (int k = Problem.NeighbourStart[room]; k < Problem.NeighbourStart[room + 1]; ++k) {
       const int next = Problem.NeighbourRooms[k];
-      if (Shade[next] != ShadeUnknown || FocusStamp[next] == FocusSweep) continue;
+      if (Shade[next] != ColorEmpty || FocusStamp[next] == FocusSweep) continue;
       FocusStamp[next] = FocusSweep;
       Focus.push_back(next);
     }
@@ -48,16 +48,16 @@ bool TSolver::ProbeSweep(TBudgetWatch& watch, bool agree, bool firstOnly, int fo
   }
   const int roomCount = Problem.RoomCount();
   for (int k = 0; k < roomCount && !stop; ++k) {
-    if (!ProbeRoom((TrialCursor + k) % roomCount, watch, agree, firstOnly, learnt, stop)) return false;
+    if (!ProbeRoom((TrialCursor - 1 + k) % roomCount + 1, watch, agree, firstOnly, learnt, stop)) return false;
   }
   return true;
 }
 
 // Both shades of one room; stop is set when firstOnly has its room.
 bool TSolver::ProbeRoom(int room, TBudgetWatch& watch, bool agree, bool firstOnly, bool& learnt, bool& stop) {
-  if (Shade[room] != ShadeUnknown) return true;
+  if (Shade[room] != ColorEmpty) return true;
   bool bothHeld = agree;
-  for (const uint8_t shade : {ShadeRoad, ShadeBush}) {
+  for (const uint8_t shade : {ColorRoad, ColorBush}) {
     const int slot = 2 * room + shade - 1;
     if (ImpliedInSweep[slot] == Sweep) {
       TrialPainted[slot] = 0;
@@ -69,13 +69,13 @@ bool TSolver::ProbeRoom(int room, TBudgetWatch& watch, bool agree, bool firstOnl
     const bool holds = Assign(room, shade, TRule::Search) && Propagate();
     if (holds) {
       TrialPainted[slot] = TrailSize() - mark;
-      if (shade == ShadeRoad) RoadImplied.clear();
+      if (shade == ColorRoad) RoadImplied.clear();
       ++BushStamp;
       for (int t = mark + 1; t < TrailSize(); ++t) {
         const TDeduction& step = Trail[t].Step;
         ImpliedInSweep[2 * step.Room + step.Shade - 1] = Sweep;
         if (!bothHeld) continue;
-        if (shade == ShadeRoad) {
+        if (shade == ColorRoad) {
           RoadImplied.push_back(step);
         } else {
           BushImpliedStamp[step.Room] = BushStamp;
@@ -105,7 +105,7 @@ bool TSolver::ProbeRoom(int room, TBudgetWatch& watch, bool agree, bool firstOnl
 }
 
 bool TSolver::LearnFromTrial(int room, uint8_t failed, const TContradiction& found) {
-  if (!Assign(room, OtherShade(failed), TRule::Trial, found.Rooms[0], found.Rooms[1])) return false;
+  if (!Assign(room, OtherColor(failed), TRule::Trial, found.Rooms[0], found.Rooms[1])) return false;
   Trail.back().Step.Broken = found.Rule;
   return Propagate();
 }
@@ -113,8 +113,8 @@ bool TSolver::LearnFromTrial(int room, uint8_t failed, const TContradiction& fou
 int TSolver::BranchRoom() const {
   int best = -1;
   int64_t bestScore = -1;
-  for (int room = 0; room < Problem.RoomCount(); ++room) {
-    if (Shade[room] != ShadeUnknown) continue;
+  for (int room = 1; room <= Problem.RoomCount(); ++room) {
+    if (Shade[room] != ColorEmpty) continue;
     const int64_t score = int64_t{TrialPainted[2 * room] + 1} * (TrialPainted[2 * room + 1] + 1);
     if (score > bestScore) {
       best = room;
@@ -125,5 +125,5 @@ int TSolver::BranchRoom() const {
 }
 
 uint8_t TSolver::BranchShade(int room) const {
-  return TrialPainted[2 * room] >= TrialPainted[2 * room + 1] ? ShadeRoad : ShadeBush;
+  return TrialPainted[2 * room] >= TrialPainted[2 * room + 1] ? ColorRoad : ColorBush;
 }

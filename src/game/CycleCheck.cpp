@@ -1,6 +1,9 @@
 #include "game/Directions.h"
 #include "game/Game.h"
 
+// The game's own ring verdict. The engine judges a full painting by a check of its
+// own (engine/PaintingVerdict): two ways of reaching one answer, kept apart on
+// purpose, so that the exhaustive test can hold the engine to the game.
 // Breadth first over the cells of the room's colour that are joined to it. A cell
 // that meets two or more already-queued cells of its colour closes a ring; in a
 // ring-free group every cell after the first meets exactly one, its parent.

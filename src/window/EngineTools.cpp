@@ -38,10 +38,10 @@ QString AttemptsText(const TProgress& progress) {
   return text;
 }
 
-QString RoomList(const TPuzzle& puzzle, const std::vector<int32_t>& rooms) {
+QString RoomList(const TProblemTopology& puzzle, const std::vector<int32_t>& rooms) {
   QStringList names;
   for (const int32_t room : rooms)
-    if (room >= 0 && room < puzzle.RoomCount()) names << Text(DescribeRoom(puzzle, room));
+    if (room >= 1 && room <= puzzle.RoomCount()) names << Text(DescribeRoom(puzzle, room));
   return names.join(QStringLiteral("，"));
 }
 
@@ -149,7 +149,7 @@ void TEngineTools::Check() {
   const uint64_t version = BoardVersion;
   Task->Run(QStringLiteral("問題を検査しています…"), NodesText,
             [this, board, version](const TEngineControl& control) -> TEngineTask::TCompletion {
-              auto puzzle = std::make_shared<TPuzzle>(ReadPuzzle(*board));
+              auto puzzle = std::make_shared<TProblemTopology>(ReadPuzzle(*board));
               auto result = std::make_shared<TCheckResult>(CheckPuzzle(*puzzle, control));
               return [this, puzzle, result, version] {
                 if (version == BoardVersion) ShowCheckResult(*puzzle, *result);
@@ -158,7 +158,7 @@ void TEngineTools::Check() {
   UpdateEnabled();
 }
 
-void TEngineTools::ShowCheckResult(const TPuzzle& puzzle, const TCheckResult& result) {
+void TEngineTools::ShowCheckResult(const TProblemTopology& puzzle, const TCheckResult& result) {
   switch (result.Count) {
     case TSolutionCount::One:
       Dialogs.ShowMessage(QStringLiteral("解は一つです（レベル %1）").arg(result.Level));
@@ -233,7 +233,7 @@ void TEngineTools::Hint() {
               // The analysis renumbers the rooms of its copy the way the game numbered
               // them when the game started; the painting is read from the board as played.
               auto analysed = std::make_unique<TBoard>(*board);
-              auto puzzle = std::make_shared<TPuzzle>(ReadPuzzle(*analysed));
+              auto puzzle = std::make_shared<TProblemTopology>(ReadPuzzle(*analysed));
               auto hint = std::make_shared<THint>(FindHint(*puzzle, ReadPainting(*board, *puzzle), control));
               return [this, puzzle, hint, version] {
                 if (version != BoardVersion) return;

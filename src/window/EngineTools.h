@@ -64,7 +64,7 @@ class TEngineTools : public QObject {
   void Check();
   void AskForGeneration();
   void Hint();
-  void ShowCheckResult(const TPuzzle& puzzle, const TCheckResult& result);
+  void ShowCheckResult(const TProblemTopology& puzzle, const TCheckResult& result);
   void UpdateEnabled();
   static QString NodesText(const TProgress& progress);
   // 画像, in PictureExport.cpp.

@@ -27,26 +27,26 @@ std::unique_ptr<TBoard> ThreeRooms() {
 
 TEST(BoardAdapter, CellsOfRoomsAreTheBoardsCellsRoomAfterRoom) {
   auto board = ThreeRooms();
-  const TPuzzle puzzle = ReadPuzzle(*board);
+  const TProblemTopology puzzle = ReadPuzzle(*board);
   ASSERT_EQ(puzzle.RoomCount(), 3);
-  for (int room = 0; room < puzzle.RoomCount(); ++room) {
+  for (int room = 1; room <= puzzle.RoomCount(); ++room) {
     std::set<std::pair<int, int>> expected;
     for (int r = 1; r <= board->RowCount; ++r)
       for (int c = 1; c <= board->ColCount; ++c)
-        if (board->Cell(r, c).Room == room + 1) expected.insert({r, c});
+        if (board->Cell(r, c).Room == room) expected.insert({r, c});
     EXPECT_EQ(CellSet(CellsOfRooms(puzzle, {room})), expected) << room;
   }
-  const std::vector<TCellPos> two = CellsOfRooms(puzzle, {2, 0});
+  const std::vector<TCellPos> two = CellsOfRooms(puzzle, {3, 1});
   ASSERT_EQ(two.size(), 4u);
   EXPECT_EQ(board->Cell(two[0].Row, two[0].Col).Room, 3);
   EXPECT_EQ(board->Cell(two[3].Row, two[3].Col).Room, 1);
-  EXPECT_TRUE(CellsOfRooms(puzzle, {-1, 3, 99}).empty());
+  EXPECT_TRUE(CellsOfRooms(puzzle, {-1, 0, 4, 99}).empty());
 }
 
 TEST(BoardAdapter, PaintingsCrossBetweenBoardAndPuzzleUnchanged) {
   auto board = ThreeRooms();
-  const TPuzzle puzzle = ReadPuzzle(*board);
-  const std::vector<uint8_t> shades = {ShadeRoad, ShadeBush, ShadeUnknown};
+  const TProblemTopology puzzle = ReadPuzzle(*board);
+  const std::vector<uint8_t> shades = {ColorEmpty, ColorRoad, ColorBush, ColorEmpty};
   WritePainting(shades, *board);
   EXPECT_EQ(board->Rooms[1].Color, ColorRoad);
   EXPECT_EQ(board->Rooms[2].Color, ColorBush);
@@ -57,7 +57,7 @@ TEST(BoardAdapter, PaintingsCrossBetweenBoardAndPuzzleUnchanged) {
   ASSERT_EQ(cells.size(), 6u);
   for (int r = 1; r <= board->RowCount; ++r) {
     for (int c = 1; c <= board->ColCount; ++c) {
-      EXPECT_EQ(cells[(r - 1) * board->ColCount + c - 1], shades[board->Cell(r, c).Room - 1]) << r << ", " << c;
+      EXPECT_EQ(cells[(r - 1) * board->ColCount + c - 1], shades[board->Cell(r, c).Room]) << r << ", " << c;
     }
   }
 }

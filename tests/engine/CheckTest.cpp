@@ -11,7 +11,7 @@
 #include "engine/PaintingVerdict.h"
 
 TEST(CheckTest, SampleProblemHasOneSolutionAndALevel) {
-  const TPuzzle puzzle = SamplePuzzle();
+  const TProblemTopology puzzle = SamplePuzzle();
   const TCheckResult result = CheckPuzzle(puzzle, TEngineControl{});
   ASSERT_EQ(result.Count, TSolutionCount::One);
   EXPECT_TRUE(IsSolution(puzzle, result.Solution));
@@ -20,20 +20,20 @@ TEST(CheckTest, SampleProblemHasOneSolutionAndALevel) {
 
 TEST(CheckTest, TwoSolutionsComeWithTheRoomsTheyDifferIn) {
   // Ｓ and Ｇ meet through either corner room, never both (a road block of four).
-  const TPuzzle puzzle = DrawPuzzle({"Sa", "bG"}, {"S.", ".G"});
+  const TProblemTopology puzzle = DrawPuzzle({"Sa", "bG"}, {"S.", ".G"});
   const TCheckResult result = CheckPuzzle(puzzle, TEngineControl{});
   ASSERT_EQ(result.Count, TSolutionCount::Several);
   EXPECT_TRUE(IsSolution(puzzle, result.Solution));
   EXPECT_TRUE(IsSolution(puzzle, result.OtherSolution));
-  EXPECT_EQ(result.DifferingRooms, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(result.DifferingRooms, (std::vector<int32_t>{2, 3}));
 }
 
 TEST(CheckTest, RoomThatClosesARingOfItsOwnLeavesNoSolution) {
-  const TPuzzle puzzle = DrawPuzzle({"Saa", "Gaa"}, {"S..", "G.."});
+  const TProblemTopology puzzle = DrawPuzzle({"Saa", "Gaa"}, {"S..", "G.."});
   const TCheckResult result = CheckPuzzle(puzzle, TEngineControl{});
   EXPECT_EQ(result.Count, TSolutionCount::None);
   EXPECT_EQ(result.Contradiction.Rule, TRule::Ring);
-  EXPECT_EQ(result.Contradiction.Rooms[0], 1);
+  EXPECT_EQ(result.Contradiction.Rooms[0], 2);
 }
 
 TEST(CheckTest, BoardsThatAreNotProblemsAreRefused) {
@@ -54,8 +54,8 @@ TEST(CheckTest, BoardsThatAreNotProblemsAreRefused) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    const TPuzzle puzzle = DrawPuzzle(c.Rooms, c.Marks);
-    EXPECT_EQ(puzzle.Defect, c.Defect);
+    const TProblemTopology puzzle = DrawPuzzle(c.Rooms, c.Marks);
+    EXPECT_EQ(FindDefect(puzzle), c.Defect);
     const TCheckResult result = CheckPuzzle(puzzle, TEngineControl{});
     EXPECT_EQ(result.Count, TSolutionCount::Refused);
     EXPECT_EQ(result.Defect, c.Defect);
@@ -66,8 +66,8 @@ TEST(CheckTest, BoardsThatAreNotProblemsAreRefused) {
 TEST(CheckTest, OversizedRoomIsNamedByItsSizeAndFirstCell) {
   std::vector<std::string> rooms(17, std::string(17, 'a'));
   rooms[0] = std::string(17, 'b');
-  const TPuzzle oversized = DrawPuzzle(rooms, {});
-  EXPECT_EQ(oversized.Defect, TBoardDefect::RoomTooLarge);
+  const TProblemTopology oversized = DrawPuzzle(rooms, {});
+  EXPECT_EQ(FindDefect(oversized), TBoardDefect::RoomTooLarge);
   EXPECT_EQ(DescribeDefect(oversized),
             "2 行 1 列から始まる部屋が 272 マスあります：一つの部屋は 255 マスまでにしてください");
 }
@@ -76,7 +76,7 @@ namespace {
 
 // A 17 x 17 board of two-cell rooms laid like bricks, with only Ｓ and Ｇ: many
 // solutions, and a search far longer than one node.
-TPuzzle OpenBoard() {
+TProblemTopology OpenBoard() {
   std::vector<std::string> rooms;
   std::vector<std::string> marks(17, std::string(17, '.'));
   for (int r = 0; r < 17; ++r) {
@@ -92,14 +92,14 @@ TPuzzle OpenBoard() {
 }  // namespace
 
 TEST(CheckTest, BudgetOrStopEndsInUndeterminedWithWhatWasDeduced) {
-  const TPuzzle puzzle = OpenBoard();
-  ASSERT_EQ(puzzle.Defect, TBoardDefect::None);
+  const TProblemTopology puzzle = OpenBoard();
+  ASSERT_EQ(FindDefect(puzzle), TBoardDefect::None);
   TEngineControl oneNode;
   oneNode.Budget.MaxNodes = 1;
   const TCheckResult cut = CheckPuzzle(puzzle, oneNode);
   EXPECT_EQ(cut.Count, TSolutionCount::Undetermined);
-  ASSERT_EQ(cut.Deduced.size(), static_cast<std::size_t>(puzzle.RoomCount()));
-  EXPECT_EQ(cut.Deduced[puzzle.CellRoom[puzzle.StartCell]], ShadeRoad);
+  ASSERT_EQ(cut.Deduced.size(), static_cast<std::size_t>(puzzle.RoomCount()) + 1);
+  EXPECT_EQ(cut.Deduced[puzzle.CellRoom[puzzle.StartCell]], ColorRoad);
 
   std::stop_source stop;
   stop.request_stop();

@@ -27,7 +27,7 @@ TEST(CollectionTest, EveryProblemHasOneSolutionAtTheLevelItsNameTells) {
     sizes.insert({request->Rows, request->Cols});
     levels.insert(request->Level);
     std::unique_ptr<TBoard> board = ReadProblemFile(entry.path());
-    const TPuzzle puzzle = ReadPuzzle(*board);
+    const TProblemTopology puzzle = ReadPuzzle(*board);
     EXPECT_EQ(puzzle.Rows, request->Rows);
     EXPECT_EQ(puzzle.Cols, request->Cols);
     const TCheckResult result = CheckPuzzle(puzzle, TEngineControl{});

@@ -31,7 +31,7 @@ TEST_F(CommandLineTest, SolutionGameIsCongratulatedWhenTheApplicationOpensIt) {
   const std::filesystem::path problem = Dir / "sample.txt";
   WriteFileSafely(problem, SampleProblem().ToText());
   std::unique_ptr<TBoard> board = ReadProblemFile(problem);
-  const TPuzzle puzzle = ReadPuzzle(*board);
+  const TProblemTopology puzzle = ReadPuzzle(*board);
   const TCheckResult result = CheckPuzzle(puzzle, TEngineControl{});
   ASSERT_EQ(result.Count, TSolutionCount::One);
 
@@ -66,17 +66,17 @@ TEST_F(CommandLineTest, ExistingFileIsReplacedOnlyWithForce) {
 }
 
 TEST(PaintingGridTest, RoadAndBushByCell) {
-  const TPuzzle puzzle = DrawPuzzle({"SaG", "bbb"}, {"S.G", "..."});
-  EXPECT_EQ(FormatPaintingGrid(puzzle, {ShadeRoad, ShadeRoad, ShadeRoad, ShadeBush}), "RRR\nBBB\n");
+  const TProblemTopology puzzle = DrawPuzzle({"SaG", "bbb"}, {"S.G", "..."});
+  EXPECT_EQ(FormatPaintingGrid(puzzle, {ColorEmpty, ColorRoad, ColorRoad, ColorRoad, ColorBush}), "RRR\nBBB\n");
 }
 
 TEST_F(CommandLineTest, HintReadsThePaintingOfTheSavedGame) {
   const std::filesystem::path problem = Dir / "sample.txt";
   WriteFileSafely(problem, SampleProblem().ToText());
   std::unique_ptr<TBoard> board = ReadProblemFile(problem);
-  const TPuzzle puzzle = ReadPuzzle(*board);
+  const TProblemTopology puzzle = ReadPuzzle(*board);
   const std::vector<uint8_t> solution = CheckPuzzle(puzzle, TEngineControl{}).Solution;
-  const std::vector<uint8_t> empty(solution.size(), ShadeUnknown);
+  const std::vector<uint8_t> empty(solution.size(), ColorEmpty);
   const THint first = FindHint(puzzle, empty, TEngineControl{});
   ASSERT_EQ(first.Kind, THintKind::Step);
   std::vector<uint8_t> right = empty;  // the first hint taken
@@ -85,7 +85,7 @@ TEST_F(CommandLineTest, HintReadsThePaintingOfTheSavedGame) {
   std::vector<uint8_t> wrong = empty;
   for (const TDeduction& step : ExplainPuzzle(puzzle, TEngineControl{}).Steps) {
     if (step.Rule == TRule::Symbol || step.Rule == TRule::Ring) continue;
-    wrong[step.Room] = OtherShade(step.Shade);
+    wrong[step.Room] = OtherColor(step.Shade);
     break;
   }
 
@@ -108,7 +108,7 @@ TEST_F(CommandLineTest, HintReadsThePaintingOfTheSavedGame) {
     const TSavedPainting read = ReadSavedPainting(saved);
     EXPECT_FALSE(std::filesystem::exists(Dir / "RecPerolanth.txt"));
     ASSERT_EQ(read.Puzzle.CellRoom, puzzle.CellRoom);
-    for (int room = 0; room < puzzle.RoomCount(); ++room) {
+    for (int room = 1; room <= puzzle.RoomCount(); ++room) {
       if (!puzzle.RoomHasSymbol[room]) {
         EXPECT_EQ(read.Painting[room], c.Painting[room]) << room;
       }
@@ -116,7 +116,7 @@ TEST_F(CommandLineTest, HintReadsThePaintingOfTheSavedGame) {
     const THint hint = FindHint(read.Puzzle, read.Painting, TEngineControl{});
     EXPECT_EQ(hint.Kind, c.Kind);
     if (c.Kind == THintKind::Step) {
-      EXPECT_EQ(read.Painting[hint.Step.Room], ShadeUnknown);
+      EXPECT_EQ(read.Painting[hint.Step.Room], ColorEmpty);
       EXPECT_EQ(hint.Step.Shade, solution[hint.Step.Room]);
     }
   }

@@ -24,7 +24,7 @@ namespace {
 constexpr int64_t OpenBoardNodes = 20000;
 
 // The level is the first whose deductions paint every room.
-void ExpectLowestSolvingLevel(const TPuzzle& puzzle, int level) {
+void ExpectLowestSolvingLevel(const TProblemTopology& puzzle, int level) {
   TEngineControl control;
   TBudgetWatch watch(control);
   if (level <= TrialLevel) {
@@ -50,7 +50,7 @@ TEST(CorpusTest, GeneratedProblemsHaveOneSolutionAtTheirLevel) {
     const int cols = std::stoi(parts[2]);
     const int level = std::stoi(parts[3]);
     std::unique_ptr<TBoard> board = ReadProblemFile(entry.path());
-    const TPuzzle puzzle = ReadPuzzle(*board);
+    const TProblemTopology puzzle = ReadPuzzle(*board);
     const TCheckResult result = CheckPuzzle(puzzle, TEngineControl{});
     ASSERT_EQ(result.Count, TSolutionCount::One);
     EXPECT_EQ(result.Level, level);
@@ -74,7 +74,7 @@ TEST(CorpusTest, IndependentProblemsHaveTheAnswerTheirNamesClaim) {
     std::smatch parts;
     ASSERT_TRUE(std::regex_match(file, parts, name)) << file;
     SCOPED_TRACE(file);
-    const TPuzzle puzzle = ReadPuzzleFile(entry.path());
+    const TProblemTopology puzzle = ReadPuzzleFile(entry.path());
     // The open boards are the engine's hardest: within a fixed number of trials and
     // nodes it may leave one undecided, but it never calls one unique or unsolvable.
     TEngineControl control;

@@ -10,13 +10,13 @@
 namespace {
 
 // A level 4 problem of the corpus: its explanation needs trials.
-TPuzzle TrialProblem() {
+TProblemTopology TrialProblem() {
   return ReadPuzzleFile(std::filesystem::path(PEROLANTH_ENGINE_CORPUS) / "perolanth-10x10-L4-s1.txt");
 }
 
-const char* ShadeWord(uint8_t shade) { return shade == ShadeRoad ? "道" : "藪"; }
+const char* ShadeWord(uint8_t shade) { return shade == ColorRoad ? "道" : "藪"; }
 
-std::vector<uint8_t> UniqueSolution(const TPuzzle& puzzle) {
+std::vector<uint8_t> UniqueSolution(const TProblemTopology& puzzle) {
   const TCheckResult result = CheckPuzzle(puzzle, TEngineControl{});
   EXPECT_EQ(result.Count, TSolutionCount::One);
   return result.Solution;
@@ -25,23 +25,23 @@ std::vector<uint8_t> UniqueSolution(const TPuzzle& puzzle) {
 }  // namespace
 
 TEST(DeductionTest, ExplanationPaintsEveryRoomOnceAsInTheSolution) {
-  const TPuzzle puzzle = SamplePuzzle();
+  const TProblemTopology puzzle = SamplePuzzle();
   const std::vector<uint8_t> solution = UniqueSolution(puzzle);
   const TExplanation explanation = ExplainPuzzle(puzzle, TEngineControl{});
   ASSERT_TRUE(explanation.Complete);
   EXPECT_FALSE(explanation.Contradicted);
   EXPECT_EQ(explanation.Level, 3);
-  std::vector<uint8_t> painted(solution.size(), ShadeUnknown);
+  std::vector<uint8_t> painted(solution.size(), ColorEmpty);
   int strongest = 0;
   for (const TDeduction& step : explanation.Steps) {
-    ASSERT_EQ(painted[step.Room], ShadeUnknown) << DescribeStep(puzzle, step);
+    ASSERT_EQ(painted[step.Room], ColorEmpty) << DescribeStep(puzzle, step);
     painted[step.Room] = step.Shade;
     strongest = std::max(strongest, LevelOf(step.Rule));
     // Every step but the symbols rests on rooms painted before it.
     if (step.Rule == TRule::Symbol) continue;
     for (const int32_t room : step.Because) {
       if (room >= 0) {
-        EXPECT_NE(painted[room], ShadeUnknown) << DescribeStep(puzzle, step);
+        EXPECT_NE(painted[room], ColorEmpty) << DescribeStep(puzzle, step);
       }
     }
   }
@@ -68,7 +68,7 @@ TEST(DeductionTest, LevelIsTheStrongestRuleNeeded) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    const TPuzzle puzzle = DrawPuzzle(c.Rooms, c.Marks);
+    const TProblemTopology puzzle = DrawPuzzle(c.Rooms, c.Marks);
     const TExplanation explanation = ExplainPuzzle(puzzle, TEngineControl{});
     EXPECT_EQ(explanation.Level, c.Level);
     EXPECT_EQ(explanation.Complete, c.Level < 5);
@@ -76,9 +76,9 @@ TEST(DeductionTest, LevelIsTheStrongestRuleNeeded) {
 }
 
 TEST(DeductionTest, HintIsTheNextStepOnThePlayersPainting) {
-  const TPuzzle puzzle = SamplePuzzle();
+  const TProblemTopology puzzle = SamplePuzzle();
   const std::vector<uint8_t> solution = UniqueSolution(puzzle);
-  std::vector<uint8_t> painting(solution.size(), ShadeUnknown);
+  std::vector<uint8_t> painting(solution.size(), ColorEmpty);
 
   const THint first = FindHint(puzzle, painting, TEngineControl{});
   ASSERT_EQ(first.Kind, THintKind::Step);
@@ -93,7 +93,7 @@ TEST(DeductionTest, HintIsTheNextStepOnThePlayersPainting) {
   EXPECT_NE(second.Step.Room, first.Step.Room);
 
   // Painted against it, the painting already breaks the rules there.
-  painting[first.Step.Room] = OtherShade(first.Step.Shade);
+  painting[first.Step.Room] = OtherColor(first.Step.Shade);
   const THint wrong = FindHint(puzzle, painting, TEngineControl{});
   EXPECT_EQ(wrong.Kind, THintKind::Contradicts);
   EXPECT_TRUE(wrong.Rooms[0] == first.Step.Room || wrong.Rooms[1] == first.Step.Room);
@@ -105,15 +105,15 @@ TEST(DeductionTest, HintIsTheNextStepOnThePlayersPainting) {
 TEST(DeductionTest, HintOnAPaintingNoSolutionExtendsSaysSo) {
   // Two solutions: the corner rooms take one road and one bush. Both bush leaves Ｓ and
   // Ｇ apart, which the connectivity rule sees at once.
-  const TPuzzle puzzle = DrawPuzzle({"Sa", "bG"}, {"S.", ".G"});
-  const THint hint = FindHint(puzzle, {ShadeRoad, ShadeBush, ShadeBush, ShadeRoad}, TEngineControl{});
+  const TProblemTopology puzzle = DrawPuzzle({"Sa", "bG"}, {"S.", ".G"});
+  const THint hint = FindHint(puzzle, {ColorEmpty, ColorRoad, ColorBush, ColorBush, ColorRoad}, TEngineControl{});
   EXPECT_EQ(hint.Kind, THintKind::Contradicts);
-  const THint open = FindHint(puzzle, {ShadeRoad, ShadeUnknown, ShadeUnknown, ShadeRoad}, TEngineControl{});
+  const THint open = FindHint(puzzle, {ColorEmpty, ColorRoad, ColorEmpty, ColorEmpty, ColorRoad}, TEngineControl{});
   EXPECT_EQ(open.Kind, THintKind::NoStep);
 }
 
 TEST(DeductionTest, TrialStepFailsByTheRulesOfLevelThreeAndSaysWhatWasTried) {
-  const TPuzzle puzzle = TrialProblem();
+  const TProblemTopology puzzle = TrialProblem();
   const TExplanation explanation = ExplainPuzzle(puzzle, TEngineControl{});
   ASSERT_TRUE(explanation.Complete);
   EXPECT_EQ(explanation.Level, TrialLevel);
@@ -128,10 +128,10 @@ TEST(DeductionTest, TrialStepFailsByTheRulesOfLevelThreeAndSaysWhatWasTried) {
     ASSERT_TRUE(solver.Place({}));
     for (std::size_t j = 0; j < k; ++j) ASSERT_TRUE(solver.Assign(explanation.Steps[j].Room, explanation.Steps[j].Shade, TRule::Painted));
     solver.SetRuleLevel(PropagationLevel);
-    EXPECT_FALSE(solver.Assign(step.Room, OtherShade(step.Shade), TRule::Search) && solver.Propagate());
+    EXPECT_FALSE(solver.Assign(step.Room, OtherColor(step.Shade), TRule::Search) && solver.Propagate());
     const std::string text = DescribeStep(puzzle, step);
     const std::string room = DescribeRoom(puzzle, step.Room);
-    EXPECT_EQ(text.rfind(room + "は" + ShadeWord(step.Shade) + "：仮に " + room + "を" + ShadeWord(OtherShade(step.Shade)) + "にすると，", 0), 0u);
+    EXPECT_EQ(text.rfind(room + "は" + ShadeWord(step.Shade) + "：仮に " + room + "を" + ShadeWord(OtherColor(step.Shade)) + "にすると，", 0), 0u);
     EXPECT_NE(text.find(RuleRowOf(step.Broken).Broken), std::string::npos);
     EXPECT_TRUE(text.ends_with(std::string("ので") + ShadeWord(step.Shade)));
   }
@@ -139,9 +139,9 @@ TEST(DeductionTest, TrialStepFailsByTheRulesOfLevelThreeAndSaysWhatWasTried) {
 }
 
 TEST(DeductionTest, HintIsATrialWhenNoRuleOfLevelThreeAddsAnything) {
-  const TPuzzle puzzle = TrialProblem();
+  const TProblemTopology puzzle = TrialProblem();
   const TExplanation explanation = ExplainPuzzle(puzzle, TEngineControl{});
-  std::vector<uint8_t> painting(static_cast<std::size_t>(puzzle.RoomCount()), ShadeUnknown);
+  std::vector<uint8_t> painting(static_cast<std::size_t>(puzzle.RoomCount()) + 1, ColorEmpty);
   const TDeduction* firstTrial = nullptr;
   for (const TDeduction& step : explanation.Steps) {
     if (step.Rule == TRule::Trial) {
@@ -176,8 +176,8 @@ TEST(DeductionTest, ExplanationOfAProblemWithoutSolutionEndsWithItsContradiction
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    const TPuzzle puzzle = DrawPuzzle(c.Rooms, c.Marks);
-    ASSERT_EQ(puzzle.Defect, TBoardDefect::None);
+    const TProblemTopology puzzle = DrawPuzzle(c.Rooms, c.Marks);
+    ASSERT_EQ(FindDefect(puzzle), TBoardDefect::None);
     const TCheckResult result = CheckPuzzle(puzzle, TEngineControl{});
     ASSERT_EQ(result.Count, TSolutionCount::None);
     const TExplanation explanation = ExplainPuzzle(puzzle, TEngineControl{});

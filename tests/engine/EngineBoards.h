@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "board/Board.h"
-#include "engine/Puzzle.h"
+#include "board/ProblemTopology.h"
 
-TPuzzle DrawPuzzle(const std::vector<std::string>& rooms, const std::vector<std::string>& marks);
+TProblemTopology DrawPuzzle(const std::vector<std::string>& rooms, const std::vector<std::string>& marks);
 
 // A problem file of the committed benchmark sets, as the engine reads it.
-TPuzzle ReadPuzzleFile(const std::filesystem::path& file);
+TProblemTopology ReadPuzzleFile(const std::filesystem::path& file);

@@ -65,7 +65,7 @@ bool GameAccepts(TTestGame& game, const std::vector<uint8_t>& shades) {
   for (int n = 1; n <= board.RoomCount; ++n) {
     const TRoomRec& room = board.Rooms[n];
     if (!room.Free) continue;
-    TGameTestAccess::ClickCell(g, room.FirstRow, room.FirstCol, shades[n - 1] == ShadeRoad ? 0 : 1);
+    TGameTestAccess::ClickCell(g, room.FirstRow, room.FirstCol, shades[n] == ColorRoad ? 0 : 1);
     if (room.Color == ColorEmpty) return false;
   }
   g.CheckSolved();
@@ -91,10 +91,10 @@ TEST(ExhaustiveTest, EngineFindsExactlyTheGamesSolutionsOnRandomSmallBoards) {
     game.BoardToSetUp().RowCount = scratch->RowCount;
     game.BoardToSetUp().ColCount = scratch->ColCount;
     game.BoardToSetUp().Lattice = scratch->Lattice;
-    const TPuzzle puzzle = ReadPuzzle(*scratch);
-    if (puzzle.Defect != TBoardDefect::None) continue;
+    const TProblemTopology puzzle = ReadPuzzle(*scratch);
+    if (FindDefect(puzzle) != TBoardDefect::None) continue;
     std::vector<int> freeRooms;
-    for (int room = 0; room < puzzle.RoomCount(); ++room) {
+    for (int room = 1; room <= puzzle.RoomCount(); ++room) {
       if (!puzzle.RoomHasSymbol[room]) freeRooms.push_back(room);
     }
     if (static_cast<int>(freeRooms.size()) > MaxFreeRooms) continue;
@@ -102,10 +102,11 @@ TEST(ExhaustiveTest, EngineFindsExactlyTheGamesSolutionsOnRandomSmallBoards) {
     ++tally.Boards;
 
     std::set<std::vector<uint8_t>> solutions;
-    std::vector<uint8_t> shades(static_cast<std::size_t>(puzzle.RoomCount()), ShadeRoad);
+    std::vector<uint8_t> shades(static_cast<std::size_t>(puzzle.RoomCount()) + 1, ColorRoad);
+    shades[0] = ColorEmpty;
     for (uint32_t bits = 0; bits < (1u << freeRooms.size()); ++bits) {
       for (std::size_t k = 0; k < freeRooms.size(); ++k) {
-        shades[freeRooms[k]] = (bits >> k) & 1 ? ShadeBush : ShadeRoad;
+        shades[freeRooms[k]] = (bits >> k) & 1 ? ColorBush : ColorRoad;
       }
       const bool accepted = GameAccepts(game, shades);
       if (accepted) solutions.insert(shades);

@@ -20,7 +20,7 @@
 namespace {
 
 // The problem as the application would have it after reading the text.
-TPuzzle ReadBack(const std::string& text) {
+TProblemTopology ReadBack(const std::string& text) {
   auto board = std::make_unique<TBoard>();
   TProblemText<TBoard> problem{*board};
   const auto error = ParseProblemText(TTextLines::FromText(text), false, problem);
@@ -36,7 +36,7 @@ TEST(GeneratorTest, EveryLevelGivesOneSolutionAtExactlyThatLevel) {
     const TGenerated made = GeneratePuzzle(TGenerateRequest{10, 10, level, 7}, TEngineControl{});
     ASSERT_EQ(made.Outcome, TGenerateOutcome::Made);
     const std::string text = FormatPuzzleText(made.Puzzle);
-    const TPuzzle puzzle = ReadBack(text);
+    const TProblemTopology puzzle = ReadBack(text);
     EXPECT_EQ(puzzle.CellRoom, made.Puzzle.CellRoom);
     EXPECT_EQ(FormatPuzzleText(puzzle), text);
     const TCheckResult result = CheckPuzzle(puzzle, TEngineControl{});
@@ -93,15 +93,15 @@ TEST(GeneratorTest, NoSymbolCanGoWithTheProblemKeepingItsLevel) {
     SCOPED_TRACE("level " + std::to_string(level));
     const TGenerated made = GeneratePuzzle(TGenerateRequest{17, 17, level, 5}, TEngineControl{});
     ASSERT_EQ(made.Outcome, TGenerateOutcome::Made);
-    const TPuzzle& puzzle = made.Puzzle;
+    const TProblemTopology& puzzle = made.Puzzle;
     const TCheckResult original = CheckPuzzle(puzzle, TEngineControl{});
     ASSERT_EQ(original.Level, level);
     for (int cell = 0; cell < puzzle.CellCount(); ++cell) {
-      const TSymbol symbol = puzzle.CellSymbol[cell];
-      if (symbol != TSymbol::Circle && symbol != TSymbol::Triangle) continue;
-      TPuzzle fewer = puzzle;
-      fewer.CellSymbol[cell] = TSymbol::None;
-      CompletePuzzle(fewer);
+      const TMark symbol = puzzle.CellSymbol[cell];
+      if (symbol != MarkCircle && symbol != MarkTriangle) continue;
+      std::vector<TMark> symbols = puzzle.CellSymbol;
+      symbols[cell] = MarkNone;
+      const TProblemTopology fewer = BuildTopology(puzzle.Rows, puzzle.Cols, puzzle.CellRoom, std::move(symbols));
       const TCheckResult result = CheckPuzzle(fewer, TEngineControl{});
       EXPECT_FALSE(result.Count == TSolutionCount::One && result.Level <= original.Level) << DescribeCell(puzzle, cell);
     }

@@ -37,7 +37,7 @@ TCellSet SetOf(const std::vector<TCellPos>& cells) {
 std::string ProblemText(const TBoard& board) { return FormatProblemText({board}); }
 
 // The engine's own answer on a copy of the board.
-TCheckResult CheckBoard(const TBoard& board, TPuzzle& puzzle) {
+TCheckResult CheckBoard(const TBoard& board, TProblemTopology& puzzle) {
   auto copy = std::make_unique<TBoard>(board);
   puzzle = ReadPuzzle(*copy);
   return CheckPuzzle(puzzle, TEngineControl{});
@@ -123,7 +123,7 @@ TEST_F(EngineToolsTest, TheSampleIsCheckedUniqueWithItsLevel) {
   ChooseMenu(0);
   const QImage before = Picture();
   CheckProblem();
-  TPuzzle puzzle;
+  TProblemTopology puzzle;
   const TCheckResult expected = CheckBoard(Board(), puzzle);
   ASSERT_EQ(expected.Count, TSolutionCount::One);
   ASSERT_EQ(Dialogs->Messages.size(), 1u);
@@ -285,7 +285,7 @@ TEST_F(EngineToolsTest, AMadeProblemComesBackFromItsSeedAndIsUnique) {
     EXPECT_EQ(EnabledMask(), MaskEditing);
     EXPECT_EQ(Find<QLineEdit>("EditSeed")->text(), QStringLiteral("4711"));
     const std::string first = ProblemText(Board());
-    TPuzzle puzzle;
+    TProblemTopology puzzle;
     const TCheckResult check = CheckBoard(Board(), puzzle);
     EXPECT_EQ(check.Count, TSolutionCount::One);
     EXPECT_EQ(check.Level, Find<QComboBox>("ComboBoxLevel")->currentData().toInt());
@@ -308,7 +308,7 @@ TEST_F(EngineToolsTest, AMadeProblemComesBackFromItsSeedAndIsUnique) {
 }
 
 TEST_F(EngineToolsTest, AHintOnTheSampleNamesARoomTheSolutionPaintsThatColour) {
-  TPuzzle puzzle;
+  TProblemTopology puzzle;
   const TCheckResult solution = CheckBoard(Board(), puzzle);
   ASSERT_EQ(solution.Count, TSolutionCount::One);
   ChooseMenu(1);
@@ -324,7 +324,7 @@ TEST_F(EngineToolsTest, AHintOnTheSampleNamesARoomTheSolutionPaintsThatColour) {
   ASSERT_TRUE(named.hasMatch()) << Dialogs->Messages[0].toStdString();
   const int row = named.captured(1).toInt();
   const int col = named.captured(2).toInt();
-  const uint8_t shade = named.captured(3) == QStringLiteral("道") ? ShadeRoad : ShadeBush;
+  const uint8_t shade = named.captured(3) == QStringLiteral("道") ? ColorRoad : ColorBush;
   const int room = puzzle.CellRoom[(row - 1) * puzzle.Cols + col - 1];
   EXPECT_EQ(solution.Solution[room], shade);
   EXPECT_EQ(Board().RoomOf(row, col).Color, ColorEmpty);
@@ -543,7 +543,7 @@ TEST_F(EngineToolsTest, ThePictureFileIsNamedAfterItsKindAndType) {
 
 TEST_F(EngineToolsTest, AnExportedSolutionShowsEveryCellInItsSolutionColour) {
   ChooseMenu(0);
-  TPuzzle puzzle;
+  TProblemTopology puzzle;
   const TCheckResult solution = CheckBoard(Board(), puzzle);
   ASSERT_EQ(solution.Count, TSolutionCount::One);
   constexpr int CellSize = 24;
@@ -558,7 +558,7 @@ TEST_F(EngineToolsTest, AnExportedSolutionShowsEveryCellInItsSolutionColour) {
   // Near each cell's upper left corner, clear of lines and symbols.
   for (int cell = 0; cell < puzzle.CellCount(); ++cell) {
     const QPoint corner(CellSize / 2 + puzzle.ColOf(cell) * CellSize + 4, CellSize / 2 + puzzle.RowOf(cell) * CellSize + 4);
-    const TColor expected = solution.Solution[puzzle.CellRoom[cell]] == ShadeRoad ? clRoadYellow : clGreen;
+    const TColor expected = solution.Solution[puzzle.CellRoom[cell]] == ColorRoad ? clRoadYellow : clGreen;
     ASSERT_EQ(PixelColour(picture, corner), expected) << "cell " << cell;
   }
   // The board on screen is still the problem being edited.

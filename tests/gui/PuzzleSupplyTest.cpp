@@ -57,16 +57,16 @@ class PuzzleSupplyTest : public PlayingTest {
   void Solve(int seconds) {
     Press(Find<QPushButton>("ButtonStart"));
     TBoard copy = Board();
-    const TPuzzle puzzle = ReadPuzzle(copy);
+    const TProblemTopology puzzle = ReadPuzzle(copy);
     const TCheckResult result = CheckPuzzle(puzzle, TEngineControl{});
     ASSERT_EQ(result.Count, TSolutionCount::One);
     Clock->Now += seconds;
     Tick();
-    for (int room = 0; room < puzzle.RoomCount(); ++room) {
+    for (int room = 1; room <= puzzle.RoomCount(); ++room) {
       if (puzzle.RoomHasSymbol[room]) continue;
       const int cell = puzzle.RoomCells[puzzle.RoomCellStart[room]];
       ClickAt(puzzle.RowOf(cell) + 1, puzzle.ColOf(cell) + 1,
-              result.Solution[room] == ShadeRoad ? Qt::LeftButton : Qt::RightButton);
+              result.Solution[room] == ColorRoad ? Qt::LeftButton : Qt::RightButton);
     }
     ASSERT_FALSE(Dialogs->Messages.empty());
     EXPECT_EQ(Dialogs->Messages.back(), Congratulation);

@@ -4,14 +4,14 @@
 #include <memory>
 
 #include "board/Board.h"
+#include "board/ProblemTopology.h"
 #include "engine/BoardAdapter.h"
-#include "engine/Puzzle.h"
 #include "files/ProblemText.h"
 #include "files/SampleProblem.h"
 
-inline TPuzzle SamplePuzzle() {
+inline TProblemTopology SamplePuzzle() {
   auto board = std::make_unique<TBoard>();
   TProblemText<TBoard> problem{*board};
-  if (ParseProblemText(SampleProblem(), false, problem)) return TPuzzle{};
+  if (ParseProblemText(SampleProblem(), false, problem)) return TProblemTopology{};
   return ReadPuzzle(*board);
 }
