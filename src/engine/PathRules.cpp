@@ -14,6 +14,9 @@ bool IsPathSymbol(TSymbol symbol) {
 // ○. A depth-first walk over those cells from Ｓ finds, on the way to Ｇ and to each
 // ○, the cells that every such route must cross: their rooms are road.
 bool TSolver::ApplyPathRoute(bool& changed) {
+  // Its last walk saw these bush rooms and painted all it found, only road: a walk now
+  // would find the same.
+  if (PathRouteWalkedAt == BushChanges) return true;
   auto open = [this](int cell) {
     return Shade[Problem.CellRoom[cell]] != ShadeBush && Problem.CellSymbol[cell] != TSymbol::Triangle;
   };
@@ -64,7 +67,9 @@ bool TSolver::ApplyPathRoute(bool& changed) {
     Pending.clear();
     return false;
   }
-  return PaintPending(changed);
+  if (!PaintPending(changed)) return false;
+  PathRouteWalkedAt = BushChanges;
+  return true;
 }
 
 // Within one road group (a tree of cells) the Ｓ, Ｇ and ○ it holds must lie on one
