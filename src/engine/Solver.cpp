@@ -133,6 +133,7 @@ bool TSolver::Assign(int room, uint8_t shade, TRule rule, int32_t because1, int3
   int32_t why2 = -1;
   if (!CanTake(room, shade, why1, why2)) return Contradict(TRule::Ring, room, why1 == room ? why2 : why1);
   Shade[room] = shade;
+  ++Changes;
   BushChanges += shade == ShadeBush;
   --Unknown;
   Trail.push_back(TTrailEntry{TDeduction{room, shade, rule, {because1, because2}},
@@ -156,6 +157,7 @@ void TSolver::UndoTo(int trailSize) {
       GroupSymbols[join.Parent] -= GroupSymbols[join.Child];
       std::swap(GroupNext[join.Child], GroupNext[join.Parent]);
     }
+    ++Changes;
     BushChanges += Shade[entry.Step.Room] == ShadeBush;
     Shade[entry.Step.Room] = ShadeUnknown;
     ++Unknown;

@@ -108,11 +108,15 @@ class TSolver {
   const TPuzzle& Problem;
   std::vector<uint8_t> Shade;
   int Unknown = 0;
-  // Counts every bush painted or taken back, so that it names the set of bush rooms:
-  // the path route depends on nothing else, and need not be walked again while the
-  // count is where its last walk left it.
+  // Count every room painted or taken back (and of those, every bush), so that a count
+  // names a painting (a set of bush rooms): a rule whose last walk ended at the same
+  // count, its own paintings included, would find nothing new. The path route depends
+  // on the bush rooms alone.
+  uint64_t Changes = 0;
   uint64_t BushChanges = 0;
+  uint64_t ConnectivityWalkedAt = ~uint64_t{0};
   uint64_t PathRouteWalkedAt = ~uint64_t{0};
+  uint64_t PathShapeWalkedAt = ~uint64_t{0};
   int RuleLevel = 3;
   int TrialCursor = 0;  // trials go round the rooms from where the last one found something
   TContradiction Contradiction;
