@@ -23,6 +23,12 @@ constexpr int SampleArea = 17 * 17;
 // Open rooms weighed for each clue.
 constexpr int SpreadDraws = 4;
 
+// A room cut in two: the part cut off and the room it left.
+struct TSplit {
+  int32_t Part;
+  int32_t Rest;
+};
+
 class TGeneration {
  public:
   TGeneration(const TGenerateRequest& request, const TEngineControl& control)
@@ -62,8 +68,10 @@ class TGeneration {
     if (!AddCluesUntilDeducible() || !Minimise()) return false;
     // A layout whose rooms leave too little open even without symbols is made harder
     // by cutting one of its rooms in two, as often as that takes.
-    // A large board cuts as many rooms a round as a 17 x 17 board has areas in it.
-    const int cutsPerRound = std::max(1, Request.Rows * Request.Cols / SampleArea);
+    // Each round takes every symbol away in turn again, while a cut that was not
+    // needed goes back afterwards for little: so a round cuts four rooms for each
+    // area of a 17 x 17 board in it.
+    const int cutsPerRound = std::max(1, 4 * Request.Rows * Request.Cols / SampleArea);
     Splits.clear();
     for (int round = 0; TooEasy(); ++round) {
       if (round == maxSplits) return false;
@@ -74,26 +82,41 @@ class TGeneration {
     return Splits.empty() || (RejoinSplits() && Minimise());
   }
 
-  // Most cuts only led the way to the one that made the layout hard enough: each is
-  // taken back, last first, where the problem keeps its level without it. Symbols
-  // that the rejoined rooms make needless go afterwards; taking symbols away never
-  // makes a problem easier.
+  // Most cuts only led the way to the ones that made the layout hard enough: they are
+  // taken back, last first, where the problem keeps its level without them. A run of
+  // cuts goes back whole when the problem keeps its level, and is halved otherwise,
+  // down to single cuts: most cuts go back, so this asks far fewer times than one cut
+  // at a time. Symbols that the rejoined rooms make needless go afterwards; taking
+  // symbols away never makes a problem easier.
   bool RejoinSplits() {
-    for (auto split = Splits.rbegin(); split != Splits.rend(); ++split) {
-      if (!Outer.TimeLeft()) return false;
-      int joined = 0;
-      for (const int32_t room : Layout.CellRoom) joined += room == split->Part || room == split->Rest;
-      if (joined > MaxRoomCells) continue;
-      std::vector<int32_t> part;
-      for (int cell = 0; cell < static_cast<int>(Layout.CellRoom.size()); ++cell)
-        if (Layout.CellRoom[cell] == split->Part) part.push_back(cell);
-      // A later cut that stayed may have taken the cells this part touched: joined
-      // to what is left, it would make a room in two pieces.
-      if (!Touches(part, split->Rest)) continue;
-      for (const int cell : part) Layout.CellRoom[cell] = split->Rest;
-      if (Acceptable(PuzzleOf(Layout)) && !TooEasy()) continue;
-      for (const int cell : part) Layout.CellRoom[cell] = split->Part;
-    }
+    const std::vector<TSplit> lastFirst(Splits.rbegin(), Splits.rend());
+    return RejoinRun(lastFirst, 0, lastFirst.size());
+  }
+
+  bool RejoinRun(const std::vector<TSplit>& splits, std::size_t begin, std::size_t end) {
+    if (!Outer.TimeLeft()) return false;
+    const std::vector<int32_t> before = Layout.CellRoom;
+    bool joined = false;
+    for (std::size_t k = begin; k < end; ++k) joined = Rejoin(splits[k]) || joined;
+    if (!joined || (Acceptable(PuzzleOf(Layout)) && !TooEasy())) return true;
+    Layout.CellRoom = before;
+    if (end - begin == 1) return true;
+    const std::size_t middle = begin + (end - begin) / 2;
+    return RejoinRun(splits, begin, middle) && RejoinRun(splits, middle, end);
+  }
+
+  // Joins the part cut off back to the room it left; false when that would make a
+  // room too large, or when a later cut that stayed took the cells the part touched
+  // (joined to what is left, it would make a room in two pieces).
+  bool Rejoin(const TSplit& split) {
+    int joined = 0;
+    for (const int32_t room : Layout.CellRoom) joined += room == split.Part || room == split.Rest;
+    if (joined > MaxRoomCells) return false;
+    std::vector<int32_t> part;
+    for (int cell = 0; cell < static_cast<int>(Layout.CellRoom.size()); ++cell)
+      if (Layout.CellRoom[cell] == split.Part) part.push_back(cell);
+    if (!Touches(part, split.Rest)) return false;
+    for (const int cell : part) Layout.CellRoom[cell] = split.Rest;
     return true;
   }
 
@@ -341,12 +364,7 @@ class TGeneration {
   TBudgetWatch Outer;
   TRandom Random;
   TLayout Layout;
-  // The rooms cut in two in this attempt: the part cut off and the room it left.
-  struct TSplit {
-    int32_t Part;
-    int32_t Rest;
-  };
-  std::vector<TSplit> Splits;
+  std::vector<TSplit> Splits;  // the rooms cut in two in this attempt
   int AttemptsBegun = 0;
 };
 
