@@ -67,19 +67,29 @@ class TGeneration {
     if (!DrawLayout(Random, Request.Rows, Request.Cols, Layout)) return false;
     if (!AddCluesUntilDeducible() || !Minimise()) return false;
     // A layout whose rooms leave too little open even without symbols is made harder
-    // by cutting one of its rooms in two, as often as that takes.
-    // Each round takes every symbol away in turn again, while a cut that was not
-    // needed goes back afterwards for little: so a round cuts four rooms for each
-    // area of a 17 x 17 board in it.
+    // by cutting rooms in two, round by round, as often as that takes. A cut that was
+    // not needed goes back afterwards for little, so a round cuts four rooms for each
+    // area of a 17 x 17 board in it. On a larger board the symbols that earlier rounds
+    // needed stay while the rounds go on (trying them all again every round cost most
+    // of the time there) and are all tried again at the end; a small board has few,
+    // and keeping them would leave it too easy more often.
     const int cutsPerRound = std::max(1, 4 * Request.Rows * Request.Cols / SampleArea);
+    const bool keepSymbols = Request.Rows * Request.Cols > SampleArea;
     Splits.clear();
     for (int round = 0; TooEasy(); ++round) {
-      if (round == maxSplits) return false;
-      for (int cut = 0; cut < cutsPerRound; ++cut)
-        if (!SplitRoom()) return false;
-      if (!AddCluesUntilDeducible() || !Minimise()) return false;
+      if (round == maxSplits || !CutRound(cutsPerRound, keepSymbols)) return false;
     }
     return Splits.empty() || (RejoinSplits() && Minimise());
+  }
+
+  // Cuts rooms, places the clues that the cuts call for and takes away the symbols
+  // that the problem can do without (with keepSymbols, only the new ones); false when
+  // no room is left to cut or the cuts leave open rooms that take no clue.
+  bool CutRound(int cuts, bool keepSymbols) {
+    for (int cut = 0; cut < cuts; ++cut)
+      if (!SplitRoom()) return false;
+    const std::vector<TSymbol> kept = Layout.CellSymbol;
+    return AddCluesUntilDeducible() && Minimise(keepSymbols ? &kept : nullptr);
   }
 
   // Most cuts only led the way to the ones that made the layout hard enough: they are
@@ -138,7 +148,9 @@ class TGeneration {
     ReportPhase(TGenerationPhase::Grading);
     if (Request.Level <= 1) return false;
     TBudgetWatch watch(Inner);
-    return DeducibleAt(PuzzleOf(Layout), Request.Level - 1, watch);
+    // Deductions cut short by the budget prove nothing: the layout counts as too easy
+    // rather than a problem being called harder than it is.
+    return DeducibleAt(PuzzleOf(Layout), Request.Level - 1, watch) || watch.Exhausted();
   }
 
   std::vector<std::vector<int32_t>> RoomCells() const {
@@ -339,12 +351,13 @@ class TGeneration {
     return false;
   }
 
-  // Takes away every ○ and △ that the problem can do without; false when the budget
-  // ran out before all were tried.
-  bool Minimise() {
+  // Takes away every ○ and △ that the problem can do without, or only those that
+  // are not as in `kept`; false when the budget ran out before all were tried.
+  bool Minimise(const std::vector<TSymbol>* kept = nullptr) {
     std::vector<int32_t> symbols;
     for (int cell = 0; cell < static_cast<int>(Layout.CellSymbol.size()); ++cell) {
       const TSymbol symbol = Layout.CellSymbol[cell];
+      if (kept && (*kept)[cell] == symbol) continue;
       if (symbol == TSymbol::Circle || symbol == TSymbol::Triangle) symbols.push_back(cell);
     }
     for (int k = static_cast<int>(symbols.size()) - 1; k > 0; --k) std::swap(symbols[k], symbols[Random.Below(k + 1)]);
