@@ -8,7 +8,7 @@ packages=(
   fonts-ipafont-gothic qt6-translations-l10n
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth openbox
   scdoc lintian desktop-file-utils appstream dpkg-dev file bash-completion
 )
 missing=()

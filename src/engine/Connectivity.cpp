@@ -5,8 +5,10 @@
 // The road must be one tree holding Ｓ, so every road room lies in the part of the
 // not-bush rooms that Ｓ reaches. A depth-first walk over those rooms from Ｓ finds
 // the rooms it does not reach (bush, or a contradiction if road) and the cut rooms
-// that some road needs to reach Ｓ (road).
+// that some road needs to reach Ｓ (road). The rooms it paints leave the walk as it
+// was: it stands at its fixpoint after them.
 bool TSolver::ApplyConnectivity(bool& changed) {
+  if (ConnectivityWalkedAt == Changes) return true;
   const int start = Problem.CellRoom[Problem.StartCell];
   std::fill(Order.begin(), Order.end(), -1);
   int time = 0;
@@ -54,5 +56,7 @@ bool TSolver::ApplyConnectivity(bool& changed) {
     }
     AddPending(room, ColorBush, TRule::CutOff, bushNeighbour, start);
   }
-  return PaintPending(changed);
+  if (!PaintPending(changed)) return false;
+  ConnectivityWalkedAt = Changes;
+  return true;
 }

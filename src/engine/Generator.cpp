@@ -23,6 +23,12 @@ constexpr int SampleArea = 17 * 17;
 // Open rooms weighed for each clue.
 constexpr int SpreadDraws = 4;
 
+// A room cut in two: the part cut off and the room it left.
+struct TSplit {
+  int32_t Part;
+  int32_t Rest;
+};
+
 class TGeneration {
  public:
   TGeneration(const TGenerateRequest& request, const TEngineControl& control)
@@ -61,39 +67,66 @@ class TGeneration {
     if (!DrawLayout(Random, Request.Rows, Request.Cols, Layout)) return false;
     if (!AddCluesUntilDeducible() || !Minimise()) return false;
     // A layout whose rooms leave too little open even without symbols is made harder
-    // by cutting one of its rooms in two, as often as that takes.
-    // A large board cuts as many rooms a round as a 17 x 17 board has areas in it.
-    const int cutsPerRound = std::max(1, Request.Rows * Request.Cols / SampleArea);
+    // by cutting rooms in two, round by round, as often as that takes. A cut that was
+    // not needed goes back afterwards for little, so a round cuts four rooms for each
+    // area of a 17 x 17 board in it. On a larger board the symbols that earlier rounds
+    // needed stay while the rounds go on (trying them all again every round cost most
+    // of the time there) and are all tried again at the end; a small board has few,
+    // and keeping them would leave it too easy more often.
+    const int cutsPerRound = std::max(1, 4 * Request.Rows * Request.Cols / SampleArea);
+    const bool keepSymbols = Request.Rows * Request.Cols > SampleArea;
     Splits.clear();
     for (int round = 0; TooEasy(); ++round) {
-      if (round == maxSplits) return false;
-      for (int cut = 0; cut < cutsPerRound; ++cut)
-        if (!SplitRoom()) return false;
-      if (!AddCluesUntilDeducible() || !Minimise()) return false;
+      if (round == maxSplits || !CutRound(cutsPerRound, keepSymbols)) return false;
     }
     return Splits.empty() || (RejoinSplits() && Minimise());
   }
 
-  // Most cuts only led the way to the one that made the layout hard enough: each is
-  // taken back, last first, where the problem keeps its level without it. Symbols
-  // that the rejoined rooms make needless go afterwards; taking symbols away never
-  // makes a problem easier.
+  // Cuts rooms, places the clues that the cuts call for and takes away the symbols
+  // that the problem can do without (with keepSymbols, only the new ones); false when
+  // no room is left to cut or the cuts leave open rooms that take no clue.
+  bool CutRound(int cuts, bool keepSymbols) {
+    for (int cut = 0; cut < cuts; ++cut)
+      if (!SplitRoom()) return false;
+    const std::vector<TMark> kept = Layout.CellSymbol;
+    return AddCluesUntilDeducible() && Minimise(keepSymbols ? &kept : nullptr);
+  }
+
+  // Most cuts only led the way to the ones that made the layout hard enough: they are
+  // taken back, last first, where the problem keeps its level without them. A run of
+  // cuts goes back whole when the problem keeps its level, and is halved otherwise,
+  // down to single cuts: most cuts go back, so this asks far fewer times than one cut
+  // at a time. Symbols that the rejoined rooms make needless go afterwards; taking
+  // symbols away never makes a problem easier.
   bool RejoinSplits() {
-    for (auto split = Splits.rbegin(); split != Splits.rend(); ++split) {
-      if (!Outer.TimeLeft()) return false;
-      int joined = 0;
-      for (const int32_t room : Layout.CellRoom) joined += room == split->Part || room == split->Rest;
-      if (joined > MaxRoomCells) continue;
-      std::vector<int32_t> part;
-      for (int cell = 0; cell < static_cast<int>(Layout.CellRoom.size()); ++cell)
-        if (Layout.CellRoom[cell] == split->Part) part.push_back(cell);
-      // A later cut that stayed may have taken the cells this part touched: joined
-      // to what is left, it would make a room in two pieces.
-      if (!Touches(part, split->Rest)) continue;
-      for (const int cell : part) Layout.CellRoom[cell] = split->Rest;
-      if (Acceptable(PuzzleOf(Layout)) && !TooEasy()) continue;
-      for (const int cell : part) Layout.CellRoom[cell] = split->Part;
-    }
+    const std::vector<TSplit> lastFirst(Splits.rbegin(), Splits.rend());
+    return RejoinRun(lastFirst, 0, lastFirst.size());
+  }
+
+  bool RejoinRun(const std::vector<TSplit>& splits, std::size_t begin, std::size_t end) {
+    if (!Outer.TimeLeft()) return false;
+    const std::vector<int32_t> before = Layout.CellRoom;
+    bool joined = false;
+    for (std::size_t k = begin; k < end; ++k) joined = Rejoin(splits[k]) || joined;
+    if (!joined || (Acceptable(PuzzleOf(Layout)) && !TooEasy())) return true;
+    Layout.CellRoom = before;
+    if (end - begin == 1) return true;
+    const std::size_t middle = begin + (end - begin) / 2;
+    return RejoinRun(splits, begin, middle) && RejoinRun(splits, middle, end);
+  }
+
+  // Joins the part cut off back to the room it left; false when that would make a
+  // room too large, or when a later cut that stayed took the cells the part touched
+  // (joined to what is left, it would make a room in two pieces).
+  bool Rejoin(const TSplit& split) {
+    int joined = 0;
+    for (const int32_t room : Layout.CellRoom) joined += room == split.Part || room == split.Rest;
+    if (joined > MaxRoomCells) return false;
+    std::vector<int32_t> part;
+    for (int cell = 0; cell < static_cast<int>(Layout.CellRoom.size()); ++cell)
+      if (Layout.CellRoom[cell] == split.Part) part.push_back(cell);
+    if (!Touches(part, split.Rest)) return false;
+    for (const int cell : part) Layout.CellRoom[cell] = split.Rest;
     return true;
   }
 
@@ -115,7 +148,9 @@ class TGeneration {
     ReportPhase(TGenerationPhase::Grading);
     if (Request.Level <= 1) return false;
     TBudgetWatch watch(Inner);
-    return DeducibleAt(PuzzleOf(Layout), Request.Level - 1, watch);
+    // Deductions cut short by the budget prove nothing: the layout counts as too easy
+    // rather than a problem being called harder than it is.
+    return DeducibleAt(PuzzleOf(Layout), Request.Level - 1, watch) || watch.Exhausted();
   }
 
   std::vector<std::vector<int32_t>> RoomCells() const {
@@ -316,12 +351,13 @@ class TGeneration {
     return false;
   }
 
-  // Takes away every ○ and △ that the problem can do without; false when the budget
-  // ran out before all were tried.
-  bool Minimise() {
+  // Takes away every ○ and △ that the problem can do without, or only those that
+  // are not as in `kept`; false when the budget ran out before all were tried.
+  bool Minimise(const std::vector<TMark>* kept = nullptr) {
     std::vector<int32_t> symbols;
     for (int cell = 0; cell < static_cast<int>(Layout.CellSymbol.size()); ++cell) {
       const TMark symbol = Layout.CellSymbol[cell];
+      if (kept && (*kept)[cell] == symbol) continue;
       if (symbol == MarkCircle || symbol == MarkTriangle) symbols.push_back(cell);
     }
     for (int k = static_cast<int>(symbols.size()) - 1; k > 0; --k) std::swap(symbols[k], symbols[Random.Below(k + 1)]);
@@ -341,12 +377,7 @@ class TGeneration {
   TBudgetWatch Outer;
   TRandom Random;
   TLayout Layout;
-  // The rooms cut in two in this attempt: the part cut off and the room it left.
-  struct TSplit {
-    int32_t Part;
-    int32_t Rest;
-  };
-  std::vector<TSplit> Splits;
+  std::vector<TSplit> Splits;  // the rooms cut in two in this attempt
   int AttemptsBegun = 0;
 };
 

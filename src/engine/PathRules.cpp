@@ -14,6 +14,7 @@ bool IsPathSymbol(TMark symbol) {
 // ○. A depth-first walk over those cells from Ｓ finds, on the way to Ｇ and to each
 // ○, the cells that every such route must cross: their rooms are road.
 bool TSolver::ApplyPathRoute(bool& changed) {
+  if (PathRouteWalkedAt == BushChanges) return true;
   auto open = [this](int cell) {
     return Shade[Problem.CellRoom[cell]] != ColorBush && Problem.CellSymbol[cell] != MarkTriangle;
   };
@@ -64,7 +65,9 @@ bool TSolver::ApplyPathRoute(bool& changed) {
     Pending.clear();
     return false;
   }
-  return PaintPending(changed);
+  if (!PaintPending(changed)) return false;
+  PathRouteWalkedAt = BushChanges;
+  return true;
 }
 
 // Within one road group (a tree of cells) the Ｓ, Ｇ and ○ it holds must lie on one
@@ -210,7 +213,9 @@ int TSolver::SymbolsAround(int room) {
   return symbols;
 }
 
+// Its own paintings, bush, change no road group: it stands at its fixpoint after them.
 bool TSolver::ApplyPathShape(bool& changed) {
+  if (PathShapeWalkedAt == Changes) return true;
   for (int room = 1; room <= Problem.RoomCount(); ++room) {
     if (Shade[room] != ColorRoad || GroupParent[room] != room || GroupSymbols[room] < 1) continue;
     std::array<int32_t, 2> blame{room, -1};
@@ -224,5 +229,7 @@ bool TSolver::ApplyPathShape(bool& changed) {
     }
     AddPending(room, ColorBush, TRule::PathShape, roadNeighbour, -1);
   }
-  return PaintPending(changed);
+  if (!PaintPending(changed)) return false;
+  PathShapeWalkedAt = Changes;
+  return true;
 }

@@ -54,6 +54,7 @@ TSolver::TSolver(const TProblemTopology& puzzle) : Problem(puzzle) {
   TrialPainted.assign(2 * rooms, 0);
   ImpliedInSweep.assign(2 * rooms, 0);
   RoadImplied.reserve(rooms);
+  KeptAgreements.reserve(rooms);
   BushImpliedShade.assign(rooms, ColorEmpty);
   BushImpliedStamp.assign(rooms, 0);
   Focus.reserve(rooms);
@@ -133,9 +134,11 @@ bool TSolver::Assign(int room, uint8_t shade, TRule rule, int32_t because1, int3
   int32_t why2 = -1;
   if (!CanTake(room, shade, why1, why2)) return Contradict(TRule::Ring, room, why1 == room ? why2 : why1);
   Shade[room] = shade;
+  ++Changes;
+  BushChanges += shade == ColorBush;
   --Unknown;
   Trail.push_back(TTrailEntry{TDeduction{room, shade, rule, {because1, because2}},
-                              static_cast<int32_t>(JoinLog.size())});
+                              static_cast<int32_t>(JoinLog.size()), Changes});
   QueueUnknownNeighbours(room);
   for (int k = Problem.NeighbourStart[room]; k < Problem.NeighbourStart[room + 1]; ++k) {
     const int neighbour = Problem.NeighbourRooms[k];
@@ -155,6 +158,8 @@ void TSolver::UndoTo(int trailSize) {
       GroupSymbols[join.Parent] -= GroupSymbols[join.Child];
       std::swap(GroupNext[join.Child], GroupNext[join.Parent]);
     }
+    ++Changes;
+    BushChanges += Shade[entry.Step.Room] == ColorBush;
     Shade[entry.Step.Room] = ColorEmpty;
     ++Unknown;
     Trail.pop_back();

@@ -82,6 +82,7 @@ class TSolver {
   struct TTrailEntry {
     TDeduction Step;
     int32_t JoinLogSize;
+    uint64_t PaintedAt;  // Changes once painted: names the painting up to this entry
   };
   struct TJoin {
     int32_t Child;
@@ -93,8 +94,13 @@ class TSolver {
   bool CanTake(int room, uint8_t shade, int32_t& why1, int32_t& why2);
   bool Contradict(TRule rule, int32_t room1, int32_t room2);
   bool DrainRingQueue();
-  bool ProbeSweep(TBudgetWatch& watch, bool agree, bool firstOnly, int focusFrom, bool& learnt);
-  bool ProbeRoom(int room, TBudgetWatch& watch, bool agree, bool firstOnly, bool& learnt, bool& stop);
+  // What a sweep does with what both shades of a room lead to: nothing, keep it for a
+  // later Probe with agree on the same painting, or paint it.
+  enum class TAgreement : uint8_t { Ignore, Keep, Apply };
+  uint64_t PaintingId() const { return Trail.empty() ? 0 : Trail.back().PaintedAt; }
+  bool ApplyKeptAgreements(bool& learnt);
+  bool ProbeSweep(TBudgetWatch& watch, TAgreement agreement, bool firstOnly, int focusFrom, bool& learnt);
+  bool ProbeRoom(int room, TBudgetWatch& watch, TAgreement agreement, bool firstOnly, bool& learnt, bool& stop);
   void CollectFocus(int focusFrom);
   bool LearnFromTrial(int room, uint8_t failed, const TContradiction& found);
   void QueueRingTest(int room);
@@ -108,6 +114,15 @@ class TSolver {
   const TProblemTopology& Problem;
   std::vector<uint8_t> Shade;
   int Unknown = 0;
+  // Count every room painted or taken back (and of those, every bush), so that a count
+  // names a painting (a set of bush rooms): a rule whose last walk ended at the same
+  // count, its own paintings included, would find nothing new. The path route depends
+  // on the bush rooms alone.
+  uint64_t Changes = 0;
+  uint64_t BushChanges = 0;
+  uint64_t ConnectivityWalkedAt = ~uint64_t{0};
+  uint64_t PathRouteWalkedAt = ~uint64_t{0};
+  uint64_t PathShapeWalkedAt = ~uint64_t{0};
   int RuleLevel = 3;
   int TrialCursor = 1;  // trials go round the rooms from where the last one found something
   TContradiction Contradiction;
@@ -135,6 +150,12 @@ class TSolver {
   std::vector<uint32_t> ImpliedInSweep;
   uint32_t Sweep = 0;
   std::vector<TDeduction> RoadImplied;
+  // A full sweep without agree that learnt nothing keeps what both shades led to, and
+  // the painting and level it swept: a Probe with agree there starts from them instead
+  // of the same trials again (the search starts where grading stopped).
+  std::vector<TDeduction> KeptAgreements;
+  uint64_t KeptAt = ~uint64_t{0};
+  int KeptLevel = 0;
   std::vector<uint8_t> BushImpliedShade;
   std::vector<uint32_t> BushImpliedStamp;
   uint32_t BushStamp = 0;

@@ -5,19 +5,44 @@
 // tried only when it finds none.
 bool TSolver::Probe(TBudgetWatch& watch, bool agree, bool firstOnly, int focusFrom) {
   const int fullLevel = RuleLevel;
+  const TAgreement agreement = agree ? TAgreement::Apply : firstOnly ? TAgreement::Ignore : TAgreement::Keep;
+  if (agree && focusFrom < 0 && KeptAt == PaintingId() && KeptLevel == RuleLevel) {
+    bool learnt = false;
+    if (!ApplyKeptAgreements(learnt)) return false;
+    if (!learnt) return true;
+  }
   for (;;) {
     bool learnt = false;
     if (fullLevel > 1) {
       RuleLevel = 1;
-      const bool holds = ProbeSweep(watch, false, firstOnly, focusFrom, learnt);
+      const bool holds = ProbeSweep(watch, TAgreement::Ignore, firstOnly, focusFrom, learnt);
       RuleLevel = fullLevel;
       if (!holds || (learnt && !Propagate())) return false;
       if (learnt && firstOnly) return true;
       if (learnt) continue;
     }
-    if (!ProbeSweep(watch, agree, firstOnly, focusFrom, learnt)) return false;
+    if (agreement == TAgreement::Keep) {
+      KeptAgreements.clear();
+      KeptAt = ~uint64_t{0};
+    }
+    if (!ProbeSweep(watch, agreement, firstOnly, focusFrom, learnt)) return false;
+    if (!learnt && agreement == TAgreement::Keep && focusFrom < 0) {
+      KeptAt = PaintingId();
+      KeptLevel = RuleLevel;
+    }
     if (!learnt || firstOnly) return true;
   }
+}
+
+// The sweep that kept them saw every trial hold and learnt nothing else: with them
+// painted, the next sweep starts from a new painting.
+bool TSolver::ApplyKeptAgreements(bool& learnt) {
+  KeptAt = ~uint64_t{0};
+  for (const TDeduction& step : KeptAgreements) {
+    if (!Assign(step.Room, step.Shade, TRule::Agreed, step.Because[0])) return false;
+    learnt = true;
+  }
+  return !learnt || Propagate();
 }
 
 void TSolver::CollectFocus(int focusFrom) {
@@ -36,27 +61,27 @@ void TSolver::CollectFocus(int focusFrom) {
 
 // A trial that holds paints rooms; a trial of one of those shades on one of those rooms
 // could learn nothing that the first did not, so this sweep skips it.
-bool TSolver::ProbeSweep(TBudgetWatch& watch, bool agree, bool firstOnly, int focusFrom, bool& learnt) {
+bool TSolver::ProbeSweep(TBudgetWatch& watch, TAgreement agreement, bool firstOnly, int focusFrom, bool& learnt) {
   ++Sweep;
   bool stop = false;
   if (focusFrom >= 0) {
     CollectFocus(focusFrom);
     for (std::size_t k = 0; k < Focus.size() && !stop; ++k) {
-      if (!ProbeRoom(Focus[k], watch, agree, firstOnly, learnt, stop)) return false;
+      if (!ProbeRoom(Focus[k], watch, agreement, firstOnly, learnt, stop)) return false;
     }
     return true;
   }
   const int roomCount = Problem.RoomCount();
   for (int k = 0; k < roomCount && !stop; ++k) {
-    if (!ProbeRoom((TrialCursor - 1 + k) % roomCount + 1, watch, agree, firstOnly, learnt, stop)) return false;
+    if (!ProbeRoom((TrialCursor - 1 + k) % roomCount + 1, watch, agreement, firstOnly, learnt, stop)) return false;
   }
   return true;
 }
 
 // Both shades of one room; stop is set when firstOnly has its room.
-bool TSolver::ProbeRoom(int room, TBudgetWatch& watch, bool agree, bool firstOnly, bool& learnt, bool& stop) {
+bool TSolver::ProbeRoom(int room, TBudgetWatch& watch, TAgreement agreement, bool firstOnly, bool& learnt, bool& stop) {
   if (Shade[room] != ColorEmpty) return true;
-  bool bothHeld = agree;
+  bool bothHeld = agreement != TAgreement::Ignore;
   for (const uint8_t shade : {ColorRoad, ColorBush}) {
     const int slot = 2 * room + shade - 1;
     if (ImpliedInSweep[slot] == Sweep) {
@@ -95,6 +120,10 @@ bool TSolver::ProbeRoom(int room, TBudgetWatch& watch, bool agree, bool firstOnl
   bool agreed = false;
   for (const TDeduction& step : RoadImplied) {
     if (BushImpliedStamp[step.Room] != BushStamp || BushImpliedShade[step.Room] != step.Shade) continue;
+    if (agreement == TAgreement::Keep) {
+      KeptAgreements.push_back(TDeduction{step.Room, step.Shade, TRule::Agreed, {room, -1}});
+      continue;
+    }
     if (!Assign(step.Room, step.Shade, TRule::Agreed, room)) return false;
     agreed = true;
   }

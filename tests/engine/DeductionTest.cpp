@@ -4,6 +4,7 @@
 
 #include "EngineBoards.h"
 #include "SamplePuzzle.h"
+#include "engine/Budget.h"
 #include "engine/Engine.h"
 #include "engine/PaintingVerdict.h"
 
@@ -190,4 +191,35 @@ TEST(DeductionTest, ExplanationOfAProblemWithoutSolutionEndsWithItsContradiction
     EXPECT_NE(text.find(RuleRowOf(explanation.Contradiction.Rule).Broken), std::string::npos) << text;
     EXPECT_TRUE(text.ends_with("ので，解がありません")) << text;
   }
+}
+
+// Trials with agreement start from what the last trials without it kept on the same
+// painting; what trials kept on a painting since taken back, even trials cut short by
+// the budget, must not be painted.
+TEST(DeductionTest, TrialsAfterABranchTakenBackPaintOnlyTheSolution) {
+  const TProblemTopology puzzle = ReadPuzzleFile(std::filesystem::path(PEROLANTH_INDEPENDENT_PROBLEMS) / "independent-17x17-L5-s74.txt");
+  const std::vector<uint8_t> solution = UniqueSolution(puzzle);
+  TEngineControl control;
+  TEngineControl shortControl;
+  int wrongBranches = 0;
+  for (int room = 1; room <= puzzle.RoomCount(); ++room) {
+    TBudgetWatch watch(control);
+    TSolver solver(puzzle);
+    ASSERT_TRUE(solver.Start());
+    ASSERT_TRUE(solver.Probe(watch, false));
+    if (solver.ShadeOf(room) != ColorEmpty) continue;
+    const int mark = solver.TrailSize();
+    if (solver.Assign(room, OtherColor(solution[room]), TRule::Search) && solver.Propagate()) {
+      ++wrongBranches;
+      shortControl.Budget.MaxNodes = 10 + room % 50;
+      TBudgetWatch shortWatch(shortControl);
+      solver.Probe(shortWatch, false);
+    }
+    solver.UndoTo(mark);
+    ASSERT_TRUE(solver.Probe(watch, true));
+    for (int other = 1; other <= puzzle.RoomCount(); ++other) {
+      if (solver.ShadeOf(other) != ColorEmpty) ASSERT_EQ(solver.ShadeOf(other), solution[other]) << DescribeRoom(puzzle, other);
+    }
+  }
+  EXPECT_GT(wrongBranches, 0);
 }
