@@ -26,7 +26,6 @@ void FillRoomSides(TProblemTopology& topology, int roomCount) {
   topology.NeighbourContacts.clear();
   topology.RoomSelfRing.assign(static_cast<std::size_t>(roomCount) + 1, 0);
   std::vector<uint32_t> placeInList(static_cast<std::size_t>(roomCount) + 1, 0);
-  std::vector<std::pair<int32_t, int32_t>> sides;
   for (int room = 1; room <= roomCount; ++room) {
     const uint32_t start = static_cast<uint32_t>(topology.NeighbourRooms.size());
     topology.NeighbourStart[room] = static_cast<int32_t>(start);
@@ -51,15 +50,18 @@ void FillRoomSides(TProblemTopology& topology, int roomCount) {
         }
       }
     }
-    // Sorted by room, so that every reader meets the neighbours in one order.
-    sides.clear();
-    for (std::size_t k = start; k < topology.NeighbourRooms.size(); ++k) {
-      sides.emplace_back(topology.NeighbourRooms[k], topology.NeighbourContacts[k]);
-    }
-    std::sort(sides.begin(), sides.end());
-    for (std::size_t k = 0; k < sides.size(); ++k) {
-      topology.NeighbourRooms[start + k] = sides[k].first;
-      topology.NeighbourContacts[start + k] = sides[k].second;
+    // Sorted by room, so that every reader meets the neighbours in one order; a room
+    // has a handful of neighbours, so insertion sort beats a sort call per room.
+    for (std::size_t k = start + 1; k < topology.NeighbourRooms.size(); ++k) {
+      const int32_t other = topology.NeighbourRooms[k];
+      const int32_t contacts = topology.NeighbourContacts[k];
+      std::size_t j = k;
+      for (; j > start && topology.NeighbourRooms[j - 1] > other; --j) {
+        topology.NeighbourRooms[j] = topology.NeighbourRooms[j - 1];
+        topology.NeighbourContacts[j] = topology.NeighbourContacts[j - 1];
+      }
+      topology.NeighbourRooms[j] = other;
+      topology.NeighbourContacts[j] = contacts;
     }
     // A connected set of cells is a tree exactly when it has one inner side fewer than cells.
     const int size = topology.RoomCellStart[room + 1] - topology.RoomCellStart[room];

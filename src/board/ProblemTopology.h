@@ -6,6 +6,7 @@
 // its own cells close a ring, and the symbols. Built once per problem and only read.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,16 @@ struct TProblemTopology {
   int NeighbourOf(int cell, int direction) const { return CellNeighbours[4 * cell + direction]; }
   // The cell at the board's row and column, both counted from 1.
   int CellAt(int row, int col) const { return (row - 1) * Cols + col - 1; }
+  // The room's neighbour rooms, and the cell sides it shares with each, side by side.
+  std::span<const int32_t> NeighboursOf(int room) const { return RangeOf(NeighbourRooms, room); }
+  std::span<const int32_t> ContactsOf(int room) const { return RangeOf(NeighbourContacts, room); }
   // The first cell of the room in reading order.
   int FirstCellOf(int room) const { return RoomCells[RoomCellStart[room]]; }
+
+ private:
+  std::span<const int32_t> RangeOf(const std::vector<int32_t>& list, int room) const {
+    return {list.data() + NeighbourStart[room], list.data() + NeighbourStart[room + 1]};
+  }
 };
 
 // From the board's rooms as the last room analysis numbered them, and its symbols.

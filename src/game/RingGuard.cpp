@@ -23,8 +23,10 @@ void TRingGuard::Rebuild(const TBoard& board) {
     const TRoomColor color = board.Rooms[room].Color;
     if (color == ColorEmpty) continue;
     if (Topology.RoomSelfRing[room]) ringRooms.push_back(room);
-    for (int k = Topology.NeighbourStart[room]; k < Topology.NeighbourStart[room + 1]; ++k) {
-      const uint16_t next = static_cast<uint16_t>(Topology.NeighbourRooms[k]);
+    const std::span<const int32_t> neighbours = Topology.NeighboursOf(room);
+    const std::span<const int32_t> contacts = Topology.ContactsOf(room);
+    for (std::size_t k = 0; k < neighbours.size(); ++k) {
+      const uint16_t next = static_cast<uint16_t>(neighbours[k]);
       if (next < room || board.Rooms[next].Color != color) continue;
       // Rooms of one group stay in one tree even where they close a ring, so that the
       // ring marks the whole group.
@@ -33,7 +35,7 @@ void TRingGuard::Rebuild(const TBoard& board) {
         continue;
       }
       Forest.Link(room, next);
-      if (Topology.NeighbourContacts[k] >= 2) ringRooms.push_back(room);
+      if (contacts[k] >= 2) ringRooms.push_back(room);
     }
   }
   // The forest is whole now, so each group's root stays put while it is marked and read.
@@ -47,10 +49,12 @@ void TRingGuard::Rebuild(const TBoard& board) {
 bool TRingGuard::ClosesRing(const TBoard& board, uint16_t room, TRoomColor color) {
   if (Topology.RoomSelfRing[room]) return true;
   const uint32_t seen = NextStamp();
-  for (int k = Topology.NeighbourStart[room]; k < Topology.NeighbourStart[room + 1]; ++k) {
-    const int next = Topology.NeighbourRooms[k];
+  const std::span<const int32_t> neighbours = Topology.NeighboursOf(room);
+  const std::span<const int32_t> contacts = Topology.ContactsOf(room);
+  for (std::size_t k = 0; k < neighbours.size(); ++k) {
+    const int next = neighbours[k];
     if (board.Rooms[next].Color != color) continue;
-    if (Topology.NeighbourContacts[k] >= 2 || InRingGroup[next]) return true;
+    if (contacts[k] >= 2 || InRingGroup[next]) return true;
     uint32_t& rootStamp = RootStamps[Forest.Root(next)];
     if (rootStamp == seen) return true;
     rootStamp = seen;
@@ -60,8 +64,7 @@ bool TRingGuard::ClosesRing(const TBoard& board, uint16_t room, TRoomColor color
 
 void TRingGuard::Join(const TBoard& board, uint16_t room) {
   const TRoomColor color = board.Rooms[room].Color;
-  for (int k = Topology.NeighbourStart[room]; k < Topology.NeighbourStart[room + 1]; ++k) {
-    const int next = Topology.NeighbourRooms[k];
+  for (const int next : Topology.NeighboursOf(room)) {
     if (board.Rooms[next].Color != color) continue;
     // A room given back by undo returns to the groups it left, which hold no ring.
     if (!Forest.Connected(room, next)) Forest.Link(room, next);
@@ -70,8 +73,7 @@ void TRingGuard::Join(const TBoard& board, uint16_t room) {
 
 void TRingGuard::Leave(const TBoard& board, uint16_t room) {
   const TRoomColor color = board.Rooms[room].Color;
-  for (int k = Topology.NeighbourStart[room]; k < Topology.NeighbourStart[room + 1]; ++k) {
-    const int next = Topology.NeighbourRooms[k];
+  for (const int next : Topology.NeighboursOf(room)) {
     if (board.Rooms[next].Color == color) Forest.Cut(room, next);
   }
 }
