@@ -76,7 +76,7 @@ class TGeneration {
     const int cutsPerRound = std::max(1, 4 * Request.Rows * Request.Cols / SampleArea);
     const bool keepSymbols = Request.Rows * Request.Cols > SampleArea;
     Splits.clear();
-    for (int round = 0; TooEasy(); ++round) {
+    for (int round = 0; TooEasy(PuzzleOf(Layout)); ++round) {
       if (round == maxSplits || !CutRound(cutsPerRound, keepSymbols)) return false;
     }
     return Splits.empty() || (RejoinSplits() && Minimise());
@@ -108,7 +108,11 @@ class TGeneration {
     const std::vector<int32_t> before = Layout.CellRoom;
     bool joined = false;
     for (std::size_t k = begin; k < end; ++k) joined = Rejoin(splits[k]) || joined;
-    if (!joined || (Acceptable(PuzzleOf(Layout)) && !TooEasy())) return true;
+    if (!joined) return true;
+    // The grade first: a run that makes the problem too easy is refused without
+    // proving it unique, the dearer check on a hard problem.
+    const TProblemTopology puzzle = PuzzleOf(Layout);
+    if (FindDefect(puzzle) == TBoardDefect::None && !TooEasy(puzzle) && Acceptable(puzzle)) return true;
     Layout.CellRoom = before;
     if (end - begin == 1) return true;
     const std::size_t middle = begin + (end - begin) / 2;
@@ -144,13 +148,13 @@ class TGeneration {
     Outer.Report(TProgress{Outer.Nodes(), AttemptsBegun, MaxAttempts, phase, done, total});
   }
 
-  bool TooEasy() {
+  bool TooEasy(const TProblemTopology& puzzle) {
     ReportPhase(TGenerationPhase::Grading);
     if (Request.Level <= 1) return false;
     TBudgetWatch watch(Inner);
     // Deductions cut short by the budget prove nothing: the layout counts as too easy
     // rather than a problem being called harder than it is.
-    return DeducibleAt(PuzzleOf(Layout), Request.Level - 1, watch) || watch.Exhausted();
+    return DeducibleAt(puzzle, Request.Level - 1, watch) || watch.Exhausted();
   }
 
   std::vector<std::vector<int32_t>> RoomCells() const {

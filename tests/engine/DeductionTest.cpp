@@ -218,7 +218,9 @@ TEST(DeductionTest, TrialsAfterABranchTakenBackPaintOnlyTheSolution) {
     solver.UndoTo(mark);
     ASSERT_TRUE(solver.Probe(watch, true));
     for (int other = 1; other <= puzzle.RoomCount(); ++other) {
-      if (solver.ShadeOf(other) != ColorEmpty) ASSERT_EQ(solver.ShadeOf(other), solution[other]) << DescribeRoom(puzzle, other);
+      if (solver.ShadeOf(other) != ColorEmpty) {
+        ASSERT_EQ(solver.ShadeOf(other), solution[other]) << DescribeRoom(puzzle, other);
+      }
     }
   }
   EXPECT_GT(wrongBranches, 0);

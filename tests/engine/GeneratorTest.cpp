@@ -88,14 +88,18 @@ TEST(GeneratorTest, ProblemsLookMadeByAPerson) {
   }
 }
 
+// A board larger than 17 x 17 keeps the symbols of its earlier rounds of cutting
+// until the end, where they must all be tried again.
 TEST(GeneratorTest, NoSymbolCanGoWithTheProblemKeepingItsLevel) {
-  for (const int level : {1, 3, 5}) {
-    SCOPED_TRACE("level " + std::to_string(level));
-    const TGenerated made = GeneratePuzzle(TGenerateRequest{17, 17, level, 5}, TEngineControl{});
+  for (const TGenerateRequest& request :
+       {TGenerateRequest{17, 17, 1, 5}, TGenerateRequest{17, 17, 3, 5}, TGenerateRequest{17, 17, 5, 5},
+        TGenerateRequest{31, 45, 5, 6}}) {
+    SCOPED_TRACE(GeneratedFileName(request));
+    const TGenerated made = GeneratePuzzle(request, TEngineControl{});
     ASSERT_EQ(made.Outcome, TGenerateOutcome::Made);
     const TProblemTopology& puzzle = made.Puzzle;
     const TCheckResult original = CheckPuzzle(puzzle, TEngineControl{});
-    ASSERT_EQ(original.Level, level);
+    ASSERT_EQ(original.Level, request.Level);
     for (int cell = 0; cell < puzzle.CellCount(); ++cell) {
       const TMark symbol = puzzle.CellSymbol[cell];
       if (symbol != MarkCircle && symbol != MarkTriangle) continue;
