@@ -1,19 +1,25 @@
 #include "engine/BoardDefect.h"
 
-#include <vector>
-
-#include "engine/PaintingVerdict.h"
+#include "engine/DisjointSets.h"
 
 namespace {
 
-// The symbol rooms are road whatever the player does, so a ring among them alone is
-// there before the first move.
+// The symbol rooms are road whatever the player does, so a ring among them alone
+// (inside one room, two contacts between two rooms, or a loop of rooms) is there
+// before the first move. Read from the topology's flags and contacts, as the solver's
+// ring rule reads them, over the symbol rooms alone.
 bool SymbolRoomsCloseRing(const TProblemTopology& topology) {
-  std::vector<uint8_t> symbolRoad(static_cast<std::size_t>(topology.RoomCount()) + 1, ColorEmpty);
+  TDisjointSets joined(topology.RoomCount() + 1);
   for (int room = 1; room <= topology.RoomCount(); ++room) {
-    if (topology.RoomHasSymbol[room]) symbolRoad[room] = ColorRoad;
+    if (!topology.RoomHasSymbol[room]) continue;
+    if (topology.RoomSelfRing[room]) return true;
+    for (int k = topology.NeighbourStart[room]; k < topology.NeighbourStart[room + 1]; ++k) {
+      const int other = topology.NeighbourRooms[k];
+      if (other < room || !topology.RoomHasSymbol[other]) continue;
+      if (topology.NeighbourContacts[k] > 1 || !joined.Join(room, other)) return true;
+    }
   }
-  return !IsRingFree(topology, symbolRoad);
+  return false;
 }
 
 }  // namespace

@@ -2,11 +2,12 @@
 
 #include "engine/DisjointSets.h"
 
-bool IsRingFree(const TProblemTopology& puzzle, const std::vector<uint8_t>& shades) {
+namespace {
+
+bool ShadesRingFree(const TProblemTopology& puzzle, const std::vector<uint8_t>& shades) {
   TDisjointSets joined(puzzle.CellCount());
   auto joinCells = [&](int a, int b) {
-    const uint8_t shade = shades[puzzle.CellRoom[a]];
-    return shade == ColorEmpty || shade != shades[puzzle.CellRoom[b]] || joined.Join(a, b);
+    return shades[puzzle.CellRoom[a]] != shades[puzzle.CellRoom[b]] || joined.Join(a, b);
   };
   for (int r = 0; r < puzzle.Rows; ++r) {
     for (int c = 0; c < puzzle.Cols; ++c) {
@@ -18,12 +19,14 @@ bool IsRingFree(const TProblemTopology& puzzle, const std::vector<uint8_t>& shad
   return true;
 }
 
+}  // namespace
+
 bool IsSolution(const TProblemTopology& puzzle, const std::vector<uint8_t>& shades) {
   for (int room = 1; room <= puzzle.RoomCount(); ++room) {
     if (shades[room] == ColorEmpty) return false;
     if (puzzle.RoomHasSymbol[room] && shades[room] != ColorRoad) return false;
   }
-  if (!IsRingFree(puzzle, shades)) return false;
+  if (!ShadesRingFree(puzzle, shades)) return false;
 
   // Breadth first over the road from Ｓ; in a ring-free road the parents give the one
   // path to Ｇ.

@@ -13,6 +13,3 @@
 // is closed, the road is joined and the road path from Ｓ to Ｇ passes every ○ and no
 // △. Needs a puzzle without defect; shades holds one entry per room, slot 0 unused.
 bool IsSolution(const TProblemTopology& puzzle, const std::vector<uint8_t>& shades);
-
-// True when no cells of one colour close a ring; empty rooms join nothing.
-bool IsRingFree(const TProblemTopology& puzzle, const std::vector<uint8_t>& shades);
