@@ -58,6 +58,7 @@ TSolver::TSolver(const TPuzzle& puzzle) : Problem(puzzle) {
   BushImpliedShade.assign(rooms, ShadeUnknown);
   BushImpliedStamp.assign(rooms, 0);
   Focus.reserve(rooms);
+  DeadEndWeight.assign(rooms, 0);
   FocusStamp.assign(rooms, 0);
 }
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int64_t OpenBoardNodes = 20000;
+constexpr int64_t OpenBoardNodes = 100000;
 
 // The level is the first whose deductions paint every room.
 void ExpectLowestSolvingLevel(const TPuzzle& puzzle, int level) {
@@ -68,15 +68,14 @@ TEST(CorpusTest, IndependentProblemsHaveTheAnswerTheirNamesClaim) {
   const std::regex name(R"(independent-\d+x\d+-(L(\d)|SG\d)-s\d+\.txt)");
   int problems = 0;
   int openBoards = 0;
-  int decidedOpenBoards = 0;
   for (const auto& entry : std::filesystem::directory_iterator(PEROLANTH_INDEPENDENT_PROBLEMS)) {
     const std::string file = entry.path().filename().string();
     std::smatch parts;
     ASSERT_TRUE(std::regex_match(file, parts, name)) << file;
     SCOPED_TRACE(file);
     const TPuzzle puzzle = ReadPuzzleFile(entry.path());
-    // The open boards are the engine's hardest: within a fixed number of trials and
-    // nodes it may leave one undecided, but it never calls one unique or unsolvable.
+    // The open boards are the engine's hardest: each is decided within a fixed number
+    // of trials and nodes, and never called unique or unsolvable.
     TEngineControl control;
     if (!parts[2].matched) control.Budget.MaxNodes = OpenBoardNodes;
     const TCheckResult result = CheckPuzzle(puzzle, control);
@@ -88,8 +87,6 @@ TEST(CorpusTest, IndependentProblemsHaveTheAnswerTheirNamesClaim) {
       ExpectLowestSolvingLevel(puzzle, result.Level);
     } else {
       ++openBoards;
-      if (result.Count == TSolutionCount::Undetermined) continue;
-      ++decidedOpenBoards;
       ASSERT_EQ(result.Count, TSolutionCount::Several);
       EXPECT_TRUE(IsSolution(puzzle, result.Solution));
       EXPECT_TRUE(IsSolution(puzzle, result.OtherSolution));
@@ -98,5 +95,4 @@ TEST(CorpusTest, IndependentProblemsHaveTheAnswerTheirNamesClaim) {
   }
   EXPECT_GE(problems, 30);
   EXPECT_GE(openBoards, 6);
-  EXPECT_GE(decidedOpenBoards, 4);
 }
