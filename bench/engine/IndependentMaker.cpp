@@ -17,9 +17,9 @@ class TMaker {
   explicit TMaker(const TIndependentRequest& request)
       : Request(request), Rows(request.Rows), Cols(request.Cols), Cells(request.Rows * request.Cols), Random(request.Seed) {}
 
-  std::optional<TPuzzle> Make() {
+  TIndependentProblem Make() {
     GrowRoad();
-    if (BushHasRing()) return std::nullopt;
+    if (BushHasRing()) return {};
     TPuzzle puzzle;
     puzzle.Rows = Rows;
     puzzle.Cols = Cols;
@@ -30,13 +30,14 @@ class TMaker {
     puzzle.CellSymbol[path.back()] = TSymbol::Goal;
     PlaceSymbols(puzzle, path);
     CompletePuzzle(puzzle);
-    if (CheckPuzzle(puzzle, TEngineControl{}).Count != TSolutionCount::One) return std::nullopt;
+    if (CheckPuzzle(puzzle, TEngineControl{}).Count != TSolutionCount::One) return {};
+    int undecidedDrops = 0;
     if (Request.KeptSymbols >= 0) {
       KeepOnly(puzzle, Request.KeptSymbols);
     } else {
-      DropSymbols(puzzle);
+      undecidedDrops = DropSymbols(puzzle);
     }
-    return puzzle;
+    return {puzzle, undecidedDrops};
   }
 
  private:
@@ -176,7 +177,7 @@ class TMaker {
     std::vector<int> frontier;
     for (const int seed : order) {
       if (room[seed] >= 0) continue;
-      const int size = 1 + Below(LargestRoom);
+      const int size = 1 + (Request.LargeRooms ? std::max(Below(LargestRoom), Below(LargestRoom)) : Below(LargestRoom));
       frontier.clear();
       auto take = [&](int cell) {
         room[cell] = rooms;
@@ -262,18 +263,23 @@ class TMaker {
     return symbols;
   }
 
-  void DropSymbols(TPuzzle& puzzle) {
+  // A symbol whose board without it the engine cannot decide in time stays, and is
+  // counted: such a board is a finding about the engine.
+  int DropSymbols(TPuzzle& puzzle) {
     TEngineControl control;
     control.Budget.MaxTime = std::chrono::seconds(20);
+    int undecided = 0;
     for (const int cell : ShuffledSymbols(puzzle)) {
       const TSymbol symbol = puzzle.CellSymbol[cell];
       puzzle.CellSymbol[cell] = TSymbol::None;
       CompletePuzzle(puzzle);
       const TCheckResult result = CheckPuzzle(puzzle, control);
       if (result.Count == TSolutionCount::One && result.Level <= Request.MaxLevel) continue;
+      undecided += result.Count == TSolutionCount::Undetermined;
       puzzle.CellSymbol[cell] = symbol;
     }
     CompletePuzzle(puzzle);
+    return undecided;
   }
 
   void KeepOnly(TPuzzle& puzzle, int kept) {
@@ -294,4 +300,4 @@ class TMaker {
 
 }  // namespace
 
-std::optional<TPuzzle> MakeIndependentPuzzle(const TIndependentRequest& request) { return TMaker(request).Make(); }
+TIndependentProblem MakeIndependentPuzzle(const TIndependentRequest& request) { return TMaker(request).Make(); }

@@ -35,6 +35,17 @@ void ExpectLowestSolvingLevel(const TPuzzle& puzzle, int level) {
   }
 }
 
+// Without any one of its ○ and △ the board has more than one solution.
+void ExpectEverySymbolNeeded(const TPuzzle& puzzle) {
+  for (std::size_t cell = 0; cell < puzzle.CellSymbol.size(); ++cell) {
+    if (puzzle.CellSymbol[cell] != TSymbol::Circle && puzzle.CellSymbol[cell] != TSymbol::Triangle) continue;
+    TPuzzle without = puzzle;
+    without.CellSymbol[cell] = TSymbol::None;
+    CompletePuzzle(without);
+    EXPECT_EQ(CheckPuzzle(without, TEngineControl{}).Count, TSolutionCount::Several) << "symbol at cell " << cell;
+  }
+}
+
 }  // namespace
 
 TEST(CorpusTest, GeneratedProblemsHaveOneSolutionAtTheirLevel) {
@@ -65,7 +76,7 @@ TEST(CorpusTest, GeneratedProblemsHaveOneSolutionAtTheirLevel) {
 }
 
 TEST(CorpusTest, IndependentProblemsHaveTheAnswerTheirNamesClaim) {
-  const std::regex name(R"(independent-\d+x\d+-(L(\d)|SG\d)-s\d+\.txt)");
+  const std::regex name(R"(independent-\d+x\d+-(L(\d)|SG\d|(min))-s\d+\.txt)");
   int problems = 0;
   int openBoards = 0;
   for (const auto& entry : std::filesystem::directory_iterator(PEROLANTH_INDEPENDENT_PROBLEMS)) {
@@ -75,17 +86,21 @@ TEST(CorpusTest, IndependentProblemsHaveTheAnswerTheirNamesClaim) {
     SCOPED_TRACE(file);
     const TPuzzle puzzle = ReadPuzzleFile(entry.path());
     // The open boards are the engine's hardest: each is decided within a fixed number
-    // of trials and nodes, and never called unique or unsolvable.
+    // of trials and nodes, and never called unique or unsolvable. The minimal boards
+    // (no symbol can go) are graded 5 and each symbol is needed.
+    const bool unique = parts[2].matched || parts[3].matched;
     TEngineControl control;
-    if (!parts[2].matched) control.Budget.MaxNodes = OpenBoardNodes;
+    if (!unique) control.Budget.MaxNodes = OpenBoardNodes;
     const TCheckResult result = CheckPuzzle(puzzle, control);
-    if (parts[2].matched) {
+    if (unique) {
       ++problems;
       ASSERT_EQ(result.Count, TSolutionCount::One);
       EXPECT_TRUE(IsSolution(puzzle, result.Solution));
-      EXPECT_EQ(result.Level, std::stoi(parts[2]));
+      EXPECT_EQ(result.Level, parts[2].matched ? std::stoi(parts[2]) : 5);
       ExpectLowestSolvingLevel(puzzle, result.Level);
-    } else {
+    }
+    if (parts[3].matched) ExpectEverySymbolNeeded(puzzle);
+    if (!unique) {
       ++openBoards;
       ASSERT_EQ(result.Count, TSolutionCount::Several);
       EXPECT_TRUE(IsSolution(puzzle, result.Solution));
