@@ -17,9 +17,9 @@ class TMaker {
   explicit TMaker(const TIndependentRequest& request)
       : Request(request), Rows(request.Rows), Cols(request.Cols), Cells(request.Rows * request.Cols), Random(request.Seed) {}
 
-  std::optional<TProblemTopology> Make() {
+  TIndependentProblem Make() {
     GrowRoad();
-    if (BushHasRing()) return std::nullopt;
+    if (BushHasRing()) return {};
     std::vector<int32_t> cellRoom = GrowRooms();
     for (int32_t& room : cellRoom) ++room;  // numbered from 1, as the board numbers rooms
     std::vector<TMark> cellSymbol(static_cast<std::size_t>(Cells), MarkNone);
@@ -28,13 +28,14 @@ class TMaker {
     cellSymbol[path.back()] = MarkGoal;
     PlaceSymbols(cellRoom, cellSymbol, path);
     TProblemTopology puzzle = BuildTopology(Rows, Cols, std::move(cellRoom), std::move(cellSymbol));
-    if (CheckPuzzle(puzzle, TEngineControl{}).Count != TSolutionCount::One) return std::nullopt;
+    if (CheckPuzzle(puzzle, TEngineControl{}).Count != TSolutionCount::One) return {};
+    int undecidedDrops = 0;
     if (Request.KeptSymbols >= 0) {
       KeepOnly(puzzle, Request.KeptSymbols);
     } else {
-      DropSymbols(puzzle);
+      undecidedDrops = DropSymbols(puzzle);
     }
-    return puzzle;
+    return {puzzle, undecidedDrops};
   }
 
  private:
@@ -174,7 +175,7 @@ class TMaker {
     std::vector<int> frontier;
     for (const int seed : order) {
       if (room[seed] >= 0) continue;
-      const int size = 1 + Below(LargestRoom);
+      const int size = 1 + (Request.LargeRooms ? std::max(Below(LargestRoom), Below(LargestRoom)) : Below(LargestRoom));
       frontier.clear();
       auto take = [&](int cell) {
         room[cell] = rooms;
@@ -259,16 +260,24 @@ class TMaker {
     return symbols;
   }
 
-  void DropSymbols(TProblemTopology& puzzle) {
+  // A symbol whose board without it the engine cannot decide in time stays, and is
+  // counted: such a board is a finding about the engine.
+  int DropSymbols(TProblemTopology& puzzle) {
     TEngineControl control;
     control.Budget.MaxTime = std::chrono::seconds(20);
+    int undecided = 0;
     for (const int cell : ShuffledSymbols(puzzle)) {
       std::vector<TMark> fewer = puzzle.CellSymbol;
       fewer[cell] = MarkNone;
       TProblemTopology without = BuildTopology(Rows, Cols, puzzle.CellRoom, std::move(fewer));
       const TCheckResult result = CheckPuzzle(without, control);
-      if (result.Count == TSolutionCount::One && result.Level <= Request.MaxLevel) puzzle = std::move(without);
+      if (result.Count == TSolutionCount::One && result.Level <= Request.MaxLevel) {
+        puzzle = std::move(without);
+        continue;
+      }
+      undecided += result.Count == TSolutionCount::Undetermined;
     }
+    return undecided;
   }
 
   void KeepOnly(TProblemTopology& puzzle, int kept) {
@@ -288,4 +297,4 @@ class TMaker {
 
 }  // namespace
 
-std::optional<TProblemTopology> MakeIndependentPuzzle(const TIndependentRequest& request) { return TMaker(request).Make(); }
+TIndependentProblem MakeIndependentPuzzle(const TIndependentRequest& request) { return TMaker(request).Make(); }

@@ -58,6 +58,7 @@ TSolver::TSolver(const TProblemTopology& puzzle) : Problem(puzzle) {
   BushImpliedShade.assign(rooms, ColorEmpty);
   BushImpliedStamp.assign(rooms, 0);
   Focus.reserve(rooms);
+  DeadEndWeight.assign(rooms, 0);
   FocusStamp.assign(rooms, 0);
 }
 

@@ -63,10 +63,14 @@ class TSolver {
   // its branch changed). False on a contradiction, or when the watch's budget (one
   // unit per trial) runs out: see the watch.
   bool Probe(TBudgetWatch& watch, bool agree, bool firstOnly = false, int focusFrom = -1);
-  // After a Probe that held: the undecided room whose trials painted the most, the one
-  // that splits the problem most for a search, and the shade whose trial painted more.
+  // After a Probe that held: the undecided room nearest the most dead ends (see
+  // WeighDeadEnd), among those the one whose trials painted the most (the one that
+  // splits the problem most for a search), and the shade whose trial painted more.
   int BranchRoom() const;
   uint8_t BranchShade(int room) const;
+  // After a contradiction in a search: the rooms it names and their neighbours weigh
+  // one more for BranchRoom, so that a search started again decides them first.
+  void WeighDeadEnd();
 
   // The rule steps, as the rule table calls them.
   bool ApplyRing(bool& changed);
@@ -159,6 +163,7 @@ class TSolver {
   std::vector<uint8_t> BushImpliedShade;
   std::vector<uint32_t> BushImpliedStamp;
   uint32_t BushStamp = 0;
+  std::vector<int32_t> DeadEndWeight;  // per room, see WeighDeadEnd
   std::vector<int32_t> Focus;  // the rooms a focused sweep tries
   std::vector<uint32_t> FocusStamp;
   uint32_t FocusSweep = 0;

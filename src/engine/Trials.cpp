@@ -144,7 +144,8 @@ int TSolver::BranchRoom() const {
   int64_t bestScore = -1;
   for (int room = 1; room <= Problem.RoomCount(); ++room) {
     if (Shade[room] != ColorEmpty) continue;
-    const int64_t score = int64_t{TrialPainted[2 * room] + 1} * (TrialPainted[2 * room + 1] + 1);
+    const int64_t effect = int64_t{TrialPainted[2 * room] + 1} * (TrialPainted[2 * room + 1] + 1);
+    const int64_t score = (int64_t{DeadEndWeight[room]} << 32) + effect;
     if (score > bestScore) {
       best = room;
       bestScore = score;
@@ -155,4 +156,16 @@ int TSolver::BranchRoom() const {
 
 uint8_t TSolver::BranchShade(int room) const {
   return TrialPainted[2 * room] >= TrialPainted[2 * room + 1] ? ColorRoad : ColorBush;
+}
+
+// The rooms a contradiction names are mostly painted already; the undecided rooms
+// around them are where a search can still change it.
+void TSolver::WeighDeadEnd() {
+  for (const int32_t named : Contradiction.Rooms) {
+    if (named < 0) continue;
+    ++DeadEndWeight[named];
+    for (int k = Problem.NeighbourStart[named]; k < Problem.NeighbourStart[named + 1]; ++k) {
+      ++DeadEndWeight[Problem.NeighbourRooms[k]];
+    }
+  }
 }

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int64_t OpenBoardNodes = 20000;
+constexpr int64_t OpenBoardNodes = 100000;
 
 // The level is the first whose deductions paint every room.
 void ExpectLowestSolvingLevel(const TProblemTopology& puzzle, int level) {
@@ -32,6 +32,17 @@ void ExpectLowestSolvingLevel(const TProblemTopology& puzzle, int level) {
   }
   if (level > MinLevel) {
     EXPECT_FALSE(DeducibleAt(puzzle, level - 1, watch));
+  }
+}
+
+// Without any one of its ○ and △ the board has more than one solution.
+void ExpectEverySymbolNeeded(const TProblemTopology& puzzle) {
+  for (std::size_t cell = 0; cell < puzzle.CellSymbol.size(); ++cell) {
+    if (puzzle.CellSymbol[cell] != MarkCircle && puzzle.CellSymbol[cell] != MarkTriangle) continue;
+    std::vector<TMark> symbols = puzzle.CellSymbol;
+    symbols[cell] = MarkNone;
+    const TProblemTopology without = BuildTopology(puzzle.Rows, puzzle.Cols, puzzle.CellRoom, std::move(symbols));
+    EXPECT_EQ(CheckPuzzle(without, TEngineControl{}).Count, TSolutionCount::Several) << "symbol at cell " << cell;
   }
 }
 
@@ -65,31 +76,32 @@ TEST(CorpusTest, GeneratedProblemsHaveOneSolutionAtTheirLevel) {
 }
 
 TEST(CorpusTest, IndependentProblemsHaveTheAnswerTheirNamesClaim) {
-  const std::regex name(R"(independent-\d+x\d+-(L(\d)|SG\d)-s\d+\.txt)");
+  const std::regex name(R"(independent-\d+x\d+-(L(\d)|SG\d|(min))-s\d+\.txt)");
   int problems = 0;
   int openBoards = 0;
-  int decidedOpenBoards = 0;
   for (const auto& entry : std::filesystem::directory_iterator(PEROLANTH_INDEPENDENT_PROBLEMS)) {
     const std::string file = entry.path().filename().string();
     std::smatch parts;
     ASSERT_TRUE(std::regex_match(file, parts, name)) << file;
     SCOPED_TRACE(file);
     const TProblemTopology puzzle = ReadPuzzleFile(entry.path());
-    // The open boards are the engine's hardest: within a fixed number of trials and
-    // nodes it may leave one undecided, but it never calls one unique or unsolvable.
+    // The open boards are the engine's hardest: each is decided within a fixed number
+    // of trials and nodes, and never called unique or unsolvable. The minimal boards
+    // (no symbol can go) are graded 5 and each symbol is needed.
+    const bool unique = parts[2].matched || parts[3].matched;
     TEngineControl control;
-    if (!parts[2].matched) control.Budget.MaxNodes = OpenBoardNodes;
+    if (!unique) control.Budget.MaxNodes = OpenBoardNodes;
     const TCheckResult result = CheckPuzzle(puzzle, control);
-    if (parts[2].matched) {
+    if (unique) {
       ++problems;
       ASSERT_EQ(result.Count, TSolutionCount::One);
       EXPECT_TRUE(IsSolution(puzzle, result.Solution));
-      EXPECT_EQ(result.Level, std::stoi(parts[2]));
+      EXPECT_EQ(result.Level, parts[2].matched ? std::stoi(parts[2]) : 5);
       ExpectLowestSolvingLevel(puzzle, result.Level);
-    } else {
+    }
+    if (parts[3].matched) ExpectEverySymbolNeeded(puzzle);
+    if (!unique) {
       ++openBoards;
-      if (result.Count == TSolutionCount::Undetermined) continue;
-      ++decidedOpenBoards;
       ASSERT_EQ(result.Count, TSolutionCount::Several);
       EXPECT_TRUE(IsSolution(puzzle, result.Solution));
       EXPECT_TRUE(IsSolution(puzzle, result.OtherSolution));
@@ -98,5 +110,4 @@ TEST(CorpusTest, IndependentProblemsHaveTheAnswerTheirNamesClaim) {
   }
   EXPECT_GE(problems, 30);
   EXPECT_GE(openBoards, 6);
-  EXPECT_GE(decidedOpenBoards, 4);
 }
