@@ -12,7 +12,7 @@ constexpr int ExitRefused = 2;
 
 // What each level asks of the player, for both programs' --help.
 constexpr const char* LevelsHelp =
-    "レベルは，解くのに要る考え方です：1 輪の規則だけ（同じ色が輪にならない），2 ＋道がすべてＳとつながる，\n"
+    "レベルは，解くのに要る考え方です：1 ループの規則だけ（同じ色がループにならない），2 ＋道がすべてＳとつながる，\n"
     "3 ＋ＳからＧへの道筋（○を通り△を通らない），4 ＋どれか一部屋を仮に塗って行き詰まりを見る一手の試し，\n"
     "5 試しの中でさらに試すか，探索が必要。\n";
 

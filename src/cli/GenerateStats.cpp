@@ -45,7 +45,7 @@ std::vector<int> Each(const TSummary& summary, TValue value) {
 double Percent(int part, int whole) { return whole > 0 ? 100.0 * part / whole : 0.0; }
 
 void PrintHeader(std::FILE* out) {
-  std::fputs("大きさ  レベル   作れた  部屋数  平均  最大  5マス以上  1マス   ○   △  ○+△(中央値/最大)  Ｓ–Ｇ(最小)"
+  std::fputs("サイズ  レベル   作れた  部屋数  平均  最大  5マス以上  1マス   ○   △  ○+△(中央値/最大)  Ｓ–Ｇ(最小)"
              "  Ｓ・Ｇ縁  △三つ並び  秒(平均/最大)\n",
              out);
 }

@@ -41,7 +41,7 @@ constexpr const char* Usage =
     "\n%s\n"
     "終了コード: 0 すべて解が一つ（--hint では次の一手か完成），1 解がないか二つ以上（または時間内に決まらない，\n"
     "--hint では塗り方が決まりに反しているか一手では決まらない），\n"
-    "2 読めないファイル，問題になっていない盤（Ｓ・Ｇがない，二つある，記号の部屋だけで輪になる）や誤った引数\n";
+    "2 読めないファイル，問題になっていない盤（Ｓ・Ｇがない，二つある，記号の部屋だけでループになる）や誤った引数\n";
 
 std::string Differences(const TProblemTopology& puzzle, const std::vector<int32_t>& rooms) {
   std::string text;

@@ -42,7 +42,7 @@ std::string DescribeDefect(const TProblemTopology& topology) {
     case TBoardDefect::SeveralStarts: return "Ｓが二つ以上あります";
     case TBoardDefect::SeveralGoals: return "Ｇが二つ以上あります";
     case TBoardDefect::RoomTooLarge: return DescribeOversizedRoom(topology.Analysis);
-    case TBoardDefect::SymbolRing: return "記号のある部屋だけで道が輪になっています";
+    case TBoardDefect::SymbolRing: return "記号のある部屋だけで道がループになっています";
   }
   return {};
 }

@@ -150,7 +150,7 @@ THint FindHint(const TProblemTopology& puzzle, const std::vector<uint8_t>& paint
   return hint;
 }
 
-// "the rooms ... break the rule" as a clause: "3 行 5 列の部屋で同じ色が輪になる".
+// "the rooms ... break the rule" as a clause: "3 行 5 列の部屋で同じ色がループになる".
 std::string BrokenRule(const TProblemTopology& puzzle, TRule rule, const std::array<int32_t, 2>& rooms) {
   const std::string where = RoomList(puzzle, rooms);
   return (where.empty() ? "" : where + "で") + RuleRowOf(rule).Broken;

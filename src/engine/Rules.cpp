@@ -10,7 +10,7 @@ namespace {
 constexpr std::array<TRuleRow, 10> Table = {{
     {TRule::Symbol, 0, "記号のある部屋は道", "記号のある部屋が道にならない", nullptr},
     {TRule::Painted, 0, "塗ってある", "塗ってある色と食い違う", nullptr},
-    {TRule::Ring, 1, "反対の色では同じ色が輪になる", "同じ色が輪になる", &TSolver::ApplyRing},
+    {TRule::Ring, 1, "反対の色では同じ色がループになる", "同じ色がループになる", &TSolver::ApplyRing},
     {TRule::CutOff, 2, "道にしてもＳとつながらない", "道がＳとつながらない", &TSolver::ApplyConnectivity},
     {TRule::Bridge, 2, "ここを通らないとつながらない道がある", "道がＳとつながらない", nullptr},
     {TRule::PathRoute, 3, "ＳからＧ（または○）へ△を通らずに行くには必ずここを通る",

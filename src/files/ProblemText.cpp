@@ -38,9 +38,9 @@ std::optional<TParseError> RefuseControlCharacter(std::string_view line, std::si
 
 // A size whose digits do not fit 32 bits is still a size out of range, not an unreadable one.
 std::optional<TParseError> CheckSizeNumber(const TNumberRead& size) {
-  if (size.OutOfRange > 0) return ErrorAt(0, "盤の大きさが " + Num(MaxBoardSize) + " を超えています");
-  if (size.OutOfRange < 0) return ErrorAt(0, "盤の大きさが負の数です");
-  if (!size.Value) return ErrorAt(0, "盤の大きさが読めません");
+  if (size.OutOfRange > 0) return ErrorAt(0, "盤のサイズが " + Num(MaxBoardSize) + " を超えています");
+  if (size.OutOfRange < 0) return ErrorAt(0, "盤のサイズが負の数です");
+  if (!size.Value) return ErrorAt(0, "盤のサイズが読めません");
   return std::nullopt;
 }
 
@@ -53,14 +53,14 @@ std::optional<TParseError> ParseSize(const TTextLines& lines, TBoard& board) {
   const TNumberRead cols = ReadNumber(rest);
   if (auto error = CheckSizeNumber(cols)) return error;
   if (!cols.ReachedEnd && !IsBlankText(rest)) {
-    return ErrorAt(0, "盤の大きさの後に余分な文字があります");
+    return ErrorAt(0, "盤のサイズの後に余分な文字があります");
   }
   const int32_t r = *rows.Value;
   const int32_t c = *cols.Value;
   const std::string both = "（" + Num(r) + " × " + Num(c) + "）";
-  if (r < 0 || c < 0) return ErrorAt(0, "盤の大きさが負の数です" + both);
+  if (r < 0 || c < 0) return ErrorAt(0, "盤のサイズが負の数です" + both);
   if (r > MaxBoardSize || c > MaxBoardSize) {
-    return ErrorAt(0, "盤の大きさが " + Num(MaxBoardSize) + " を超えています" + both);
+    return ErrorAt(0, "盤のサイズが " + Num(MaxBoardSize) + " を超えています" + both);
   }
   board.RowCount = static_cast<uint8_t>(r);
   board.ColCount = static_cast<uint8_t>(c);
@@ -74,7 +74,7 @@ std::optional<TParseError> ParseDrawing(const TTextLines& lines, TBoard& board) 
   for (int i = 0; i <= lastRow; ++i) {
     const std::size_t k = static_cast<std::size_t>(i) + 1;
     if (k >= lines.Count()) {
-      return ErrorAt(k, "盤の図の行が足りません：大きさの行の後に " + Num(lastRow + 1) +
+      return ErrorAt(k, "盤の図の行が足りません：サイズの行の後に " + Num(lastRow + 1) +
                             " 行必要です");
     }
     const std::string& line = lines.Line(k);

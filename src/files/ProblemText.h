@@ -30,7 +30,7 @@ struct TProblemText {
 
 struct TParseError {
   int LineNumber = 0;  // 1-based line number in the file, as a user counts
-  std::string Reason;  // Japanese, e.g. "盤の大きさが 126 を超えています"
+  std::string Reason;  // Japanese, e.g. "盤のサイズが 126 を超えています"
 
   // The refusal as the user reads it: the source, the line and the reason.
   std::string Describe(const std::string& sourceName) const {

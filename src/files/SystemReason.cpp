@@ -13,7 +13,7 @@ std::string SystemReason(int error) {
     case ENOENT: return "ファイルかフォルダがありません";
     case EISDIR: return "フォルダです";
     case EIO: return "入出力エラーが起きました";
-    case ELOOP: return "シンボリックリンクが多すぎるか，輪になっています";
+    case ELOOP: return "シンボリックリンクが多すぎるか，ループになっています";
     case ENOTDIR: return "途中にフォルダでないものがあります";
     case EEXIST: return "同じ名前のものがすでにあります";
     case EMFILE: return "このプログラムが開いているファイルが多すぎます";

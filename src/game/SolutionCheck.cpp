@@ -11,7 +11,7 @@ constexpr const char* HintedSuccessMessage =
     "　　お　め　で　と　う　　\rヒントを使ったので，この時間は最高記録になりません";
 constexpr const char* NoStartMessage = "Ｓのない問題なので，ＳからＧへの道を調べられません";
 constexpr const char* StartRingMessage =
-    "記号のある部屋だけで道が輪になっているので，この問題は解けません";
+    "記号のある部屋だけで道がループになっているので，この問題は解けません";
 }  // namespace
 
 // StartRow and StartCol keep their old values when the analysis met no Ｓ, so they

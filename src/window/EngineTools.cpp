@@ -91,7 +91,7 @@ int TEngineTools::BuildEditingTools(QWidget* panel, int top) {
   EditSeed->setAccessibleName(LabelSeed->text());
   EditSeed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,19}")), EditSeed));
   EditSeed->setToolTip(
-      QStringLiteral("シード：作った問題のシードを表示します．同じ大きさ・レベル・シードからは同じ問題ができます"));
+      QStringLiteral("シード：作った問題のシードを表示します．同じサイズ・レベル・シードからは同じ問題ができます"));
   connect(EditSeed, &QLineEdit::textEdited, this, [this] { SeedTyped = true; });
   // While the field has the focus it keeps the arrow keys from the board: Return
   // gives them back.
@@ -212,7 +212,7 @@ void TEngineTools::Generate(std::size_t preset) {
               auto made = std::make_shared<TGenerated>(GeneratePuzzle(request, control));
               return [this, made, request, preset, version] {
                 if (made->Outcome != TGenerateOutcome::Made) {
-                  Dialogs.ShowMessage(QStringLiteral("この大きさとレベルでは問題を作れませんでした（シード %1）").arg(request.Seed));
+                  Dialogs.ShowMessage(QStringLiteral("このサイズとレベルでは問題を作れませんでした（シード %1）").arg(request.Seed));
                   return;
                 }
                 // The board may have been changed while the problem was being made.

@@ -55,7 +55,7 @@ void TEngineTools::PrepareExportDialog() {
 
 void TEngineTools::Export() {
   const std::optional<int> cellSize =
-      Dialogs.AskNumber(QStringLiteral("マスの大きさ（ドット）"), DefaultCellSize, 8, 200, 2);
+      Dialogs.AskNumber(QStringLiteral("マスのサイズ（ドット）"), DefaultCellSize, 8, 200, 2);
   if (!cellSize) return;
   // A problem without a name of its own (the sample) is offered a new problem's name.
   const std::string problemName = Game.Problem().Name.empty() ? std::string("Perolanth") : Game.Problem().Name;

@@ -50,7 +50,7 @@ int TPuzzleSupply::BuildControls(QWidget* panel, int top) {
                                {ControlLeft, top, ButtonWidth, ButtonHeight});
   SetFontOf(ButtonNewPuzzle, SmallCaptionHeight, true, FaceGothic, clBlack);
   ButtonNewPuzzle->setToolTip(
-      QStringLiteral("大きさとレベルを選んで新しいパズルを作り，解けるように開きます（Ctrl+Shift+N）"));
+      QStringLiteral("サイズとレベルを選んで新しいパズルを作り，解けるように開きます（Ctrl+Shift+N）"));
   ButtonCollection = MakeButton(panel, "ButtonCollection", QStringLiteral("問題集"),
                                 {ControlLeft, top + ButtonPitch, ButtonWidth, ButtonHeight});
   ButtonCollection->setToolTip(QStringLiteral("用意された問題から選んで，解けるように開きます（Ctrl+Shift+O）"));
@@ -137,7 +137,7 @@ void TPuzzleSupply::ChooseCollected() {
                     problem.Solved() ? QStringLiteral("解いた") : QStringLiteral("まだ")});
   }
   const std::optional<int> chosen = Dialogs.ChooseCollected(
-      {QStringLiteral("名前"), QStringLiteral("大きさ"), QStringLiteral("レベル"), QStringLiteral("最高記録"),
+      {QStringLiteral("名前"), QStringLiteral("サイズ"), QStringLiteral("レベル"), QStringLiteral("最高記録"),
        QStringLiteral("解いたか")},
       rows);
   if (!chosen) return;

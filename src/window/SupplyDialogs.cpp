@@ -38,13 +38,13 @@ std::optional<TPuzzleChoice> TQtDialogs::AskNewPuzzle(const TPuzzleChoice& offer
   auto* sizes = Named(new QComboBox(&dialog), "ComboBoxPuzzleSize");
   for (const TSizePreset& preset : SizePresets) sizes->addItem(QString::fromUtf8(preset.Caption));
   sizes->setCurrentIndex(offered.Preset);
-  sizes->setToolTip(QStringLiteral("盤の大きさ"));
+  sizes->setToolTip(QStringLiteral("盤のサイズ"));
   auto* levels = Named(new QComboBox(&dialog), "ComboBoxPuzzleLevel");
   for (int level = 1; level <= MaxLevel; ++level) levels->addItem(QStringLiteral("レベル %1").arg(level));
   levels->setCurrentIndex(offered.Level - 1);
-  levels->setToolTip(QStringLiteral("1 は輪の規則だけで解け，数が大きいほど難しくなります"));
+  levels->setToolTip(QStringLiteral("1 はループの規則だけで解け，数が大きいほど難しくなります"));
   auto* form = new QFormLayout(&dialog);
-  form->addRow(QStringLiteral("大きさ"), sizes);
+  form->addRow(QStringLiteral("サイズ"), sizes);
   form->addRow(QStringLiteral("レベル"), levels);
   form->addRow(MakeButtons(dialog, QStringLiteral("作る")));
   sizes->setFocus();

@@ -206,7 +206,7 @@ TEST(CheckSolved, RingOfSymbolRoomsIsRefusedWithoutEndlessSearch) {
   game.Click(1, 3, 1);
   game.Click(2, 3, 1);
   ASSERT_EQ(game.View.Messages.size(), 1u);
-  EXPECT_NE(game.View.Messages[0].find("輪"), std::string::npos);
+  EXPECT_NE(game.View.Messages[0].find("ループ"), std::string::npos);
   EXPECT_EQ(game.Game->Board().Mode, ModeSolving);
 
   EXPECT_FALSE(TGameTestAccess::FindPath(*game.Game));

@@ -52,7 +52,7 @@ TEST_F(CommandLineTest, RefusedProblemFileNamesLineAndReason) {
     FAIL() << "a short drawing was read";
   } catch (const std::runtime_error& error) {
     EXPECT_EQ(std::string(error.what()),
-              problem.string() + " の 3 行目：盤の図の行が足りません：大きさの行の後に 7 行必要です");
+              problem.string() + " の 3 行目：盤の図の行が足りません：サイズの行の後に 7 行必要です");
   }
 }
 
@@ -151,7 +151,7 @@ TEST(GenerationStatsTest, OneLineForTheSampleAndOneForEachLevelAsked) {
   while (std::fgets(line, sizeof line, out)) lines.emplace_back(line);
   std::fclose(out);
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0].rfind("大きさ", 0), 0u);
+  EXPECT_EQ(lines[0].rfind("サイズ", 0), 0u);
   // The sample: 108 rooms of 2.68 cells, the largest of 7, five ○ and five △, Ｓ and Ｇ 16 apart.
   EXPECT_EQ(lines[1].rfind("17x17   見本", 0), 0u) << lines[1];
   for (const char* figure : {"108.0", "2.68", " 7 ", "9.3%", "14.8%", "10 / 10", " 16 "})

@@ -162,7 +162,7 @@ TEST_F(CommandLineFilesTest, ForceDoesNotFollowALoopOfLinksForEver) {
   EXPECT_TRUE(run.Exited);
   EXPECT_EQ(run.ExitCode, 2);
   EXPECT_NE(run.Errors.find("perolanth-solve: ファイル「" + (Dir / "loop.txt").string() +
-                            "」に書き込めません：シンボリックリンクが多すぎるか，輪になっています"),
+                            "」に書き込めません：シンボリックリンクが多すぎるか，ループになっています"),
             std::string::npos)
       << run.Errors;
 }

@@ -16,7 +16,7 @@
 TEST(FormMainFailure, FailuresOfEveryKindAreReportedAndSwallowed) {
   const std::vector<std::function<void()>> failures = {
       [] { ThrowRangeError("Row", 300); },
-      [] { throw TUserError("問題ファイルの 3 行目：盤の大きさが 126 を超えています"); },
+      [] { throw TUserError("問題ファイルの 3 行目：盤のサイズが 126 を超えています"); },
       [] { throw std::runtime_error("書き込みに失敗しました"); },
       [] { throw std::bad_alloc(); },
   };

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "FormMainFixture.h"
+#include "Vocabulary.h"
 #include "window/Panel.h"
 #include "window/RadioGroup.h"
 #include "display/ScrollBar.h"
@@ -270,8 +271,9 @@ TEST_F(FormMainTest, ScrollBarsAndSliderKeepTheStylesColours) {
   }
 }
 
-// One word for one thing in everything the window says: 藪 for bush, シード for the seed.
-TEST_F(FormMainTest, TheWindowSaysBushAndSeedInOneWordEach) {
+// One word for one thing in everything the window says, the help text's own: 藪 for
+// bush, シード for the seed, サイズ, ループ, マス.
+TEST_F(FormMainTest, TheWindowSaysEachThingInTheHelpTextsWord) {
   QStringList texts = Find<QPlainTextEdit>("MemoHelp")->toPlainText().split(u'\n');
   for (const QWidget* widget : Form->findChildren<QWidget*>()) {
     texts << widget->toolTip() << widget->accessibleName();
@@ -283,10 +285,12 @@ TEST_F(FormMainTest, TheWindowSaysBushAndSeedInOneWordEach) {
       for (int k = 0; k < list->count(); ++k) texts << list->itemText(k);
   }
   for (const QString& text : texts) {
-    EXPECT_FALSE(text.contains(QStringLiteral("草むら"))) << text.toStdString();
-    EXPECT_FALSE(text.contains(u'種')) << text.toStdString();
+    for (const TWordChoice& choice : WordChoices)
+      EXPECT_FALSE(text.contains(QString::fromUtf8(choice.Stray.data(), static_cast<qsizetype>(choice.Stray.size()))))
+          << text.toStdString() << " says " << choice.Stray;
   }
   const QString all = texts.join(u'\n');
   EXPECT_TRUE(all.contains(QStringLiteral("藪")));
   EXPECT_TRUE(all.contains(QStringLiteral("シード")));
+  EXPECT_TRUE(all.contains(QStringLiteral("ループ")));
 }

@@ -190,7 +190,7 @@ TEST_F(PuzzleSupplyTest, ACollectedProblemIsCopiedOnceSolvedAndListedWithItsBest
                   Qt::ControlModifier | Qt::ShiftModifier);
   ASSERT_EQ(Dialogs->Collections.size(), 1u);
   const auto& first = Dialogs->Collections[0];
-  EXPECT_EQ(first.Headers, (QStringList{QStringLiteral("名前"), QStringLiteral("大きさ"), QStringLiteral("レベル"),
+  EXPECT_EQ(first.Headers, (QStringList{QStringLiteral("名前"), QStringLiteral("サイズ"), QStringLiteral("レベル"),
                                         QStringLiteral("最高記録"), QStringLiteral("解いたか")}));
   ASSERT_GE(first.Rows.size(), 40);
   const QStringList chosen = first.Rows[0];
@@ -254,7 +254,7 @@ TEST(SupplyDialogsTest, TheBoxesAreWorkedByKeyboard) {
       EXPECT_EQ(box->findChild<QTableWidget*>(QStringLiteral("TableCollection"))->rowCount(), 3);
       for (const Qt::Key key : keys) QTest::keyClick(box->focusWidget(), key);
     });
-    EXPECT_EQ(dialogs.ChooseCollected({"名前", "大きさ"}, rows), expected);
+    EXPECT_EQ(dialogs.ChooseCollected({"名前", "サイズ"}, rows), expected);
     EXPECT_EQ(shown, QStringLiteral("DialogCollection"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }

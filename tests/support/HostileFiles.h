@@ -51,7 +51,7 @@ inline const std::vector<THostileName>& HostileNames() {
          std::filesystem::create_symlink("loop-a.txt", folder / "loop-b.txt");
          return folder / "loop-a.txt";
        },
-       "シンボリックリンクが多すぎるか，輪になっています", "シンボリックリンクが多すぎるか，輪になっています",
+       "シンボリックリンクが多すぎるか，ループになっています", "シンボリックリンクが多すぎるか，ループになっています",
        "はすでにあります"},
       {"FileWhereAFolderIsExpected", false,
        [](const std::filesystem::path& folder) {
