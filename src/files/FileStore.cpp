@@ -14,6 +14,9 @@ class TDiskFileStore : public TFileStore {
     return ReadWholeFile(file);
   }
   void Write(const std::filesystem::path& file, std::string_view bytes) override { WriteFileSafely(file, bytes); }
+  std::unique_ptr<TUpdateLock> LockForUpdate(const std::filesystem::path& file) override {
+    return std::make_unique<TUpdateLock>(file);
+  }
 };
 
 }  // namespace

@@ -1,19 +1,9 @@
 #include "files/RecordBook.h"
 
-#include <system_error>
+#include <memory>
 
 #include "files/Cp932.h"
 #include "files/RecordBookLine.h"
-
-namespace {
-
-bool IsSameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
-  std::error_code error;
-  const bool same = std::filesystem::equivalent(a, b, error);
-  return error ? a.lexically_normal() == b.lexically_normal() : same;
-}
-
-}  // namespace
 
 int32_t TRecordBook::FindRecord(const std::string& problemName) {
   const std::string key = RecordKey(problemName);
@@ -27,25 +17,32 @@ int32_t TRecordBook::FindRecord(const std::string& problemName) {
 }
 
 void TRecordBook::LoadRecords(const std::filesystem::path& folder) {
+  if (ReadBookOf(folder)) return;
+  // Another window may be making the book at this moment: it is made from memory
+  // only if it is still missing under the lock.
+  const std::unique_ptr<TUpdateLock> lock = Files->LockForUpdate(folder / RecordBookFileName);
   if (!ReadBookOf(folder)) Files->Write(folder / RecordBookFileName, Lines.ToText());
 }
 
-void TRecordBook::UpdateRecord(const std::filesystem::path& folder, const std::string& problemName,
-                               int32_t seconds, const std::string& date) {
+int32_t TRecordBook::UpdateRecord(const std::filesystem::path& folder, const std::string& problemName,
+                                  int32_t seconds, const std::string& date, const std::function<void()>& onNewBest) {
   const std::string key = RecordKey(problemName);
-  if (key.empty()) return;
-  // The book in memory may be another folder's, or none read yet: saving it as it is
-  // would overwrite this folder's book with foreign lines.
-  if (FileName.empty() || !IsSameFolder(Folder, folder)) ReadBookOf(folder);
-  if (RecordIndex >= Lines.Count() || ReadRecordLine(Lines.Line(RecordIndex)).Name != key) {
-    RecordIndex = FindOrAddLine(key);
+  if (key.empty()) {
+    if (onNewBest) onNewBest();
+    return seconds;
   }
+  const std::filesystem::path file = folder / RecordBookFileName;
+  const std::unique_ptr<TUpdateLock> lock = Files->LockForUpdate(file);
+  // A folder without a book gets one from the lines in memory, as at an Open.
+  ReadBookOf(folder);
+  RecordIndex = FindOrAddLine(key);
   const int32_t recorded = ReadRecordLine(Lines.Line(RecordIndex)).Seconds.value_or(NoRecordSeconds);
-  if (seconds < recorded) {
-    Lines.Delete(RecordIndex);
-    Lines.Insert(RecordIndex, FormatFinishedRecord(key, seconds, Utf8ToCp932(date)));
-  }
-  Files->Write(folder / RecordBookFileName, Lines.ToText());
+  if (seconds >= recorded) return recorded;
+  Lines.Delete(RecordIndex);
+  Lines.Insert(RecordIndex, FormatFinishedRecord(key, seconds, Utf8ToCp932(date)));
+  if (onNewBest) onNewBest();
+  Files->Write(file, Lines.ToText());
+  return seconds;
 }
 
 bool TRecordBook::ReadBookOf(const std::filesystem::path& folder) {

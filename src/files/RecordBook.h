@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "files/FileStore.h"
@@ -31,12 +32,17 @@ class TRecordBook {
   // Replaces the book with the file in the folder, or creates the file from the
   // lines in memory when there is none.
   void LoadRecords(const std::filesystem::path& folder);
-  // Rewrites the problem's line as a finished record and saves the whole book in
-  // the folder. When the book in memory is not that folder's (none loaded yet, or
-  // another folder's), the folder's own book, if it has one, is read first, so
-  // that it is never overwritten. A time in the book as good or better is kept.
-  void UpdateRecord(const std::filesystem::path& folder, const std::string& problemName,
-                    int32_t seconds, const std::string& date);
+  // A finished game's time, kept when it beats the book. Under the folder's update
+  // lock the folder's book is read again, so that every other line is what the file
+  // holds now, whatever other windows recorded since this one read it; only when the
+  // time beats the problem's time there is its line rewritten, `onNewBest` called
+  // (it writes the answer file: a process killed before the book is saved leaves at
+  // worst an answer without its time, never a time nobody can replay) and the whole
+  // book saved. Returns the problem's best time afterwards: `seconds`, or the better
+  // one the book holds. When saving fails the book in memory keeps the new line.
+  // A problem with an empty name keeps no record: its every time is a new best.
+  int32_t UpdateRecord(const std::filesystem::path& folder, const std::string& problemName, int32_t seconds,
+                       const std::string& date, const std::function<void()>& onNewBest = {});
 
  private:
   // Reads the folder's book into memory when the file exists; returns whether it did.

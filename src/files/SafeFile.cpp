@@ -2,9 +2,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <random>
@@ -89,10 +91,23 @@ bool IsTemporaryName(std::string_view name) {
   return name.substr(TemporaryPrefix.size()).find_first_not_of(TemporaryLetters) == std::string_view::npos;
 }
 
+// Whether a writer holds the temporary: each holds a lock on its own until the
+// rename. One that cannot even be opened to ask is taken as held.
+bool HeldByAWriter(int folder, const char* name, const struct stat& listed) {
+  int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) fd = ::openat(folder, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const TFileDescriptor probe(fd);
+  if (probe.Get() < 0 || ::flock(probe.Get(), LOCK_EX | LOCK_NB) != 0) return true;
+  // The file locked must be the one listed, not a new one of the same name.
+  struct stat opened {};
+  return ::fstat(probe.Get(), &opened) != 0 || opened.st_dev != listed.st_dev || opened.st_ino != listed.st_ino;
+}
+
 // A process killed while saving leaves its temporary behind. The next save in the
-// folder removes ours of that kind, once no save could still be using them; links,
-// folders and other users' files are never touched. Whatever fails here is left for
-// another time: the save itself does not depend on it.
+// folder removes ours of that kind that no writer holds any more and that are old
+// enough that no save could still be about to lock them; links, folders and other
+// users' files are never touched. Whatever fails here is left for another time: the
+// save itself does not depend on it.
 void RemoveStaleTemporaries(const std::filesystem::path& folder) {
   const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), &::closedir);
   if (!listing) return;
@@ -102,10 +117,28 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder) {
     if (!IsTemporaryName(entry->d_name)) continue;
     struct stat info {};
     if (::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && now - info.st_mtime > StaleSeconds) {
+    if (S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && now - info.st_mtime > StaleSeconds &&
+        !HeldByAWriter(fd, entry->d_name, info)) {
       ::unlinkat(fd, entry->d_name, 0);
     }
   }
+}
+
+// Puts the temporary at the name only if nothing lies there, in one step, so that of
+// two writers racing for one name exactly one wins. Returns 0 or the errno value.
+int PlaceWithoutReplacing(const char* temporary, const char* target) {
+  if (::renameat2(AT_FDCWD, temporary, AT_FDCWD, target, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
+  // A file system without that rename: a hard link is made only where no name is.
+  if (::link(temporary, target) == 0) {
+    ::unlink(temporary);
+    return 0;
+  }
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return errno;
+  // Nor hard links (FAT): the name is claimed by an exclusive create, then replaced.
+  const TFileDescriptor claim(::open(target, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  if (claim.Get() < 0) return errno;
+  return ::rename(temporary, target) == 0 ? 0 : errno;
 }
 
 // Makes the rename itself durable. File systems that cannot sync a folder say so
@@ -116,19 +149,23 @@ bool SyncFolder(const std::filesystem::path& folder) {
   return ::fsync(fd.Get()) == 0 || errno == EINVAL;
 }
 
-}  // namespace
+enum class TExisting { Replaced, Kept };
 
-void WriteFileSafely(const std::filesystem::path& file, std::string_view bytes) {
-  const std::filesystem::path target = FollowLinks(file);
+// Returns false only when `existing` is Kept and something lies at the name.
+bool WriteThroughTemporary(const std::filesystem::path& file, std::string_view bytes, TExisting existing) {
+  // A file that must not be replaced is not reached through a link either: a link
+  // lying at the name is something there.
+  const std::filesystem::path target = existing == TExisting::Replaced ? FollowLinks(file) : file;
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  if (existing == TExisting::Kept && SomethingAtName(target)) return false;
 
   mode_t permissions = 0666;
   bool replacing = false;
-  struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0) {
-    if (S_ISDIR(existing.st_mode)) FailWrite(file, EISDIR);
-    if (!S_ISREG(existing.st_mode)) FailWrite(file, "普通のファイルではありません");
-    permissions = existing.st_mode & 0777;
+  struct stat old {};
+  if (existing == TExisting::Replaced && ::stat(target.c_str(), &old) == 0) {
+    if (S_ISDIR(old.st_mode)) FailWrite(file, EISDIR);
+    if (!S_ISREG(old.st_mode)) FailWrite(file, "普通のファイルではありません");
+    permissions = old.st_mode & 0777;
     replacing = true;
   }
 
@@ -136,18 +173,38 @@ void WriteFileSafely(const std::filesystem::path& file, std::string_view bytes) 
   std::string temporary;
   TFileDescriptor fd(CreateTemporary(folder, permissions, temporary));
   if (fd.Get() < 0) FailWrite(file, errno);
+  // The lock tells the clean-up of other saves that this temporary is alive. It
+  // lives on a second descriptor of the same open file, so that the first can be
+  // closed, and its errors seen, before the rename.
+  const TFileDescriptor held(::fcntl(fd.Get(), F_DUPFD_CLOEXEC, 0));
+  bool written = held.Get() >= 0 && ::flock(held.Get(), LOCK_EX | LOCK_NB) == 0;
   // The permissions of a replaced file are kept exactly, whatever the umask says.
-  bool written = WriteAll(fd.Get(), bytes) && (!replacing || ::fchmod(fd.Get(), permissions) == 0) &&
-                 ::fsync(fd.Get()) == 0;
+  written = written && WriteAll(fd.Get(), bytes) && (!replacing || ::fchmod(fd.Get(), permissions) == 0) &&
+            ::fsync(fd.Get()) == 0;
   int error = errno;
   if (!fd.Close() && written) {
     written = false;
     error = errno;
   }
-  if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
-    if (written) error = errno;
+  if (written) {
+    error = existing == TExisting::Replaced ? (::rename(temporary.c_str(), target.c_str()) == 0 ? 0 : errno)
+                                            : PlaceWithoutReplacing(temporary.c_str(), target.c_str());
+  }
+  if (!written || error != 0) {
     ::unlink(temporary.c_str());
+    if (written && error == EEXIST) return false;
     FailWrite(file, error);
   }
   if (!SyncFolder(folder)) FailWrite(file, errno);
+  return true;
+}
+
+}  // namespace
+
+void WriteFileSafely(const std::filesystem::path& file, std::string_view bytes) {
+  WriteThroughTemporary(file, bytes, TExisting::Replaced);
+}
+
+bool WriteNewFileSafely(const std::filesystem::path& file, std::string_view bytes) {
+  return WriteThroughTemporary(file, bytes, TExisting::Kept);
 }

@@ -19,6 +19,12 @@ inline constexpr std::size_t MaxTextFileBytes = 4 * 1024 * 1024;
 // file, if any, is then left as it was.
 void WriteFileSafely(const std::filesystem::path& file, std::string_view bytes);
 
+// The same for a file that must not replace anything: nothing is written and false
+// is returned when anything lies at the name, a link to nowhere included. The test
+// and the placing are one step, so of two writers racing for one name exactly one
+// gets true.
+bool WriteNewFileSafely(const std::filesystem::path& file, std::string_view bytes);
+
 // Reads a whole regular file (links followed) of at most MaxTextFileBytes. Throws
 // TUserError naming the file when it is missing, is not a regular file, is too
 // large or cannot be read to its end.

@@ -13,6 +13,9 @@ void TGame::SetProblemName(const std::string& fileName) {
 }
 
 void TGame::RecordBestTime() {
-  TheTimes.BestSeconds = TheTimes.ElapsedSeconds;
-  TheProblem.Records.UpdateRecord(TheProblem.Folder, TheProblem.Name, TheTimes.BestSeconds, Clock.TodayText());
+  TheTimes.BestSeconds = TheProblem.Records.UpdateRecord(
+      TheProblem.Folder, TheProblem.Name, TheTimes.ElapsedSeconds, Clock.TodayText(), [this] {
+        TheTimes.BestSeconds = TheTimes.ElapsedSeconds;
+        WriteProblem(TheProblem.Resolve(TheProblem.Name + "_Kotae.txt"), true);
+      });
 }

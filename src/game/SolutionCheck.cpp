@@ -51,12 +51,9 @@ void TGame::CheckSolved() {
   View.ShowMessage(TheHintTaken ? HintedSuccessMessage : SuccessMessage);
   View.SetCommandButtons(MaskSolved);
   TheBoard.Mode = ModeIdle;
-  if (!TheHintTaken && TheProblem.RecordsKept && TheTimes.ElapsedSeconds < TheTimes.BestSeconds) {
-    // The answer goes first: a process killed in between leaves at worst an answer
-    // file without its time in the book, never a best time nobody can replay.
-    WriteProblem(TheProblem.Resolve(TheProblem.Name + "_Kotae.txt"), true);
-    RecordBestTime();
-  }
+  // The book is read again before the time is taken as a new best: another window on
+  // the same folder may have recorded a better one since this problem was opened.
+  if (!TheHintTaken && TheProblem.RecordsKept && TheTimes.ElapsedSeconds < TheTimes.BestSeconds) RecordBestTime();
 }
 
 bool TGame::FindPath() {

@@ -179,10 +179,11 @@ TEST_F(RecordBookFileTest, UpdateRewritesTheLineAndSavesTheWholeBookInCp932) {
   EXPECT_EQ(book.RecordIndex, 1u);
   book.UpdateRecord(Dir, "Perolanth", 754, "2026/12/17");
   EXPECT_EQ(book.RecordIndex, 1u);
+  // The book is the file read again with the new line: a line another lookup added
+  // in memory, holding no time, is not written.
   const std::string expected = std::string("Apple                      100\r\n") +
                                "Perolanth                  754          2026/12/17\r\n" +
-                               "zeta                       400\r\n" +
-                               "\x96\xE2\x91\xE8" + std::string(16, ' ') + "   3600000\r\n";
+                               "zeta                       400\r\n";
   EXPECT_EQ(ReadBook(), expected);
   book.FindRecord("問題");
   book.UpdateRecord(Dir, "問題", 61, "2026/12/18");

@@ -1,10 +1,15 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <ctime>
+#include <thread>
+#include <vector>
 
 #include <filesystem>
 
@@ -52,27 +57,33 @@ TEST_F(SafeFileTest, FailedWriteLeavesNoTemporaryFileAndNamesTheTarget) {
 }
 
 // What a killed save left behind goes at the next save in the folder, once it is a
-// minute old; anything else of a like name stays.
+// minute old and no writer holds its lock; anything else of a like name stays.
 TEST_F(SafeFileTest, StaleTemporariesOfOurOwnPatternAreRemovedByTheNextSave) {
   const auto twoMinutesAgo = fs::file_time_type::clock::now() - std::chrono::minutes(2);
   struct TEntry {
     const char* Name;
     bool Old;
+    bool Held;
     bool Stays;
   };
   const TEntry entries[] = {
-      {".perolanth-abcd1234", true, false},
-      {".perolanth-0z9y8x7w", true, false},
-      {".perolanth-fresh123", false, true},  // a save may be writing it now
-      {".perolanth-abc123", true, true},     // too short for ours
-      {".perolanth-abcd12345", true, true},  // too long
-      {".perolanth-ABCD1234", true, true},   // letters we never use
-      {"perolanth-abcd1234", true, true},    // no dot
-      {".perolanth-abcd1234.txt", true, true},
+      {".perolanth-abcd1234", true, false, false},
+      {".perolanth-0z9y8x7w", true, false, false},
+      {".perolanth-fresh123", false, false, true},  // a save may be writing it now
+      {".perolanth-held0000", true, true, true},    // a save stopped for minutes, alive
+      {".perolanth-abc123", true, false, true},     // too short for ours
+      {".perolanth-abcd12345", true, false, true},  // too long
+      {".perolanth-ABCD1234", true, false, true},   // letters we never use
+      {"perolanth-abcd1234", true, false, true},    // no dot
+      {".perolanth-abcd1234.txt", true, false, true},
   };
+  std::vector<int> holders;
   for (const TEntry& entry : entries) WriteFileSafely(Dir / entry.Name, "left");
   for (const TEntry& entry : entries) {
     if (entry.Old) fs::last_write_time(Dir / entry.Name, twoMinutesAgo);
+    if (!entry.Held) continue;
+    holders.push_back(::open((Dir / entry.Name).c_str(), O_WRONLY | O_CLOEXEC));
+    ASSERT_EQ(::flock(holders.back(), LOCK_EX | LOCK_NB), 0);
   }
   fs::create_directory(Dir / ".perolanth-folder00");
   fs::last_write_time(Dir / ".perolanth-folder00", twoMinutesAgo);
@@ -85,6 +96,48 @@ TEST_F(SafeFileTest, StaleTemporariesOfOurOwnPatternAreRemovedByTheNextSave) {
   EXPECT_TRUE(fs::is_directory(Dir / ".perolanth-folder00"));
   EXPECT_TRUE(fs::is_symlink(Dir / ".perolanth-link0000"));
   EXPECT_EQ(ReadWholeFile(Dir / "a.txt"), "new");
+
+  // Once its writer lets go, a held one is as stale as the others.
+  for (const int fd : holders) ::close(fd);
+  WriteFileSafely(Dir / "a.txt", "newer");
+  EXPECT_FALSE(fs::exists(Dir / ".perolanth-held0000"));
+}
+
+// Of writers racing for one name that none may replace, exactly one places its
+// bytes; the others are told something is there, and no temporary is left.
+TEST_F(SafeFileTest, ANewFileIsWrittenByExactlyOneOfRacingWriters) {
+  constexpr int Writers = 8;
+  constexpr int Rounds = 50;
+  for (int round = 0; round < Rounds; ++round) {
+    const fs::path file = Dir / ("new" + std::to_string(round) + ".txt");
+    std::atomic<bool> go{false};
+    std::vector<char> won(Writers, 0);
+    std::vector<std::thread> writers;
+    for (int k = 0; k < Writers; ++k) {
+      writers.emplace_back([&, k] {
+        while (!go) std::this_thread::yield();
+        won[static_cast<std::size_t>(k)] = WriteNewFileSafely(file, "writer " + std::to_string(k));
+      });
+    }
+    go = true;
+    for (std::thread& writer : writers) writer.join();
+    const auto winner = std::find(won.begin(), won.end(), 1);
+    ASSERT_EQ(std::count(won.begin(), won.end(), 1), 1) << "round " << round;
+    EXPECT_EQ(ReadWholeFile(file), "writer " + std::to_string(winner - won.begin()));
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator{}), Rounds);
+}
+
+TEST_F(SafeFileTest, ANewFileReplacesNothingThatLiesAtItsName) {
+  fs::create_directory(Dir / "folder");
+  fs::create_symlink("nowhere", Dir / "dangling");
+  WriteFileSafely(Dir / "file", "old");
+  for (const char* name : {"folder", "dangling", "file"}) {
+    EXPECT_FALSE(WriteNewFileSafely(Dir / name, "new")) << name;
+  }
+  EXPECT_EQ(ReadWholeFile(Dir / "file"), "old");
+  EXPECT_TRUE(fs::is_symlink(Dir / "dangling"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator{}), 3);
 }
 
 TEST_F(SafeFileTest, MissingFolderIsReported) {

@@ -113,15 +113,24 @@ TEST(CheckSolved, SuccessStopsTheClockCongratulatesAndEndsTheGame) {
 
 class NewBestTimeTest : public TTempFolder {
  protected:
-  // Plays the solving moves of the problem "PerolanthQ" in the given number of seconds.
+  // Opens the problem of that name in the folder, as the Open command does, and
+  // starts solving it.
+  void Open(TTestGame& game, const std::string& problem) const {
+    TGameTestAccess::Problem(*game.Game).Folder = Dir;
+    TGameTestAccess::Problem(*game.Game).Records.LoadRecords(Dir);
+    TGameTestAccess::SetProblemName(*game.Game, (Dir / (problem + ".txt")).string());
+    game.Start(SolvedRooms, SolvedMarks);
+  }
+  // Plays the solving moves in the given number of seconds.
+  static void Finish(TTestGame& game, int seconds) {
+    game.Clock.Now += seconds;
+    game.Game->TimerTick();
+    for (const TClickStep& m : SolvingMoves) game.Click(m.Row, m.Col, m.Button);
+  }
+  // Plays the problem "PerolanthQ" in the given number of seconds.
   void PlayIn(int seconds) {
-    TGameTestAccess::Problem(*Game.Game).Folder = Dir;
-    TGameTestAccess::Problem(*Game.Game).Records.LoadRecords(Dir);
-    TGameTestAccess::SetProblemName(*Game.Game, (Dir / "PerolanthQ.txt").string());
-    Game.Start(SolvedRooms, SolvedMarks);
-    Game.Clock.Now += seconds;
-    Game.Game->TimerTick();
-    for (const TClickStep& m : SolvingMoves) Game.Click(m.Row, m.Col, m.Button);
+    Open(Game, "PerolanthQ");
+    Finish(Game, seconds);
   }
   void SolveIn(int seconds) {
     PlayIn(seconds);
@@ -176,6 +185,53 @@ TEST_F(NewBestTimeTest, AnAnswerFileThatCannotBeWrittenLeavesTheBookAsItWas) {
   std::filesystem::create_directory(AnswerFile());
   EXPECT_THROW(PlayIn(42), TUserError);
   EXPECT_EQ(ReadBook(), book);
+}
+
+// Two windows on one folder, each opened before either finished: each win reads the
+// book again, so the other's line is kept, and a slower time never replaces a better.
+TEST_F(NewBestTimeTest, TwoGamesOnOneFolderKeepEveryBestTime) {
+  struct TCase {
+    const char* What;
+    const char* ProblemA;
+    int SecondsA;
+    const char* ProblemB;
+    int SecondsB;
+    bool AFinishesFirst;
+    std::string Book;
+    int BestA;
+    int BestB;
+    int AnswerSeconds;  // of PerolanthQ's answer file
+  };
+  const std::string q42 = "PerolanthQ                  42          2026/12/17\r\n";
+  const std::string r50 = "PerolanthR                  50          2026/12/17\r\n";
+  const TCase cases[] = {
+      {"two problems, A wins first", "PerolanthQ", 42, "PerolanthR", 50, true, q42 + r50, 42, 50, 42},
+      {"two problems, B wins first", "PerolanthQ", 42, "PerolanthR", 50, false, q42 + r50, 42, 50, 42},
+      {"one problem, the slower wins second", "PerolanthQ", 42, "PerolanthQ", 50, true, q42, 42, 42, 42},
+      {"one problem, the faster wins second", "PerolanthQ", 42, "PerolanthQ", 50, false, q42, 42, 50, 42},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    std::filesystem::remove(BookFile());
+    std::filesystem::remove(AnswerFile());
+    TTestGame a;
+    TTestGame b;
+    Open(a, c.ProblemA);
+    Open(b, c.ProblemB);
+    if (c.AFinishesFirst) {
+      Finish(a, c.SecondsA);
+      Finish(b, c.SecondsB);
+    } else {
+      Finish(b, c.SecondsB);
+      Finish(a, c.SecondsA);
+    }
+    EXPECT_EQ(ReadBook(), c.Book);
+    EXPECT_EQ(a.Game->Times().BestSeconds, c.BestA);
+    EXPECT_EQ(b.Game->Times().BestSeconds, c.BestB);
+    TTestGame replay;
+    replay.Game->OpenProblem(AnswerFile(), true);
+    EXPECT_EQ(replay.Game->Times().ElapsedSeconds, c.AnswerSeconds);
+  }
 }
 
 TEST_F(NewBestTimeTest, EqualTimeChangesNeitherBookNorAnswerFile) {
