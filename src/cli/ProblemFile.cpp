@@ -21,6 +21,9 @@ std::string ExistingFileRefusal(const std::filesystem::path& file) {
 }
 
 void WriteNewFile(const std::filesystem::path& file, const std::string& text, bool force) {
-  if (!force && SomethingAtName(file)) throw TUserError(ExistingFileRefusal(file));
-  WriteFileSafely(file, text);
+  if (force) {
+    WriteFileSafely(file, text);
+  } else if (!WriteNewFileSafely(file, text)) {
+    throw TUserError(ExistingFileRefusal(file));
+  }
 }

@@ -17,5 +17,6 @@ std::string ExistingFileRefusal(const std::filesystem::path& file);
 
 // Writes the text to the file safely; throws TUserError with a Japanese message when
 // anything lies at the name (a link to nowhere too) and force is not set, or when
-// writing fails.
+// writing fails. Without force, of two programs writing one name at once exactly one
+// succeeds.
 void WriteNewFile(const std::filesystem::path& file, const std::string& text, bool force);

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "HostileFiles.h"
 #include "ProgramRun.h"
@@ -136,6 +138,60 @@ TEST_F(CommandLineFilesTest, GeneratorReplacesNothingWithoutForce) {
     EXPECT_EQ(fs::symlink_status(made).type(), before.type());
     EXPECT_FALSE(fs::exists(out / "gone.txt"));
     fs::remove(made);
+  }
+}
+
+// Two programs writing one name at once, without --force: exactly one writes it,
+// whole, and the other says it is there and exits with 2.
+TEST_F(CommandLineFilesTest, OfTwoProgramsWritingOneNameAtOnceExactlyOneWins) {
+  constexpr int Rounds = 10;
+  const fs::path problem = WriteFile("sample.txt", SampleProblem().ToText());
+  struct TRoute {
+    const char* What;
+    const char* Program;
+    // The arguments that write into the folder, and the name written there.
+    std::vector<std::string> (*Arguments)(const fs::path& problem, const fs::path& folder);
+    const char* Written;
+  };
+  const TRoute routes[] = {
+      {"solution game", PEROLANTH_SOLVE_PROGRAM,
+       [](const fs::path& problem, const fs::path& folder) {
+         return std::vector<std::string>{"--game", (folder / "game.txt").string(), problem.string()};
+       },
+       "game.txt"},
+      {"generated problem", PEROLANTH_GENERATE_PROGRAM,
+       [](const fs::path&, const fs::path& folder) {
+         return std::vector<std::string>{"--size", "3x3", "--level", "1", "--seed", "1", "--out", folder.string()};
+       },
+       "perolanth-3x3-L1-s1.txt"},
+  };
+  for (const TRoute& route : routes) {
+    SCOPED_TRACE(route.What);
+    const fs::path reference = Dir / route.What / "reference";
+    fs::create_directories(reference);
+    ASSERT_EQ(RunProgram(route.Program, route.Arguments(problem, reference), reference).ExitCode, 0);
+    const std::string whole = ReadWholeFile(reference / route.Written);
+    for (int round = 0; round < Rounds; ++round) {
+      const fs::path folder = Dir / route.What / std::to_string(round);
+      std::vector<TStartedProgram> started;
+      for (const char* writer : {"a", "b"}) {
+        fs::create_directories(folder / writer);
+        started.push_back(StartProgram(route.Program, route.Arguments(problem, folder), folder / writer));
+      }
+      std::vector<TProgramRun> runs;
+      for (const TStartedProgram& program : started) runs.push_back(FinishProgram(program));
+      const int winners = static_cast<int>(std::count_if(runs.begin(), runs.end(), [](const TProgramRun& run) {
+        return run.Exited && run.ExitCode == 0;
+      }));
+      ASSERT_EQ(winners, 1) << "round " << round << ": " << runs[0].Errors << runs[1].Errors;
+      const TProgramRun& loser = runs[0].ExitCode == 0 ? runs[1] : runs[0];
+      EXPECT_EQ(loser.ExitCode, 2);
+      EXPECT_NE(loser.Errors.find("ファイル「" + (folder / route.Written).string() +
+                                  "」はすでにあります：上書きするには --force を付けてください"),
+                std::string::npos)
+          << loser.Errors;
+      EXPECT_EQ(ReadWholeFile(folder / route.Written), whole);
+    }
   }
 }
 

@@ -27,9 +27,16 @@ inline std::string ReadAllOf(const std::filesystem::path& file) {
   return text.str();
 }
 
-// The program's output goes to files in `scratch`, which must exist.
-inline TProgramRun RunProgram(const std::string& program, std::vector<std::string> arguments,
-                              const std::filesystem::path& scratch) {
+// A program started and not waited for yet.
+struct TStartedProgram {
+  pid_t Child = -1;  // -1 when it could not be started
+  std::filesystem::path Scratch;
+};
+
+// The program's output goes to files in `scratch`, which must exist: one folder for
+// each program running at the same time.
+inline TStartedProgram StartProgram(const std::string& program, std::vector<std::string> arguments,
+                                    const std::filesystem::path& scratch) {
   const std::filesystem::path out = scratch / "stdout";
   const std::filesystem::path errors = scratch / "stderr";
   posix_spawn_file_actions_t actions;
@@ -40,16 +47,28 @@ inline TProgramRun RunProgram(const std::string& program, std::vector<std::strin
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
-  TProgramRun run;
+  TStartedProgram started{-1, scratch};
   pid_t child = 0;
   const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return run;
+  if (spawned == 0) started.Child = child;
+  return started;
+}
+
+// Waits for the program's end and keeps what it said.
+inline TProgramRun FinishProgram(const TStartedProgram& started) {
+  TProgramRun run;
+  if (started.Child < 0) return run;
   int status = 0;
-  ::waitpid(child, &status, 0);
+  ::waitpid(started.Child, &status, 0);
   run.Exited = WIFEXITED(status);
   run.ExitCode = run.Exited ? WEXITSTATUS(status) : -1;
-  run.Out = ReadAllOf(out);
-  run.Errors = ReadAllOf(errors);
+  run.Out = ReadAllOf(started.Scratch / "stdout");
+  run.Errors = ReadAllOf(started.Scratch / "stderr");
   return run;
+}
+
+inline TProgramRun RunProgram(const std::string& program, std::vector<std::string> arguments,
+                              const std::filesystem::path& scratch) {
+  return FinishProgram(StartProgram(program, std::move(arguments), scratch));
 }
