@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "GameBoards.h"
+#include "ProgramRun.h"
 #include "TempFolder.h"
 #include "base/UserError.h"
+#include "files/RecordBook.h"
 #include "files/SafeFile.h"
 
 namespace {
@@ -85,12 +92,6 @@ TEST(CheckSolved, RepeatsTheVerdictAtEveryClickOnAWrongFullBoard) {
   EXPECT_EQ(game.View.Messages, std::vector<std::string>(3, DisconnectedText));
 }
 
-// Row 1 is the road from S to G, row 2 bush; the triangle off the path does not
-// matter.
-const std::vector<std::string> SolvedRooms = {"abcd", "efgh"};
-const std::vector<std::string> SolvedMarks = {"S..G", "x..."};
-const std::vector<TClickStep> SolvingMoves = {{1, 2, 0}, {1, 3, 0}, {2, 2, 1}, {2, 3, 1}, {2, 4, 1}};
-
 TEST(CheckSolved, SuccessStopsTheClockCongratulatesAndEndsTheGame) {
   TTestGame game;
   game.Start(SolvedRooms, SolvedMarks);
@@ -113,24 +114,10 @@ TEST(CheckSolved, SuccessStopsTheClockCongratulatesAndEndsTheGame) {
 
 class NewBestTimeTest : public TTempFolder {
  protected:
-  // Opens the problem of that name in the folder, as the Open command does, and
-  // starts solving it.
-  void Open(TTestGame& game, const std::string& problem) const {
-    TGameTestAccess::Problem(*game.Game).Folder = Dir;
-    TGameTestAccess::Problem(*game.Game).Records.LoadRecords(Dir);
-    TGameTestAccess::SetProblemName(*game.Game, (Dir / (problem + ".txt")).string());
-    game.Start(SolvedRooms, SolvedMarks);
-  }
-  // Plays the solving moves in the given number of seconds.
-  static void Finish(TTestGame& game, int seconds) {
-    game.Clock.Now += seconds;
-    game.Game->TimerTick();
-    for (const TClickStep& m : SolvingMoves) game.Click(m.Row, m.Col, m.Button);
-  }
   // Plays the problem "PerolanthQ" in the given number of seconds.
   void PlayIn(int seconds) {
-    Open(Game, "PerolanthQ");
-    Finish(Game, seconds);
+    OpenToSolve(Game, Dir, "PerolanthQ");
+    WinIn(Game, seconds);
   }
   void SolveIn(int seconds) {
     PlayIn(seconds);
@@ -216,14 +203,14 @@ TEST_F(NewBestTimeTest, TwoGamesOnOneFolderKeepEveryBestTime) {
     std::filesystem::remove(AnswerFile());
     TTestGame a;
     TTestGame b;
-    Open(a, c.ProblemA);
-    Open(b, c.ProblemB);
+    OpenToSolve(a, Dir, c.ProblemA);
+    OpenToSolve(b, Dir, c.ProblemB);
     if (c.AFinishesFirst) {
-      Finish(a, c.SecondsA);
-      Finish(b, c.SecondsB);
+      WinIn(a, c.SecondsA);
+      WinIn(b, c.SecondsB);
     } else {
-      Finish(b, c.SecondsB);
-      Finish(a, c.SecondsA);
+      WinIn(b, c.SecondsB);
+      WinIn(a, c.SecondsA);
     }
     EXPECT_EQ(ReadBook(), c.Book);
     EXPECT_EQ(a.Game->Times().BestSeconds, c.BestA);
@@ -231,6 +218,35 @@ TEST_F(NewBestTimeTest, TwoGamesOnOneFolderKeepEveryBestTime) {
     TTestGame replay;
     replay.Game->OpenProblem(AnswerFile(), true);
     EXPECT_EQ(replay.Game->Times().ElapsedSeconds, c.AnswerSeconds);
+  }
+}
+
+// The same with two processes finishing at once, each holding the book as it was
+// before either won.
+TEST_F(NewBestTimeTest, TwoGameProcessesFinishingAtOnceKeepBothTimes) {
+  constexpr int Rounds = 50;
+  for (int round = 0; round < Rounds; ++round) {
+    const std::filesystem::path folder = Dir / std::to_string(round);
+    const std::filesystem::path go = folder / "go";
+    std::vector<TStartedProgram> players;
+    for (const auto& [name, seconds] : {std::pair{"PerolanthQ", "42"}, std::pair{"PerolanthR", "50"}}) {
+      std::filesystem::create_directories(folder / name);
+      players.push_back(StartProgram(PEROLANTH_RACE_PLAYER,
+                                     {folder.string(), name, seconds, (folder / name / "ready").string(), go.string()},
+                                     folder / name));
+    }
+    for (const char* name : {"PerolanthQ", "PerolanthR"}) {
+      while (!std::filesystem::exists(folder / name / "ready")) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::ofstream{go};
+    for (const TStartedProgram& player : players) {
+      const TProgramRun run = FinishProgram(player);
+      EXPECT_EQ(run.ExitCode, 0) << "round " << round << ": " << run.Errors;
+    }
+    ASSERT_EQ(ReadWholeFile(folder / RecordBookFileName),
+              "PerolanthQ                  42          2026/12/17\r\n"
+              "PerolanthR                  50          2026/12/17\r\n")
+        << "round " << round;
   }
 }
 

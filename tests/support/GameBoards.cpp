@@ -73,3 +73,20 @@ const std::vector<TMoveKindCase> MoveKindCases = {
     {"putting a dot", {{1, 3, 0}}, {1, 3, 0}},
     {"taking a dot off", {{1, 2, 0}}, {1, 2, 1}},
 };
+
+const std::vector<std::string> SolvedRooms = {"abcd", "efgh"};
+const std::vector<std::string> SolvedMarks = {"S..G", "x..."};
+const std::vector<TClickStep> SolvingMoves = {{1, 2, 0}, {1, 3, 0}, {2, 2, 1}, {2, 3, 1}, {2, 4, 1}};
+
+void OpenToSolve(TTestGame& game, const std::filesystem::path& folder, const std::string& problem) {
+  TGameTestAccess::Problem(*game.Game).Folder = folder;
+  TGameTestAccess::Problem(*game.Game).Records.LoadRecords(folder);
+  TGameTestAccess::SetProblemName(*game.Game, (folder / (problem + ".txt")).string());
+  game.Start(SolvedRooms, SolvedMarks);
+}
+
+void WinIn(TTestGame& game, int seconds) {
+  game.Clock.Now += seconds;
+  game.Game->TimerTick();
+  Play(game, SolvingMoves);
+}

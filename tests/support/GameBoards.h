@@ -3,6 +3,7 @@
 // row: side-by-side cells with the same letter share a room (thin edge), different
 // letters are divided by a wall. Marks use S, G, o (circle), x (triangle) and '.'.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,3 +61,15 @@ struct TMoveKindCase {
   TClickStep Move;
 };
 extern const std::vector<TMoveKindCase> MoveKindCases;
+
+// A board that ends in a win: row 1 is the road from S to G, row 2 bush; the
+// triangle off the path does not matter.
+extern const std::vector<std::string> SolvedRooms;
+extern const std::vector<std::string> SolvedMarks;
+extern const std::vector<TClickStep> SolvingMoves;
+
+// Opens the problem of that name in the folder as the Open command does (the folder's
+// record book read, the name looked up) and starts solving it on the board above.
+void OpenToSolve(TTestGame& game, const std::filesystem::path& folder, const std::string& problem);
+// Plays the solving moves of that board in the given number of seconds.
+void WinIn(TTestGame& game, int seconds);
