@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/Version.h"
+#include "cli/TerminalText.h"
 #include "files/FailureText.h"
 
 std::optional<int64_t> ParseWholeNumber(std::string_view text, int64_t low, int64_t high) {
@@ -15,7 +16,7 @@ std::optional<int64_t> ParseWholeNumber(std::string_view text, int64_t low, int6
 
 void ReportBadArgument(std::string_view program, const std::string& message) {
   std::fprintf(stderr, "%.*s: %s\n（使い方は %.*s --help で表示します）\n", static_cast<int>(program.size()),
-               program.data(), message.c_str(), static_cast<int>(program.size()), program.data());
+               program.data(), TerminalText(message).c_str(), static_cast<int>(program.size()), program.data());
 }
 
 void PrintVersion(std::string_view program) {
@@ -24,7 +25,7 @@ void PrintVersion(std::string_view program) {
 
 void ReportFailure(std::string_view program, const std::string& message) {
   std::fflush(stdout);
-  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), message.c_str());
+  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), TerminalText(message).c_str());
 }
 
 int RunReportingFailures(std::string_view program, const std::function<int()>& work) {

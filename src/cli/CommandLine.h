@@ -19,7 +19,8 @@ constexpr const char* LevelsHelp =
 // A whole decimal number in [low, high], or nothing.
 std::optional<int64_t> ParseWholeNumber(std::string_view text, int64_t low, int64_t high);
 
-// Prints "program: message" and the pointer to --help on stderr.
+// Prints "program: message" and the pointer to --help on stderr; the message as
+// TerminalText, here and in the reports below.
 void ReportBadArgument(std::string_view program, const std::string& message);
 
 // Prints "program VERSION" on stdout, the version being the project's.

@@ -12,6 +12,7 @@
 #include "cli/GenerateOptions.h"
 #include "cli/GenerateStats.h"
 #include "cli/ProblemFile.h"
+#include "cli/TerminalText.h"
 #include "engine/BoardAdapter.h"
 #include "engine/GeneratedName.h"
 #include "engine/Generator.h"
@@ -99,7 +100,7 @@ int Generate(const TGenerateOptions& options) {
       continue;
     }
     WriteNewFile(file, FormatPuzzleText(made.Puzzle), options.Common.Force);
-    std::printf("%s：レベル %d，○ %d，△ %d，試行 %d 回，%.2f 秒\n", ShownFileName(file).c_str(), options.Level,
+    std::printf("%s：レベル %d，○ %d，△ %d，試行 %d 回，%.2f 秒\n", TerminalText(ShownFileName(file)).c_str(), options.Level,
                 static_cast<int>(made.Puzzle.CircleCells.size()), static_cast<int>(made.Puzzle.TriangleCells.size()),
                 made.Attempts, seconds);
     std::fflush(stdout);

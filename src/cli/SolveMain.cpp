@@ -14,6 +14,7 @@
 #include "cli/SavedGame.h"
 #include "cli/SolutionGame.h"
 #include "cli/SolveOptions.h"
+#include "cli/TerminalText.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Engine.h"
 #include "files/FileNames.h"
@@ -73,7 +74,7 @@ int HintFile(const std::filesystem::path& file, const TSolveOptions& options) {
   const TSavedPainting saved = ReadSavedPainting(file);
   RefuseNonProblem(file, saved.Puzzle);
   const THint hint = FindHint(saved.Puzzle, saved.Painting, ControlFor(options));
-  std::printf("%s：%s\n", ShownFileName(file).c_str(), DescribeHint(saved.Puzzle, hint).c_str());
+  std::printf("%s：%s\n", TerminalText(ShownFileName(file)).c_str(), DescribeHint(saved.Puzzle, hint).c_str());
   return hint.Kind == THintKind::Step || hint.Kind == THintKind::Complete ? ExitUnique : ExitNotUnique;
 }
 
@@ -100,7 +101,7 @@ int SolveFile(const std::filesystem::path& file, const TSolveOptions& options) {
     case TSolutionCount::Undetermined: answer = "時間内に決まりませんでした"; break;
     case TSolutionCount::Refused: break;
   }
-  std::printf("%s：%s  %s\n", ShownFileName(file).c_str(), answer.c_str(), time);
+  std::printf("%s：%s  %s\n", TerminalText(ShownFileName(file)).c_str(), answer.c_str(), time);
 
   if (options.Grid && !result.Solution.empty()) std::fputs(FormatPaintingGrid(puzzle, result.Solution).c_str(), stdout);
   if (options.Explain && result.Count != TSolutionCount::Refused) {
@@ -121,7 +122,7 @@ int SolveFile(const std::filesystem::path& file, const TSolveOptions& options) {
       WriteNewFile(options.GameFile, FormatSolutionGame(*board, result.Solution), options.Common.Force);
     } else {
       std::fprintf(stderr, "%s: %s：解が一つに決まらないので，保存ゲームは書き出しません\n", SolveProgram,
-                   ShownFileName(file).c_str());
+                   TerminalText(ShownFileName(file)).c_str());
     }
   }
   return result.Count == TSolutionCount::One ? ExitUnique : ExitNotUnique;

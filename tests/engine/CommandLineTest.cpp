@@ -15,6 +15,7 @@
 #include "cli/ProblemFile.h"
 #include "cli/SavedGame.h"
 #include "cli/SolutionGame.h"
+#include "cli/TerminalText.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Engine.h"
 #include "files/ProblemText.h"
@@ -63,6 +64,18 @@ TEST_F(CommandLineTest, ExistingFileIsReplacedOnlyWithForce) {
   EXPECT_EQ(ReadWholeFile(file), "first");
   WriteNewFile(file, "third", true);
   EXPECT_EQ(ReadWholeFile(file), "third");
+}
+
+TEST(TerminalTextTest, ControlCharactersAreWrittenOut) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"red\x1b[31m.txt", "red\\x1b[31m.txt"},
+      {"bell\a.txt", "bell\\x07.txt"},
+      {"cr\r\nlf\t\x7f", "cr\\x0d\\x0alf\\x09\\x7f"},
+      {"csi\xc2\x9b" "31m", "csi\\u009b31m"},  // C1 control in UTF-8
+      {"問題\xc2\xa0é.txt", "問題\xc2\xa0é.txt"},  // no-break space and letters stay
+      {"\xc2", "\xc2"},                                // a lead byte at the end
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(TerminalText(text), shown) << text;
 }
 
 TEST(PaintingGridTest, RoadAndBushByCell) {

@@ -233,4 +233,37 @@ TEST_F(CommandLineFilesTest, ANameThatIsNotUtf8IsOpenedAndShownReadably) {
   EXPECT_EQ(run.Out.rfind((Dir / "Perolanth問題.txt").string() + "：解は一つです", 0), 0u) << run.Out;
 }
 
+// A name with ESC and BEL reaches the terminal written out, in what both programs
+// print on stdout and on stderr.
+TEST_F(CommandLineFilesTest, ControlCharactersOfANameNeverReachTheTerminal) {
+  const fs::path scratch = Dir / "scratch";
+  fs::create_directory(scratch);
+  const std::string raw = "\x1b[31m\a";
+  const std::string shown = "\\x1b[31m\\x07";
+  const fs::path problem = WriteFile("p" + raw + ".txt", SampleProblem().ToText());
+  const fs::path broken = WriteFile("b" + raw + ".txt", "   2\r\n");
+  const fs::path out = Dir / ("out" + raw);
+  fs::create_directory(out);
+  const TProgramRun runs[] = {
+      RunProgram(PEROLANTH_SOLVE_PROGRAM, {problem.string(), broken.string()}, scratch),
+      RunProgram(PEROLANTH_GENERATE_PROGRAM, {"--size", "3x3", "--level", "1", "--seed", "1", "--out", out.string()},
+                 scratch),
+      RunProgram(PEROLANTH_GENERATE_PROGRAM, {"--size", "3x3", "--level", "1", "--seed", "1", "--out", out.string()},
+                 scratch),
+  };
+  const std::string expected[][2] = {
+      {(Dir / ("p" + shown + ".txt")).string() + "：解は一つです", (Dir / ("b" + shown + ".txt")).string()},
+      {(Dir / ("out" + shown) / "perolanth-3x3-L1-s1.txt").string() + "：レベル 1", ""},
+      {"", "ファイル「" + (Dir / ("out" + shown) / "perolanth-3x3-L1-s1.txt").string() + "」はすでにあります"},
+  };
+  for (std::size_t k = 0; k < std::size(runs); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_TRUE(runs[k].Exited);
+    EXPECT_EQ(runs[k].Out.find_first_of("\x1b\a"), std::string::npos) << runs[k].Out;
+    EXPECT_EQ(runs[k].Errors.find_first_of("\x1b\a"), std::string::npos) << runs[k].Errors;
+    EXPECT_NE(runs[k].Out.find(expected[k][0]), std::string::npos) << runs[k].Out;
+    EXPECT_NE(runs[k].Errors.find(expected[k][1]), std::string::npos) << runs[k].Errors;
+  }
+}
+
 }  // namespace
