@@ -3,6 +3,7 @@
 #include "engine/Budget.h"
 #include "engine/Deduce.h"
 #include "engine/PaintingVerdict.h"
+#include "engine/QuickPair.h"
 #include "engine/Search.h"
 
 namespace {
@@ -47,11 +48,20 @@ TCheckResult CheckPuzzle(const TProblemTopology& puzzle, const TEngineControl& c
     return result;
   }
   TBudgetWatch watch(control);
+  // On an open board the trials alone take time that grows with the square of its
+  // rooms, while two solutions can be built in one pass: a pair found there needs no
+  // level and no search.
+  std::optional<TSolutionPair> pair = FindQuickPair(puzzle, watch);
   TSolver solver(puzzle);
   // The deductions up to single trials give the level, and leave the search only what
   // they could not decide.
-  const TExplanation explanation = Deduce(solver, watch, TrialLevel);
-  if (explanation.Contradicted) {
+  const TExplanation explanation = pair ? TExplanation{} : Deduce(solver, watch, TrialLevel);
+  if (pair) {
+    result.Count = TSolutionCount::Several;
+    result.DifferingRooms = DifferingRooms(pair->First, pair->Second);
+    result.Solution = std::move(pair->First);
+    result.OtherSolution = std::move(pair->Second);
+  } else if (explanation.Contradicted) {
     result.Count = TSolutionCount::None;
     result.Contradiction = explanation.Contradiction;
   } else if (watch.Exhausted()) {

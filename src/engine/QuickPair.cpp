@@ -1,0 +1,234 @@
+#include "engine/QuickPair.h"
+
+#include "engine/DisjointSets.h"
+#include "engine/PaintingVerdict.h"
+#include "engine/Solver.h"
+
+namespace {
+
+// How the road grows from its legs: breadth first or depth first, and with or without
+// the ring rule painting what each new road room forces. Which one leaves no bush ring
+// and no road cut off depends on the board, so each is tried in turn.
+struct TGrowth {
+  bool DepthFirst;
+  bool RingRule;
+};
+
+// The solver serves as the painting: its Assign refuses a shade that closes a ring,
+// and its groups tell which rooms a new one would join.
+class TRoadBuilder {
+ public:
+  TRoadBuilder(const TProblemTopology& puzzle, TBudgetWatch& watch, TGrowth growth)
+      : Puzzle(puzzle), Watch(watch), Growth(growth), Solver(puzzle), Rooms(puzzle.RoomCount() + 1) {
+    Target.assign(Rooms, 0);
+    Before.assign(Rooms, -1);
+    Stamp.assign(Rooms, 0);
+    InTree.assign(Rooms, 0);
+    Tree.reserve(Rooms);
+    Queue.reserve(Rooms);
+  }
+
+  // The first solution, or false when the construction does not come out.
+  bool Build() {
+    if (!Solver.Place({})) return false;
+    const int start = Puzzle.CellRoom[Puzzle.StartCell];
+    const int goal = Puzzle.CellRoom[Puzzle.GoalCell];
+    int circlesLeft = 0;
+    for (const int cell : Puzzle.CircleCells) {
+      const int room = Puzzle.CellRoom[cell];
+      if (room == start || room == goal || Target[room]) continue;
+      Target[room] = 1;
+      ++circlesLeft;
+    }
+    AddToTree(start);
+    // The road visits the nearest ○ not yet on it, and after the last one Ｇ.
+    for (int end = start; end != goal;) {
+      if (circlesLeft == 0) Target[goal] = 1;
+      const int reached = PaintLeg(end);
+      if (reached < 0) return false;
+      Target[reached] = 0;
+      AddToTree(reached);
+      circlesLeft -= reached != goal;
+      end = reached;
+    }
+    // Each △ hangs on the road by a leg of its own, before growing hems it in.
+    for (const int cell : Puzzle.TriangleCells) {
+      const int triangle = Puzzle.CellRoom[cell];
+      if (InTree[triangle]) continue;
+      const std::size_t treeSize = Tree.size();
+      for (std::size_t k = 0; k < treeSize; ++k) Target[Tree[k]] = 1;
+      const int reached = PaintLeg(triangle);
+      for (std::size_t k = 0; k < treeSize; ++k) Target[Tree[k]] = 0;
+      if (reached < 0) return false;
+      AddToTree(triangle);
+    }
+    return GrowRoad() && BushElsewhere() && IsSolution(Puzzle, Solver.Shades());
+  }
+
+  // A road room hanging on one contact, without a symbol, turned bush: the path from Ｓ
+  // to Ｇ stays as it was, and the bush stays free of rings when the bush rooms beside
+  // it belong to different groups, each touching it once.
+  bool Vary(std::vector<uint8_t>& second) const {
+    const std::vector<uint8_t>& first = Solver.Shades();
+    TDisjointSets bushGroups(Rooms);
+    for (int room = 1; room < Rooms; ++room) {
+      if (first[room] != ColorBush) continue;
+      for (int k = Puzzle.NeighbourStart[room]; k < Puzzle.NeighbourStart[room + 1]; ++k) {
+        if (first[Puzzle.NeighbourRooms[k]] == ColorBush) bushGroups.Join(room, Puzzle.NeighbourRooms[k]);
+      }
+    }
+    std::vector<int32_t> touched;
+    for (int room = 1; room < Rooms; ++room) {
+      if (first[room] != ColorRoad || Puzzle.RoomHasSymbol[room] || Puzzle.RoomSelfRing[room]) continue;
+      int roadContacts = 0;
+      bool ringFree = true;
+      touched.clear();
+      for (int k = Puzzle.NeighbourStart[room]; k < Puzzle.NeighbourStart[room + 1] && ringFree; ++k) {
+        const int next = Puzzle.NeighbourRooms[k];
+        if (first[next] == ColorRoad) {
+          roadContacts += Puzzle.NeighbourContacts[k];
+          continue;
+        }
+        const int group = bushGroups.Find(next);
+        for (const int32_t other : touched) ringFree = ringFree && other != group;
+        ringFree = ringFree && Puzzle.NeighbourContacts[k] == 1;
+        touched.push_back(group);
+      }
+      if (roadContacts != 1 || !ringFree) continue;
+      second = first;
+      second[room] = ColorBush;
+      if (IsSolution(Puzzle, second)) return true;
+    }
+    return false;
+  }
+
+  const std::vector<uint8_t>& First() const { return Solver.Shades(); }
+
+ private:
+  bool Paint(int room, uint8_t shade) { return Watch.Tick() && Solver.Assign(room, shade, TRule::Search); }
+
+  void AddToTree(int room) {
+    InTree[room] = 1;
+    Tree.push_back(room);
+  }
+
+  // The room's target when it may carry the leg from `from` on, after `before`: it is
+  // unpainted and touches no road but `from` (entered from there) and at most one
+  // target, each once. 0 when it may carry the leg on, -1 when it may not.
+  int Admit(int room, int before, int from) const {
+    if (Solver.ShadeOf(room) != ColorEmpty || Puzzle.RoomSelfRing[room]) return -1;
+    int target = 0;
+    for (int k = Puzzle.NeighbourStart[room]; k < Puzzle.NeighbourStart[room + 1]; ++k) {
+      const int next = Puzzle.NeighbourRooms[k];
+      if (Solver.ShadeOf(next) != ColorRoad) continue;
+      if (Puzzle.NeighbourContacts[k] != 1) return -1;
+      if (next == from && before == from) continue;
+      if (!Target[next] || target != 0) return -1;
+      target = next;
+    }
+    return target;
+  }
+
+  // A shortest leg of new road from `from` to the nearest target, breadth first over
+  // the rooms Admit lets through, painted road. The target reached, or -1.
+  int PaintLeg(int from) {
+    ++CurrentStamp;
+    Queue.clear();
+    Queue.push_back(from);
+    Stamp[from] = CurrentStamp;
+    int last = -1;
+    int reached = -1;
+    for (std::size_t head = 0; head < Queue.size() && reached < 0; ++head) {
+      const int room = Queue[head];
+      for (int k = Puzzle.NeighbourStart[room]; k < Puzzle.NeighbourStart[room + 1] && reached < 0; ++k) {
+        const int next = Puzzle.NeighbourRooms[k];
+        if (room == from && Target[next] && Puzzle.NeighbourContacts[k] == 1) {
+          reached = next;
+          break;
+        }
+        if (Stamp[next] == CurrentStamp || Puzzle.NeighbourContacts[k] != 1) continue;
+        const int target = Admit(next, room, from);
+        if (target < 0) continue;
+        Stamp[next] = CurrentStamp;
+        Before[next] = room;
+        if (target > 0) {
+          last = next;
+          reached = target;
+        } else {
+          Queue.push_back(next);
+        }
+      }
+    }
+    if (reached < 0) return -1;
+    for (int room = last; room >= 0 && room != from; room = Before[room]) {
+      if (!Paint(room, ColorRoad)) return -1;
+      AddToTree(room);
+    }
+    return reached;
+  }
+
+  // From the road outward, every room that can join it without a ring joins it (and
+  // with it any symbol room it touches).
+  bool GrowRoad() {
+    Solver.SetRuleLevel(1);
+    if (Growth.RingRule && !Solver.Propagate()) return false;
+    Queue = Tree;
+    for (std::size_t head = 0; head < Queue.size();) {
+      int room = 0;
+      if (Growth.DepthFirst) {
+        room = Queue.back();
+        Queue.pop_back();
+      } else {
+        room = Queue[head++];
+      }
+      for (int k = Puzzle.NeighbourStart[room]; k < Puzzle.NeighbourStart[room + 1]; ++k) {
+        const int next = Puzzle.NeighbourRooms[k];
+        if (InTree[next]) continue;
+        if (Solver.ShadeOf(next) == ColorEmpty) {
+          if (Puzzle.RoomSelfRing[next]) continue;
+          if (!Watch.Tick()) return false;
+          if (!Solver.Assign(next, ColorRoad, TRule::Search)) continue;
+          if (Growth.RingRule && !Solver.Propagate()) return false;
+        }
+        AddToTree(next);
+        Queue.push_back(next);
+      }
+    }
+    return true;
+  }
+
+  bool BushElsewhere() {
+    for (int room = 1; room < Rooms; ++room) {
+      if (Solver.ShadeOf(room) == ColorEmpty && !Paint(room, ColorBush)) return false;
+    }
+    return true;
+  }
+
+  const TProblemTopology& Puzzle;
+  TBudgetWatch& Watch;
+  TGrowth Growth;
+  TSolver Solver;
+  int Rooms;
+  std::vector<uint8_t> Target;  // a symbol room the road is heading for
+  std::vector<int32_t> Before;  // the room a leg came from
+  std::vector<uint32_t> Stamp;  // reached by the current leg's walk
+  uint32_t CurrentStamp = 0;
+  std::vector<uint8_t> InTree;  // joined to the road from Ｓ
+  std::vector<int32_t> Tree;
+  std::vector<int32_t> Queue;
+};
+
+}  // namespace
+
+std::optional<TSolutionPair> FindQuickPair(const TProblemTopology& puzzle, TBudgetWatch& watch) {
+  for (const TGrowth growth : {TGrowth{false, true}, TGrowth{true, true}, TGrowth{false, false}, TGrowth{true, false}}) {
+    TRoadBuilder builder(puzzle, watch, growth);
+    TSolutionPair pair;
+    if (builder.Build() && builder.Vary(pair.Second)) {
+      pair.First = builder.First();
+      return pair;
+    }
+    if (watch.Exhausted()) break;
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Two solutions of an open board without search: a road built straight from the
+// symbols and then grown as far as rings allow, every other room bush, and a second
+// painting one room away from it. Only paintings that the full verdict (IsSolution)
+// accepts are returned, so an answer of two is as sure as the search's; when the
+// construction does not come out, nothing is returned and the search decides.
+
+#include <optional>
+#include <vector>
+
+#include "board/ProblemTopology.h"
+#include "engine/Budget.h"
+
+struct TSolutionPair {
+  std::vector<uint8_t> First;
+  std::vector<uint8_t> Second;
+};
+
+// Needs a puzzle without defect. Linear in the board's rooms; one unit of the watch's
+// budget per room painted.
+std::optional<TSolutionPair> FindQuickPair(const TProblemTopology& puzzle, TBudgetWatch& watch);

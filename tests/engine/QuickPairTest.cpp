@@ -1,0 +1,64 @@
+// Two solutions built without search on open boards: both must be solutions by the
+// full verdict and differ, the check must answer "several" within about one unit of
+// work per room, and a problem with one solution must never yield a pair.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "EngineBoards.h"
+#include "OpenBoards.h"
+#include "SamplePuzzle.h"
+#include "engine/Budget.h"
+#include "engine/Engine.h"
+#include "engine/PaintingVerdict.h"
+#include "engine/QuickPair.h"
+
+TEST(QuickPairTest, OpenBoardsAnswerSeveralWithinOnePassOverTheRooms) {
+  struct TCase {
+    int Size;
+    TOpenRooms Rooms;
+    TOpenSymbols Symbols;
+  };
+  const TCase cases[] = {
+      {32, TOpenRooms::Cells, TOpenSymbols::Corners},
+      {40, TOpenRooms::Cells, TOpenSymbols::Middle},
+      {126, TOpenRooms::Cells, TOpenSymbols::Corners},
+      {126, TOpenRooms::Cells, TOpenSymbols::Middle},
+      {126, TOpenRooms::Cells, TOpenSymbols::CornersCirclesTriangles},
+      {64, TOpenRooms::Bricks, TOpenSymbols::Middle},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Size << " rooms " << static_cast<int>(c.Rooms) << " symbols "
+                                    << static_cast<int>(c.Symbols));
+    const TProblemTopology puzzle = OpenBoard(c.Size, c.Rooms, c.Symbols);
+    // The trials alone would spend two units per room before any search.
+    TEngineControl control;
+    control.Budget.MaxNodes = 4 * puzzle.RoomCount();
+    const TCheckResult result = CheckPuzzle(puzzle, control);
+    ASSERT_EQ(result.Count, TSolutionCount::Several);
+    EXPECT_TRUE(IsSolution(puzzle, result.Solution));
+    EXPECT_TRUE(IsSolution(puzzle, result.OtherSolution));
+    ASSERT_FALSE(result.DifferingRooms.empty());
+    for (const int32_t room : result.DifferingRooms) {
+      EXPECT_NE(result.Solution[room], result.OtherSolution[room]);
+    }
+  }
+}
+
+TEST(QuickPairTest, ProblemsWithOneSolutionOrNoneYieldNoPair) {
+  const TProblemTopology problems[] = {
+      SamplePuzzle(),
+      ReadPuzzleFile(std::filesystem::path(PEROLANTH_ENGINE_CORPUS) / "perolanth-17x17-L5-s1.txt"),
+      // Ｓ and Ｇ side by side and nothing else.
+      DrawPuzzle({"Sg"}, {"SG"}),
+      // A △ between Ｓ and Ｇ in a single row: no solution.
+      DrawPuzzle({"Sxg"}, {"SxG"}),
+  };
+  for (const TProblemTopology& puzzle : problems) {
+    TEngineControl control;
+    TBudgetWatch watch(control);
+    EXPECT_FALSE(FindQuickPair(puzzle, watch).has_value());
+    EXPECT_NE(CheckPuzzle(puzzle, TEngineControl{}).Count, TSolutionCount::Several);
+  }
+}
