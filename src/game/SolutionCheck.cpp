@@ -57,6 +57,8 @@ void TGame::CheckSolved() {
     WriteProblem(TheProblem.Resolve(TheProblem.Name + "_Kotae.txt"), true);
     RecordBestTime();
   }
+  // Last, so that a game killed before its best time was kept is judged again.
+  ForgetKeptGame();
 }
 
 bool TGame::FindPath() {
