@@ -8,12 +8,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "base/ZeroedStorage.h"
 #include "board/Board.h"
+#include "files/GameJournal.h"
 #include "game/Clock.h"
 #include "game/GameView.h"
 #include "game/MouseButtons.h"
@@ -103,6 +105,23 @@ class TGame {
   // The verdict on the board as it stands.
   void CheckSolved();
 
+  // The game in progress is kept in a journal in this folder (made when first
+  // needed) from Start or Continue until it is solved or given up, so that it can be
+  // resumed after the program ends, however it ends. Without a folder nothing is kept.
+  void KeepGamesIn(const std::filesystem::path& folder);
+  // At the window's close: the game in progress, with its time, made durable.
+  void KeepGameInProgress();
+  // Asked before a kept game replaces the board: false when the user keeps unsaved
+  // work. The game in progress needs no question: it stays kept.
+  bool MayResume();
+  // A kept game back on the board as it was left, paused: its problem, its folder's
+  // record book, its moves and undos, its time and its hint mark, so that its best
+  // time is judged as if it had never stopped. The game in progress before it stays
+  // kept. A journal that cannot be used is refused with TUserError and changes nothing.
+  void ResumeGame(const std::filesystem::path& journal);
+  // A kept game's board as it was left, for its picture: neither judged nor kept.
+  void ShowKeptGame(const TJournal& journal, const std::filesystem::path& file);
+
  private:
   friend class TGameTestAccess;
 
@@ -165,6 +184,29 @@ class TGame {
   void WriteProblem(const std::filesystem::path& file, bool withGame);
   void SetProblemName(const std::string& fileName);
   void RecordBestTime();
+  // The record book of a problem's folder, read before anything changes; a folder
+  // that cannot hold one refuses nothing: its problem is played without best times.
+  struct TFolderRecords {
+    TRecordBook Book;
+    std::string Refusal;  // why there are no best times; empty when there are
+  };
+  TFolderRecords ReadFolderRecords(const std::filesystem::path& folder) const;
+  void AdoptProblemSource(const std::filesystem::path& folder, TFolderRecords& records, TTextLines lines);
+  void TellRecordsRefusal(const TFolderRecords& records);
+
+  // The journal of the game in progress (KeepGamesIn).
+  void BeginKeptGame();
+  void KeepRecord(TJournalEvent event, TMoveRec move = {});
+  // Makes a kept move, undo or hint durable, at the clock's tick after it.
+  void SyncKeptGame();
+  // The game is finished or given up: its journal goes.
+  void ForgetKeptGame();
+  // A journal that cannot be written ends keeping this game, after a word on why.
+  void StopKeeping(const std::exception& failure);
+  // The seconds on the clock now, between ticks too; and the seconds played now,
+  // which stand still unless a game is being played.
+  int32_t ClockSeconds() const;
+  int32_t PlaySecondsNow() const;
 
   TGameView& View;
   const TClock& Clock;
@@ -206,6 +248,12 @@ class TGame {
   TRingGuard Rings;
 
   uint16_t PathDepth = 0;
+
+  std::filesystem::path KeptGamesFolder;
+  TJournalFile Journal;
+  int32_t KeptSeconds = 0;  // the time the journal holds last
+  // A move, an undo or a hint not yet made durable.
+  bool MoveUnsynced = false;
 
   // Scratch board that problem text is parsed into before it replaces the board.
   // Zeroed too, and never cleared as a whole.

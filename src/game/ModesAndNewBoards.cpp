@@ -25,6 +25,7 @@ bool TGame::MayCreate() { return !TheModified || View.ConfirmWarning(NewQuestion
 
 bool TGame::NewBoard() {
   if (!MayCreate()) return false;
+  ForgetKeptGame();
   TheBoard.ClearBoard();
   View.DrawFrame();
   return true;
@@ -32,6 +33,7 @@ bool TGame::NewBoard() {
 
 void TGame::NewBoardOfSize(std::size_t preset) {
   const TSizePreset& size = SizePresets.at(preset);
+  ForgetKeptGame();
   TheBoard.RowCount = size.RowCount;
   TheBoard.ColCount = size.ColCount;
   TheBoard.ClearBoard();
@@ -45,6 +47,7 @@ void TGame::ShowMadeProblem(const std::string& problemText, std::size_t preset) 
   const TSizePreset& size = SizePresets.at(preset);
   TTextLines lines = TTextLines::FromText(problemText);
   const std::optional<TSavedGame> game = ParseProblem(lines, false, MadeSourceName);
+  ForgetKeptGame();
   TheProblem.Lines = std::move(lines);
   ShowParsedProblem(game, false);
   SetProblemName(std::string("Perolanth") + size.Suffix);

@@ -51,6 +51,7 @@ void TGame::ClickCell(uint8_t row, uint8_t col, uint8_t button) {
   ++TheMoves.Count;
   TheMoves.Moves[TheMoves.Count] = TMoveRec{row, col, button};
   MoveEffects[TheMoves.Count] = *effect;
+  KeepRecord(TJournalEvent::Move, TheMoves.Moves[TheMoves.Count]);
   View.SetUndoEnabled(true);
   // A new move ends the moves that could be made again.
   if (TheMoves.Undone > 0) {
@@ -132,6 +133,7 @@ void TGame::UndoLastMove() {
   }
   --TheMoves.Count;
   ++TheMoves.Undone;
+  KeepRecord(TJournalEvent::Undo);
   View.SetUndoEnabled(TheMoves.Count > 0);
   View.SetRedoEnabled(true);
 }

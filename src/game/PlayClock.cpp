@@ -33,6 +33,7 @@ void TGame::StartGame() {
   TheTimes.StartTime = Clock.NowSeconds();
   View.SetTimerEnabled(true);
   View.SetCommandButtons(MaskRunning);
+  BeginKeptGame();
 }
 
 void TGame::PauseGame() {
@@ -40,6 +41,9 @@ void TGame::PauseGame() {
   View.SetTimerEnabled(false);
   TheTimes.BaseSeconds = TheTimes.ElapsedSeconds;
   View.SetCommandButtons(MaskPaused);
+  KeepRecord(TJournalEvent::Time);
+  MoveUnsynced = true;
+  SyncKeptGame();
 }
 
 void TGame::ContinueGame() {
@@ -49,17 +53,31 @@ void TGame::ContinueGame() {
   View.SetCommandButtons(MaskRunning);
   View.SetUndoEnabled(TheMoves.Count > 0);
   View.SetRedoEnabled(TheMoves.Undone > 0);
+  // A saved game opened, or a game whose journal failed, is kept from here on.
+  if (!Journal.IsOpen()) BeginKeptGame();
 }
 
 void TGame::TakeHint() {
-  if (TheBoard.Mode == ModeSolving) TheHintTaken = true;
+  if (TheBoard.Mode != ModeSolving) return;
+  TheHintTaken = true;
+  KeepRecord(TJournalEvent::Hint);
+}
+
+int32_t TGame::ClockSeconds() const {
+  const double total = TheTimes.BaseSeconds + RoundHalfEven(Clock.NowSeconds() - TheTimes.StartTime);
+  constexpr double Largest = std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(std::clamp(total, -Largest, Largest));
+}
+
+int32_t TGame::PlaySecondsNow() const {
+  return TheBoard.Mode == ModeSolving ? ClockSeconds() : TheTimes.ElapsedSeconds;
 }
 
 // The time is computed from the clock at every tick, so a late or missed tick loses
 // nothing.
 void TGame::TimerTick() {
-  const double total = TheTimes.BaseSeconds + RoundHalfEven(Clock.NowSeconds() - TheTimes.StartTime);
-  constexpr double Largest = std::numeric_limits<int32_t>::max();
-  TheTimes.ElapsedSeconds = static_cast<int32_t>(std::clamp(total, -Largest, Largest));
+  TheTimes.ElapsedSeconds = ClockSeconds();
   View.ShowTime(FormatTime(TheTimes.ElapsedSeconds));
+  if (TheBoard.Mode == ModeSolving && TheTimes.ElapsedSeconds != KeptSeconds) KeepRecord(TJournalEvent::Time);
+  SyncKeptGame();
 }

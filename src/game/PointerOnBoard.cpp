@@ -45,6 +45,7 @@ void TGame::OpenSymbolList(double wx, double wy) {
 }
 
 void TGame::ChooseSymbol(TMark mark) {
+  ForgetKeptGame();
   SetMark(TheSymbolTarget.Row, TheSymbolTarget.Col, mark);
   TheModified = true;
 }

@@ -27,23 +27,36 @@ bool TGame::MayOpen() { return !TheModified || View.ConfirmWarning(OpenQuestion)
 void TGame::OpenProblem(const std::filesystem::path& file, bool withGame) {
   TTextLines lines = TTextLines::FromText(ReadWholeFile(file));
   const std::filesystem::path folder = FolderOf(file);
-  TRecordBook records = TheProblem.Records;
-  std::string recordsRefusal;
-  try {
-    records.LoadRecords(folder);
-  } catch (const TUserError& failure) {
-    recordsRefusal = failure.what();
-  }
+  TFolderRecords records = ReadFolderRecords(folder);
   const std::optional<TSavedGame> game = ParseProblem(lines, withGame, ShownFileName(file));
 
-  TheProblem.Folder = folder;
-  TheProblem.Records = std::move(records);
-  TheProblem.RecordsKept = recordsRefusal.empty();
-  TheProblem.Lines = std::move(lines);
+  ForgetKeptGame();
+  AdoptProblemSource(folder, records, std::move(lines));
   ShowParsedProblem(game, withGame);
   SetProblemName(file.string());
   if (!withGame) ChooseEditing();
-  if (!recordsRefusal.empty()) View.ShowMessage(NoRecordsNotice + recordsRefusal);
+  TellRecordsRefusal(records);
+}
+
+TGame::TFolderRecords TGame::ReadFolderRecords(const std::filesystem::path& folder) const {
+  TFolderRecords records{TheProblem.Records, {}};
+  try {
+    records.Book.LoadRecords(folder);
+  } catch (const TUserError& failure) {
+    records.Refusal = failure.what();
+  }
+  return records;
+}
+
+void TGame::AdoptProblemSource(const std::filesystem::path& folder, TFolderRecords& records, TTextLines lines) {
+  TheProblem.Folder = folder;
+  TheProblem.Records = std::move(records.Book);
+  TheProblem.RecordsKept = records.Refusal.empty();
+  TheProblem.Lines = std::move(lines);
+}
+
+void TGame::TellRecordsRefusal(const TFolderRecords& records) {
+  if (!records.Refusal.empty()) View.ShowMessage(NoRecordsNotice + records.Refusal);
 }
 
 bool TGame::OpenGivenProblem(const std::filesystem::path& file) {

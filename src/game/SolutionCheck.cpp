@@ -54,6 +54,8 @@ void TGame::CheckSolved() {
   // The book is read again before the time is taken as a new best: another window on
   // the same folder may have recorded a better one since this problem was opened.
   if (!TheHintTaken && TheProblem.RecordsKept && TheTimes.ElapsedSeconds < TheTimes.BestSeconds) RecordBestTime();
+  // Last, so that a game killed before its best time was kept is judged again.
+  ForgetKeptGame();
 }
 
 bool TGame::FindPath() {

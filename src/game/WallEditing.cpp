@@ -16,6 +16,8 @@ void FlipWall(TLatticeSite& site) {
 }  // namespace
 
 void TGame::ToggleEdgeRun(int16_t edgeRow, int16_t edgeCol, int16_t endRow, int16_t endCol) {
+  // A game kept on the problem as it was cannot go on on another one.
+  ForgetKeptGame();
   const bool vertical = edgeRow % 2 != 0;
   const int from = vertical ? std::min(edgeRow, endRow) : std::min(edgeCol, endCol);
   const int to = vertical ? std::max(edgeRow, endRow) : std::max(edgeCol, endCol);

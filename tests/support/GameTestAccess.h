@@ -21,6 +21,8 @@ class TGameTestAccess {
   static void RecordBestTime(TGame& game) { game.RecordBestTime(); }
   // The hand-drawn board numbered and taken back to the start of play, as a game starts.
   static void ResetRooms(TGame& game) { game.ResetRooms(); }
+  // The game in progress kept in a new journal, after its log was set by hand.
+  static void KeepGameAfresh(TGame& game) { game.BeginKeptGame(); }
   // After the board's colours were set by hand: the rules take them as they stand.
   static void TakeColoursAsTheyStand(TGame& game) { game.Rings.Rebuild(game.TheBoard); }
 
