@@ -9,7 +9,9 @@
 #include <algorithm>
 
 #include "base/Rounding.h"
+#include "board/Picking.h"
 #include "display/BoardRenderer.h"
+#include "display/CellCursor.h"
 #include "display/DrawingSurface.h"
 #include "display/ScrollBar.h"
 
@@ -79,6 +81,7 @@ void TBoardView::CreateSurface() {
   connect(Surface, &TDrawingSurface::MouseUp, this, &TBoardView::SurfaceReleased);
   connect(Surface, &TDrawingSurface::PixelRatioChanged, this, &TBoardView::DrawBoard);
   CentrePixel = QPoint(Surface->width() / 2, Surface->height() / 2);
+  Cursor = new TCellCursor(*Surface, Board);
 }
 
 // The world point at the centre stays there.
@@ -97,7 +100,10 @@ void TBoardView::DrawFrame() {
 }
 
 void TBoardView::DrawCell(int i, int j) {
-  if (!DrawingHeld) TBoardRenderer(*Surface, Board, Centre).DrawCell(i, j);
+  if (DrawingHeld) return;
+  TBoardRenderer(*Surface, Board, Centre).DrawCell(i, j);
+  const TCellPos cell = Cursor->Cell();
+  if (Cursor->isVisible() && i == 2 * cell.Row - 1 && j == 2 * cell.Col - 1) Cursor->BoardChanged();
 }
 
 void TBoardView::DrawEdge(int i, int j) {
@@ -105,7 +111,9 @@ void TBoardView::DrawEdge(int i, int j) {
 }
 
 void TBoardView::DrawBoard() {
-  if (!DrawingHeld) TBoardRenderer(*Surface, Board, Centre).DrawBoard();
+  if (DrawingHeld) return;
+  TBoardRenderer(*Surface, Board, Centre).DrawBoard();
+  Cursor->BoardChanged();
 }
 
 void TBoardView::RepaintNow() { Surface->RepaintChanges(); }
@@ -208,24 +216,75 @@ void TBoardView::ScrollBarReleased() {
 }
 
 void TBoardView::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
-  // One step is one cell, two world units.
-  int dx = 0;
-  int dy = 0;
+  if (key == Qt::Key_Tab && modifiers == Qt::NoModifier) {
+    ShowCursor();
+    return;
+  }
+  if (key == Qt::Key_Escape) {
+    Cursor->clearFocus();
+    Cursor->hide();
+    return;
+  }
+  int cols = 0;
+  int rows = 0;
   switch (key) {
-    case Qt::Key_Left: dx = 2; break;
-    case Qt::Key_Right: dx = -2; break;
-    case Qt::Key_Up: dy = 2; break;
-    case Qt::Key_Down: dy = -2; break;
-    default: break;
+    case Qt::Key_Left: cols = -1; break;
+    case Qt::Key_Right: cols = 1; break;
+    case Qt::Key_Up: rows = -1; break;
+    case Qt::Key_Down: rows = 1; break;
+    default: return;
   }
   if (modifiers & Qt::ShiftModifier) {
-    dx *= 10;
-    dy *= 10;
+    cols *= 10;
+    rows *= 10;
   }
-  if (dx != 0 || dy != 0) {
-    ScrollTo(Centre.x() - dx, Centre.y() - dy);
-    KeyScrolled = true;
+  if (Cursor->isVisible()) {
+    MoveCursor(rows, cols);
+    return;
   }
+  // One cell is two world units.
+  ScrollTo(Centre.x() + 2 * cols, Centre.y() + 2 * rows);
+  KeyScrolled = true;
+}
+
+bool TBoardView::CursorShown() const { return Cursor != nullptr && Cursor->isVisible(); }
+
+TCellPos TBoardView::CursorCell() const { return Cursor->Cell(); }
+
+void TBoardView::ShowCursor() {
+  if (Cursor->isVisible()) return;
+  const TLatticePos cell = PickCell(Centre.x(), Centre.y(), Board.RowCount, Board.ColCount);
+  Cursor->MoveTo(cell.Row, cell.Col);
+  Cursor->show();
+  // Above the engine's marks, which may cover the whole board.
+  Cursor->raise();
+  Cursor->setFocus(Qt::TabFocusReason);
+  ScrollToShow(Cursor->Cell());
+}
+
+void TBoardView::MoveCursor(int rows, int cols) {
+  const TCellPos from = Cursor->Cell();
+  Cursor->MoveTo(from.Row + rows, from.Col + cols);
+  ScrollToShow(Cursor->Cell());
+}
+
+void TBoardView::ScrollToShow(TCellPos cell) {
+  const TWorldPoint centre = WorldOfCell(cell.Row, cell.Col, Board.RowCount, Board.ColCount);
+  const auto shift = [](double low, double high, double viewLow, double viewHigh) {
+    if (high - low > viewHigh - viewLow) return (low + high - viewLow - viewHigh) / 2;
+    if (low < viewLow) return low - viewLow;
+    if (high > viewHigh) return high - viewHigh;
+    return 0.0;
+  };
+  const QPointF topLeft = Surface->ScreenToWorld(0, 0);
+  const QPointF bottomRight = Surface->ScreenToWorld(Surface->width(), Surface->height());
+  // A cell of margin; an area too small for it centres the cell.
+  const double margin = 2;
+  const double dx = shift(centre.X - 1 - margin, centre.X + 1 + margin, topLeft.x(), bottomRight.x());
+  const double dy = shift(centre.Y - 1 - margin, centre.Y + 1 + margin, topLeft.y(), bottomRight.y());
+  if (dx == 0 && dy == 0) return;
+  ScrollTo(Centre.x() + dx, Centre.y() + dy);
+  KeyScrolled = true;
 }
 
 void TBoardView::KeyUp() {

@@ -3,8 +3,9 @@
 // vertical scroll bar on the right, with the horizontal scroll bar underneath. It
 // owns the view: the zoom, the world point at the centre of the drawing area and
 // that centre's pixel, scrolling by the bars, by the arrow keys and by dragging with
-// Ctrl held, and keeping the centre when it is resized. It draws the board it is
-// given and reports the other mouse work on the board as world points.
+// Ctrl held, and keeping the centre when it is resized; and the keyboard's cell
+// cursor, which the view follows. It draws the board it is given and reports the
+// other mouse work on the board as world points.
 
 #include <QPoint>
 #include <QPointF>
@@ -16,6 +17,7 @@
 
 class QGridLayout;
 class QSlider;
+class TCellCursor;
 class TDrawingSurface;
 class TScrollBar;
 
@@ -42,10 +44,14 @@ class TBoardView : public QWidget {
   void RepaintNow();
   // Fits the zoom to the board's size and centres it.
   void FitToWindow();
-  // The arrow keys scroll by a cell, ten with Shift; the board is drawn in full
-  // when the key comes up.
+  // Tab shows the cell cursor and Escape hides it. While it is hidden the arrow
+  // keys scroll by a cell, ten with Shift; while it is shown they move it as far,
+  // and the view follows it. The board is drawn in full when the key comes up.
   void KeyDown(int key, Qt::KeyboardModifiers modifiers);
   void KeyUp();
+  bool CursorShown() const;
+  // The cursor's cell, on the board.
+  TCellPos CursorCell() const;
 
   // The surface's place in this widget, and a world point's pixel on it.
   QRect SurfaceArea() const;
@@ -79,6 +85,12 @@ class TBoardView : public QWidget {
   void ZoomAround(int steps, QPointF pointer);
   void ScrollBarReleased();
   void UpdateScrollBars();
+  // At the cell under the view's centre.
+  void ShowCursor();
+  void MoveCursor(int rows, int cols);
+  // Scrolls as little as brings the cell, and a margin around it where the area has
+  // room, into the drawing area.
+  void ScrollToShow(TCellPos cell);
   void SurfacePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
   void SurfaceMoved(Qt::KeyboardModifiers modifiers, int x, int y);
   void SurfaceReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -89,6 +101,7 @@ class TBoardView : public QWidget {
   TScrollBar* VerticalScrollBar = nullptr;
   TScrollBar* HorizontalScrollBar = nullptr;
   TDrawingSurface* Surface = nullptr;
+  TCellCursor* Cursor = nullptr;
 
   QPointF Centre{0, 0};
   QPoint CentrePixel{0, 0};

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+#include "window/Dialogs.h"
+
 template <typename TWidget>
 TWidget* Named(TWidget* widget, const char* name) {
   widget->setObjectName(QString::fromLatin1(name));
@@ -26,4 +28,14 @@ inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString&
   button->setFocusPolicy(Qt::NoFocus);
   button->setEnabled(false);
   return button;
+}
+
+// A key that stands for a button presses it, so that it runs the button's own code,
+// and only when the button is shown and enabled; otherwise it beeps, as a disabled
+// menu item's shortcut does.
+inline void PressForKey(QAbstractButton* button, TDialogs& dialogs) {
+  if (button->isEnabled() && button->isVisible())
+    button->click();
+  else
+    dialogs.Beep();
 }

@@ -68,9 +68,11 @@ QString TEngineTools::NodesText(const TProgress& progress) {
 int TEngineTools::BuildEditingTools(QWidget* panel, int top) {
   int y = top;
   ButtonCheck = MakeButton(panel, "ButtonCheck", QStringLiteral("検査"), {ControlLeft, y, ButtonWidth, ButtonHeight});
+  ButtonCheck->setToolTip(QStringLiteral("解の数とレベルを調べます（Ctrl+K）"));
   y += ButtonPitch;
   ButtonGenerate =
       MakeButton(panel, "ButtonGenerate", QStringLiteral("自動作成"), {ControlLeft, y, ButtonWidth, ButtonHeight});
+  ButtonGenerate->setToolTip(QStringLiteral("サイズを選ぶと，レベルとシードから問題を作ります（Ctrl+G）"));
   y += ButtonPitch;
   ComboBoxLevel = Named(new QComboBox(panel), "ComboBoxLevel");
   for (int level = MinLevel; level <= MaxLevel; ++level) ComboBoxLevel->addItem(QStringLiteral("レベル %1").arg(level), level);
@@ -98,6 +100,7 @@ int TEngineTools::BuildEditingTools(QWidget* panel, int top) {
   connect(EditSeed, &QLineEdit::returnPressed, EditSeed, &QWidget::clearFocus);
   y += FieldPitch + 2;
   ButtonExport = MakeButton(panel, "ButtonExport", QStringLiteral("画像"), {ControlLeft, y, ButtonWidth, ButtonHeight});
+  ButtonExport->setToolTip(QStringLiteral("問題または解答つきの盤を PNG か SVG で書き出します（Ctrl+E）"));
   y += ButtonPitch;
 
   connect(ButtonCheck, &QPushButton::clicked, this, &TEngineTools::Check);
@@ -109,9 +112,26 @@ int TEngineTools::BuildEditingTools(QWidget* panel, int top) {
 
 int TEngineTools::BuildPuzzleTools(QWidget* panel, int top) {
   ButtonHint = MakeButton(panel, "ButtonHint", QStringLiteral("ヒント"), {ControlLeft, top, ButtonWidth, ButtonHeight});
+  ButtonHint->setToolTip(QStringLiteral("次に色が決まる部屋を示します．使うと最高記録になりません（Ctrl+H）"));
   connect(ButtonHint, &QPushButton::clicked, this, &TEngineTools::Hint);
   UpdateEnabled();
   return ButtonPitch;
+}
+
+bool TEngineTools::RunShortcut(QKeyCombination keys) {
+  QPushButton* button = nullptr;
+  if (keys == (Qt::CTRL | Qt::Key_K))
+    button = ButtonCheck;
+  else if (keys == (Qt::CTRL | Qt::Key_G))
+    button = ButtonGenerate;
+  else if (keys == (Qt::CTRL | Qt::Key_E))
+    button = ButtonExport;
+  else if (keys == (Qt::CTRL | Qt::Key_H))
+    button = ButtonHint;
+  else
+    return false;
+  PressForKey(button, Dialogs);
+  return true;
 }
 
 void TEngineTools::SurfaceCreated() { Overlay = new TBoardOverlay(*View.DrawingSurface(), Game.Board()); }

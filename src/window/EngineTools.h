@@ -10,6 +10,7 @@
 // about. What the tools show on the board lies in an overlay that the next change
 // of the board takes away.
 
+#include <QKeyCombination>
 #include <QObject>
 #include <QString>
 #include <cstddef>
@@ -51,6 +52,10 @@ class TEngineTools : public QObject {
   // The board changed: what the overlay showed no longer holds.
   void BoardChanged();
   void FlashRefusedRing(const std::vector<TCellPos>& ring);
+
+  // Ctrl+K presses 検査, Ctrl+G 自動作成, Ctrl+E 画像 and Ctrl+H ヒント, or beeps when
+  // that button is not shown and enabled; true when the keys were one of them.
+  bool RunShortcut(QKeyCombination keys);
 
   // A new problem of size preset k, by the level and seed shown.
   void Generate(std::size_t preset);

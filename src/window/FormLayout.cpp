@@ -2,6 +2,7 @@
 // the right. Fixed sizes and places are those of the window's design; docked
 // components follow the window.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -134,12 +135,16 @@ void TFormMain::BuildControlColumn() {
                                          {QStringLiteral("問題編集"), QStringLiteral("パズルを解く")}),
                          "RadioGroupMenu");
   RadioGroupMenu->setFixedHeight(80);
+  RadioGroupMenu->Item(0)->setToolTip(QStringLiteral("線と記号で問題を作ります（Ctrl+1）"));
+  RadioGroupMenu->Item(1)->setToolTip(QStringLiteral("問題を解きます（Ctrl+2）"));
   BuildProblemPanel();
   BuildPuzzlePanel();
   QStringList sizes;
   for (const TSizePreset& preset : SizePresets) sizes << QString::fromUtf8(preset.Caption);
   RadioGroupSize = Named(new TRadioGroup(PanelMain, QStringLiteral("サイズ"), sizes), "RadioGroupSize");
   RadioGroupSize->setFixedHeight(113);
+  for (int k = 0; k < RadioGroupSize->ItemCount(); ++k)
+    RadioGroupSize->Item(k)->setToolTip(QStringLiteral("このサイズを選びます（Alt+%1）").arg(k + 1));
   SetFontOf(RadioGroupSize, 16, true, FaceGothicNoSpace, clBlack);
   RadioGroupSize->hide();
   BuildClosePanel();
@@ -176,6 +181,9 @@ void TFormMain::BuildProblemPanel() {
   ButtonOpen = MakeButton(PanelProblem, "ButtonOpen", QStringLiteral("開く"), {16, 26, 100, 28});
   ButtonNew = MakeButton(PanelProblem, "ButtonNew", QStringLiteral("新規作成"), {16, 63, 100, 28});
   ButtonSave = MakeButton(PanelProblem, "ButtonSave", QStringLiteral("保存"), {16, 99, 100, 28});
+  ButtonOpen->setToolTip(QStringLiteral("問題を開きます（Ctrl+O）"));
+  ButtonNew->setToolTip(QStringLiteral("空の盤から新しい問題を作ります（Ctrl+N）"));
+  ButtonSave->setToolTip(QStringLiteral("問題を保存します（Ctrl+S）"));
   // The engine's tools go below the panel's own buttons, which keep their places.
   PanelProblem->setFixedHeight(designHeight + Tools->BuildEditingTools(PanelProblem, designHeight - 1));
 }
@@ -191,6 +199,12 @@ void TFormMain::BuildPuzzlePanel() {
   ButtonUndo = MakeButton(PanelPuzzle, "ButtonUndo", QStringLiteral("一手戻る"), {16, 133, 100, 28});
   ButtonPause = MakeButton(PanelPuzzle, "ButtonPause", QStringLiteral("中断"), {16, 169, 100, 28});
   ButtonSaveAll = MakeButton(PanelPuzzle, "ButtonSaveAll", QStringLiteral("保存"), {16, 205, 100, 28});
+  ButtonOpenAll->setToolTip(QStringLiteral("問題または保存したゲームを開きます（Ctrl+O）"));
+  ButtonStart->setToolTip(QStringLiteral("最初から解き始めます（F2）"));
+  ButtonContinue->setToolTip(QStringLiteral("中断したところから続けます（スペース）"));
+  ButtonUndo->setToolTip(QStringLiteral("最後の一手を取り消します（Ctrl+Z）"));
+  ButtonPause->setToolTip(QStringLiteral("時計を止めます（スペース）"));
+  ButtonSaveAll->setToolTip(QStringLiteral("解いている途中のゲームを保存します（Ctrl+S）"));
   // The engine's tools and the puzzle supply go below the panel's own buttons; the
   // clock stays at the bottom.
   const int toolsHeight = Tools->BuildPuzzleTools(PanelPuzzle, 241);
@@ -214,5 +228,6 @@ void TFormMain::BuildClosePanel() {
   PanelHelp->setText(QStringLiteral("説明を見る"));
   PanelHelp->setToolTip(QStringLiteral("押している間，説明を表示する"));
   ButtonClose = MakeButton(PanelClose, "ButtonClose", QStringLiteral("終了"), {30, 46, 81, 31});
+  ButtonClose->setToolTip(QStringLiteral("終了します（Ctrl+Q）"));
   ButtonClose->setEnabled(true);
 }

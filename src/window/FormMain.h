@@ -8,10 +8,11 @@
 // game's view), FormLayout.cpp (the components), Handlers.cpp (the connections),
 // CommandButtons.cpp, BoardCommands.cpp (modes, new board, size, the chosen symbol),
 // FileCommands.cpp, GivenFiles.cpp (the command line and dropped files), BoardMouse.cpp,
-// HelpText.cpp, Shortcuts.cpp and MinimumSize.cpp. A component's objectName is its name
+// BoardKeys.cpp, HelpText.cpp, Shortcuts.cpp and MinimumSize.cpp. A component's objectName is its name
 // here, except the symbol list's, which keeps its component name RadioGroupMark.
 
 #include <QFont>
+#include <QKeyCombination>
 #include <QPoint>
 #include <QWidget>
 #include <array>
@@ -91,6 +92,11 @@ class TFormMain : public QWidget, public TGameView {
   // A key that stands for a command: true when it was one, whether or not the
   // command could run.
   bool RunShortcut(const QKeyEvent& key);
+  // A key that stands for the mouse on the cursor's cell, or for the symbol list's
+  // items (BoardKeys.cpp).
+  bool RunCellKey(QKeyCombination keys);
+  // A press and a release of the button at the lattice position, as the mouse makes them.
+  void ClickAtLattice(int32_t row, int32_t col, Qt::MouseButton button);
   // The symbol list's choice, for the cell it was opened for.
   void PlaceChosenSymbol(TMark mark);
   // The board's mouse, at world points.

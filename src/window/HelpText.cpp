@@ -48,14 +48,17 @@ QStringList HelpTextLines() {
       QStringLiteral(" "),
       QStringLiteral(" "),
       QStringLiteral("  追加の機能"),
-      QStringLiteral("    (1) 検査：解の数とレベルを調べ，解がないときや二つ以上あるときは盤に示す．"),
-      QStringLiteral("    (2) 自動作成：サイズを選ぶと，レベルとシードから問題を作る．"),
-      QStringLiteral("        同じサイズ・レベル・シードからは同じ問題ができる．"),
-      QStringLiteral("    (3) 画像：問題または解答つきの盤を PNG か SVG で書き出す．"),
-      QStringLiteral("    (4) ヒント：次に色が決まる部屋を示す．使うと最高記録にならない．"),
-      QStringLiteral("    (5) CTRL+Z 一手戻る，CTRL+Y 戻した手をやり直す，スペース 中断・続行．"),
-      QStringLiteral("    (6) CTRL+O 開く，CTRL+S 保存，CTRL+N 新規作成，F1 説明．"),
-      QStringLiteral("    (7) ホイールで上下，SHIFTを押しながら左右に移動，CTRLで拡大縮小．"),
+      QStringLiteral("    (1) 検査：解の数とレベルを調べ，解がないときや二つ以上あるときは盤に示す．画像：問題または解答つきの盤を PNG か SVG で書き出す．"),
+      QStringLiteral("    (2) 自動作成：押すと現れるサイズのリストから選ぶと，レベルとシードから問題を作る．同じサイズ・レベル・シードからは同じ問題ができる．"),
+      QStringLiteral("    (3) ヒント：次に色が決まる部屋を示す．使うと最高記録にならない．"),
+      QStringLiteral("    (4) 新しいパズル：サイズとレベルを選んで問題を作る．問題集：用意された問題から選ぶ．どちらも解けるように開く．"),
+      QStringLiteral("    (5) 続きから：終わっていないゲームを選んで，その続きから解く．"),
+      QStringLiteral("    (6) ホイールで上下，SHIFTを押しながら左右に移動，CTRLで拡大縮小．矢印キーでも移動する（SHIFTで10マスずつ）．"),
+      QStringLiteral("    (7) TABでマスのカーソルが現れ，矢印キーで動く．ESCで消える．パズル：ENTERは左クリック，SHIFT+ENTERは右クリックと同じ．"),
+      QStringLiteral("        問題：CTRL+矢印キーでその側の線を変える．ENTERで記号のリストが現れ，0～4で選ぶ（0 か DELETE で消す）．"),
+      QStringLiteral("    (8) CTRL+Z 一手戻る，CTRL+Y か CTRL+SHIFT+Z 戻した手をやり直す，スペース 中断・続行，F2 開始，CTRL+H ヒント．"),
+      QStringLiteral("    (9) CTRL+O 開く，CTRL+S 保存，CTRL+N 新規作成，CTRL+Q 終了，F1 説明，CTRL+1 問題編集，CTRL+2 パズルを解く，ALT+1～4 サイズ．"),
+      QStringLiteral("    (10) CTRL+K 検査，CTRL+G 自動作成，CTRL+E 画像，CTRL+SHIFT+N 新しいパズル，CTRL+SHIFT+O 問題集，CTRL+SHIFT+R 続きから．"),
   };
 }
 
@@ -90,12 +93,12 @@ QSize TFormMain::HelpTextSize(const QFont& font) {
   return {qCeil(widest) + margins + MemoHelp->cursorWidth() + 1, qCeil(height) + margins + 1};
 }
 
-// In the design's font where the window is tall enough; on a shorter screen the
+// In the design's font where the window is large enough; in a smaller one the
 // letters get smaller until every line fits.
 void TFormMain::PlaceHelpText() {
   QFont font = HelpFont;
   QSize size = HelpTextSize(font);
-  while (size.height() > height() && font.pixelSize() > MinimumHelpPixels) {
+  while ((size.height() > height() || size.width() > width()) && font.pixelSize() > MinimumHelpPixels) {
     font.setPixelSize(font.pixelSize() - 1);
     size = HelpTextSize(font);
   }

@@ -2,7 +2,8 @@
 // the two button panels and the size list shown, and the help text as wide as its
 // design font needs. Sizes are the components' own, so controls added to a panel
 // count too. On a screen too short for that, the window is as tall as the screen
-// leaves room for; the column then scrolls and the help text gets smaller.
+// leaves room for; the column then scrolls and the help text gets smaller; on one too
+// narrow for the help text, the window is as wide as the screen and the text smaller.
 
 #include <QLayout>
 #include <QPlainTextEdit>
@@ -36,7 +37,8 @@ void TFormMain::SetMinimumWindowSize() {
   const int columnHeight = others + buttonPanels + 2 * PanelMain->frameWidth();
   const QSize board = BoardView->minimumSizeHint();
   const QSize help = HelpTextSize(HelpFont);
-  const int roomOnScreen = screen()->availableGeometry().height() - TitleBarAllowance;
-  setMinimumSize(std::max(board.width() + PanelMain->minimumWidth(), help.width()),
+  const QRect screenArea = screen()->availableGeometry();
+  const int roomOnScreen = screenArea.height() - TitleBarAllowance;
+  setMinimumSize(std::min(std::max(board.width() + PanelMain->minimumWidth(), help.width()), screenArea.width()),
                  std::min(std::max(columnHeight, board.height()), roomOnScreen));
 }

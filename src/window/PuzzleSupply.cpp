@@ -80,7 +80,7 @@ bool TPuzzleSupply::RunShortcut(QKeyCombination keys) {
   } else {
     return false;
   }
-  if (button->isEnabled() && button->isVisible()) button->click();
+  PressForKey(button, Dialogs);
   return true;
 }
 

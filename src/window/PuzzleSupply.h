@@ -28,8 +28,8 @@ class TPuzzleSupply : public QObject {
   int BuildControls(QWidget* panel, int top);
   // The buttons follow 開く of the puzzle panel: a problem may be opened for solving.
   void FollowCommands(uint16_t mask);
-  // Ctrl+Shift+N presses 新しいパズル and Ctrl+Shift+O 問題集, when shown and enabled;
-  // true when the keys were one of them.
+  // Ctrl+Shift+N presses 新しいパズル and Ctrl+Shift+O 問題集, or beeps when that button
+  // is not shown and enabled; true when the keys were one of them.
   bool RunShortcut(QKeyCombination keys);
 
   void NewPuzzle();

@@ -1,22 +1,27 @@
-// The keyboard's commands. Each presses its button, so it runs the button's own code
-// and only when the button is enabled and shown; the redo has no button and follows
-// what the game allows. A command that cannot run now beeps, as a disabled menu
-// item's shortcut does. The arrow keys stay the board's.
+// The keyboard's commands. Each presses its button or list item, so it runs the
+// control's own code and only when the control is enabled and shown; the redo has no
+// button and follows what the game allows. A command that cannot run now beeps, as a
+// disabled menu item's shortcut does. The arrow keys stay the board's.
 
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "window/Components.h"
+#include "window/EngineTools.h"
 #include "window/FormMain.h"
 #include "window/Panel.h"
 #include "window/PuzzleSupply.h"
+#include "window/RadioGroup.h"
 
 bool TFormMain::RunShortcut(const QKeyEvent& key) {
   const Qt::KeyboardModifiers modifiers =
       key.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
   const QKeyCombination keys(modifiers, static_cast<Qt::Key>(key.key()));
-  if (Supply->RunShortcut(keys)) return true;
+  if (Supply->RunShortcut(keys) || Tools->RunShortcut(keys) || RunCellKey(keys)) return true;
   const bool editing = PanelProblem->isVisible();
-  QPushButton* button = nullptr;
+  QAbstractButton* button = nullptr;
+  // The mode list by Ctrl and its item's number, the size list by Alt and its item's.
+  const int item = keys.key() - Qt::Key_1;
   if (keys == (Qt::CTRL | Qt::Key_O))
     button = editing ? ButtonOpen : ButtonOpenAll;
   else if (keys == (Qt::CTRL | Qt::Key_S))
@@ -27,6 +32,14 @@ bool TFormMain::RunShortcut(const QKeyEvent& key) {
     button = ButtonUndo;
   else if (keys == QKeyCombination(Qt::Key_Space))
     button = ButtonPause->isEnabled() ? ButtonPause : ButtonContinue;
+  else if (keys == QKeyCombination(Qt::Key_F2))
+    button = ButtonStart;
+  else if (keys == (Qt::CTRL | Qt::Key_Q))
+    button = ButtonClose;
+  else if (modifiers == Qt::ControlModifier && item >= 0 && item < RadioGroupMenu->ItemCount())
+    button = RadioGroupMenu->Item(item);
+  else if (modifiers == Qt::AltModifier && item >= 0 && item < RadioGroupSize->ItemCount())
+    button = RadioGroupSize->Item(item);
   else if (keys == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z) || keys == (Qt::CTRL | Qt::Key_Y)) {
     if (RedoEnabled && PanelPuzzle->isVisible())
       TheGame->RedoMove();
@@ -35,9 +48,6 @@ bool TFormMain::RunShortcut(const QKeyEvent& key) {
     return true;
   } else
     return false;
-  if (button->isEnabled() && button->isVisible())
-    button->click();
-  else
-    Dialogs->Beep();
+  PressForKey(button, *Dialogs);
   return true;
 }

@@ -15,9 +15,10 @@ TSymbolList::TSymbolList(QWidget* parent)
   setStyleSheet(QStringLiteral("TSymbolList { background-color: palette(window); border: 1px solid palette(shadow); }"));
   setAutoFillBackground(true);
   // The blank item has no text of its own: its name is said by its tooltip and,
-  // for screen readers, by its accessible name.
-  Item(0)->setToolTip(QStringLiteral("記号を消す"));
+  // for screen readers, by its accessible name. Each item's key is its number.
+  Item(0)->setToolTip(QStringLiteral("記号を消す（0）"));
   Item(0)->setAccessibleName(QStringLiteral("記号を消す"));
+  for (int k = 1; k < ItemCount(); ++k) Item(k)->setToolTip(Item(k)->text() + QStringLiteral("（%1）").arg(k));
   hide();
   connect(this, &TRadioGroup::Click, this, [this] { emit Chosen(static_cast<TMark>(ItemIndex())); });
 }

@@ -61,7 +61,7 @@ TEST_F(EditingSymbolsTest, TheListIsOpaqueAndFramed) {
   EXPECT_EQ(otherPixels, 0);
   for (int y = area.top() + 2; y <= area.bottom() - 2; ++y)
     EXPECT_LT(qGray(shot.pixel(area.left(), y)), qGray(face) - 40) << "frame at " << y - area.top();
-  EXPECT_EQ(list->Item(0)->toolTip(), QStringLiteral("記号を消す"));
+  EXPECT_EQ(list->Item(0)->toolTip(), QStringLiteral("記号を消す（0）"));
 }
 
 // The blank item has no text: screen readers get its name, and the pointer resting
@@ -75,7 +75,7 @@ TEST_F(EditingSymbolsTest, TheBlankItemIsNamedForScreenReadersAndOnHover) {
   EXPECT_EQ(item->text(QAccessible::Name), QStringLiteral("記号を消す"));
   QTest::mouseMove(list->Item(0), list->Item(0)->rect().center());
   EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
-  EXPECT_EQ(QToolTip::text(), QStringLiteral("記号を消す"));
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("記号を消す（0）"));
 }
 
 TEST_F(EditingSymbolsTest, ListNearEachBorderStaysInsideTheDrawingArea) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMetaObject>
@@ -150,6 +151,11 @@ class FormMainTest : public ::testing::Test {
   std::array<QPushButton*, CommandCount> CommandButtons() {
     return {Find("ButtonNew"),   Find("ButtonOpen"),     Find("ButtonSave"),    Find("ButtonStart"),  Find("ButtonUndo"),
             Find("ButtonPause"), Find("ButtonContinue"), Find("ButtonSaveAll"), Find("ButtonOpenAll")};
+  }
+  // A key pressed and released where the keyboard's input goes: the control that has
+  // the focus, or the window when none has.
+  void KeyClick(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Form.get(), key, modifiers);
   }
   // One timeout of the clock's timer, through its connection.
   void Tick() { ASSERT_TRUE(QMetaObject::invokeMethod(Find<QTimer>("Timer"), "timeout")); }

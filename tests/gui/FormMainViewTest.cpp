@@ -120,13 +120,20 @@ TEST_F(FormMainViewTest, EveryKeyIsConsumedAndOnlyArrowsScroll) {
   QWidget* focus = FocusOnTrackBar();
   ASSERT_EQ(focus, Find<QSlider>("ZoomSlider"));
   const int zoom = Find<QSlider>("ZoomSlider")->value();
-  for (Qt::Key key : {Qt::Key_PageUp, Qt::Key_End, Qt::Key_Home, Qt::Key_A, Qt::Key_Tab}) {
+  for (Qt::Key key : {Qt::Key_PageUp, Qt::Key_End, Qt::Key_Home, Qt::Key_A}) {
     QTest::keyPress(focus, key);
     EXPECT_FALSE(View().KeyScrolling());
     QTest::keyRelease(focus, key);
   }
   EXPECT_EQ(Find<QSlider>("ZoomSlider")->value(), zoom);
   EXPECT_EQ(QApplication::focusWidget(), focus);
+  EXPECT_EQ(View().ViewCentre(), QPointF(0, 0));
+  // Tab walks no chain of controls: it shows the board's cell cursor, which takes the focus.
+  QTest::keyPress(focus, Qt::Key_Tab);
+  EXPECT_FALSE(View().KeyScrolling());
+  QTest::keyRelease(focus, Qt::Key_Tab);
+  EXPECT_EQ(Find<QSlider>("ZoomSlider")->value(), zoom);
+  EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>("CellCursor"));
   EXPECT_EQ(View().ViewCentre(), QPointF(0, 0));
 }
 

@@ -53,21 +53,34 @@ class PuzzleSupplyTest : public PlayingTest {
   QString Documents() { return Folder.filePath(QStringLiteral("home/Documents")); }
   QString PlayerFile(const QString& name) { return Documents() + QStringLiteral("/Perolanth/") + name; }
 
-  // Paints every room as the engine's solution has it, after 開始, with the clock moved on.
-  void Solve(int seconds) {
-    Press(Find<QPushButton>("ButtonStart"));
+  // One cell of every room the player paints, and whether the engine's solution
+  // has it road.
+  struct TSolutionMove {
+    int Row = 0;
+    int Col = 0;
+    bool Road = false;
+  };
+  std::vector<TSolutionMove> SolutionMoves() {
     TBoard copy = Board();
     const TProblemTopology puzzle = ReadPuzzle(copy);
     const TCheckResult result = CheckPuzzle(puzzle, TEngineControl{});
-    ASSERT_EQ(result.Count, TSolutionCount::One);
-    Clock->Now += seconds;
-    Tick();
+    EXPECT_EQ(result.Count, TSolutionCount::One);
+    std::vector<TSolutionMove> moves;
     for (int room = 1; room <= puzzle.RoomCount(); ++room) {
       if (puzzle.RoomHasSymbol[room]) continue;
       const int cell = puzzle.RoomCells[puzzle.RoomCellStart[room]];
-      ClickAt(puzzle.RowOf(cell) + 1, puzzle.ColOf(cell) + 1,
-              result.Solution[room] == ColorRoad ? Qt::LeftButton : Qt::RightButton);
+      moves.push_back({puzzle.RowOf(cell) + 1, puzzle.ColOf(cell) + 1, result.Solution[room] == ColorRoad});
     }
+    return moves;
+  }
+
+  // Paints every room as the engine's solution has it, after 開始, with the clock moved on.
+  void Solve(int seconds) {
+    Press(Find<QPushButton>("ButtonStart"));
+    Clock->Now += seconds;
+    Tick();
+    for (const TSolutionMove& move : SolutionMoves())
+      ClickAt(move.Row, move.Col, move.Road ? Qt::LeftButton : Qt::RightButton);
     ASSERT_FALSE(Dialogs->Messages.empty());
     EXPECT_EQ(Dialogs->Messages.back(), Congratulation);
   }
@@ -217,6 +230,50 @@ TEST_F(PuzzleSupplyTest, ACollectedProblemIsCopiedOnceSolvedAndListedWithItsBest
   EXPECT_EQ(EnabledMask(), 267);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(Form->isVisible());
+}
+
+// A collected problem opened, started and solved with keys alone, sent where the
+// keyboard's input goes: the cursor walks to one cell of each room and Return or
+// Shift+Return paints it as the solution has it.
+TEST_F(PuzzleSupplyTest, ACollectedProblemIsSolvedWithTheKeyboardAlone) {
+  KeyClick(Qt::Key_2, Qt::ControlModifier);  // パズルを解く
+  // The list is looked at and closed, then opened again to choose the first 17×17.
+  KeyClick(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(Dialogs->Collections.size(), 1u);
+  const auto& list = Dialogs->Collections[0];
+  const qsizetype sizeColumn = list.Headers.indexOf(QStringLiteral("サイズ"));
+  const auto chosen = std::find_if(list.Rows.begin(), list.Rows.end(),
+                                   [&](const QStringList& row) { return row[sizeColumn] == QStringLiteral("17×17"); });
+  ASSERT_NE(chosen, list.Rows.end());
+  Dialogs->CollectedAnswers.push_back(static_cast<int>(chosen - list.Rows.begin()));
+  KeyClick(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(Dialogs->Collections.size(), 2u);
+  ASSERT_EQ(Board().RowCount, 17);
+  KeyClick(Qt::Key_F2);
+  ASSERT_EQ(EnabledMask() & ~CommandUndo, MaskRunning);
+  KeyClick(Qt::Key_Tab);
+  const std::vector<TSolutionMove> moves = SolutionMoves();
+  ASSERT_FALSE(moves.empty());
+  for (const TSolutionMove& move : moves) {
+    const auto walk = [this](int steps, Qt::Key forward, Qt::Key back) {
+      for (int k = 0; k < std::abs(steps); ++k) KeyClick(steps > 0 ? forward : back);
+    };
+    walk(move.Row - View().CursorCell().Row, Qt::Key_Down, Qt::Key_Up);
+    walk(move.Col - View().CursorCell().Col, Qt::Key_Right, Qt::Key_Left);
+    ASSERT_EQ(View().CursorCell().Row, move.Row);
+    ASSERT_EQ(View().CursorCell().Col, move.Col);
+    KeyClick(Qt::Key_Return, move.Road ? Qt::NoModifier : Qt::ShiftModifier);
+    EXPECT_EQ(CellColour(move.Row, move.Col), move.Road ? clRoadYellow : clGreen);
+  }
+  EXPECT_EQ(Game().Moves().Count, moves.size());
+  ASSERT_EQ(Dialogs->Messages.size(), 1u);
+  EXPECT_EQ(Dialogs->Messages.back(), Congratulation);
+  EXPECT_EQ(EnabledMask(), 395);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  QWidgetList shown;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible()) shown << window;
+  EXPECT_EQ(shown, QWidgetList{Form.get()});
 }
 
 // The real boxes, worked by keyboard alone: Tab between the fields, the arrow keys
