@@ -38,6 +38,7 @@ class TRoadBuilder {
     if (!Placed) return false;
     Solver.UndoTo(Base);
     Growth = growth;
+    LegsPainted = false;
     Target.assign(Rooms, 0);
     Reached.assign(Rooms, 0);
     Tree.clear();
@@ -72,8 +73,13 @@ class TRoadBuilder {
       if (reached < 0) return false;
       Reach(triangle);
     }
+    LegsPainted = true;
     return GrowRoad() && BushElsewhere() && IsSolution(Puzzle, Solver.Shades());
   }
+
+  // The legs do not depend on the way of growing: when they could not be painted, no
+  // other way will come out either.
+  bool Legs() const { return LegsPainted; }
 
   // A road room hanging on one contact, without a symbol, turned bush: the path from Ｓ
   // to Ｇ stays as it was, and the bush stays free of rings when the bush rooms beside
@@ -271,6 +277,7 @@ class TRoadBuilder {
   TSolver Solver;
   int Rooms;
   bool Placed = false;  // what was deduced could be painted
+  bool LegsPainted = false;
   int Base = 0;         // the solver's trail with it
   std::vector<uint8_t> Target;  // a symbol room the road is heading for
   std::vector<int32_t> Before;  // the room a leg came from
@@ -298,7 +305,7 @@ std::optional<TSolutionPair> FindQuickPair(const TProblemTopology& puzzle, const
       pair.First = builder.First();
       return pair;
     }
-    if (watch.Exhausted()) break;
+    if (!builder.Legs() || watch.Exhausted()) break;
   }
   return std::nullopt;
 }
