@@ -111,9 +111,11 @@ class TRoadBuilder {
         touched.push_back(group);
       }
       if (roadContacts != 1 || !ringFree) continue;
+      // The verdict is the last word; a refusal here would refuse the next room for
+      // the same reason, so one is asked at most.
       second = first;
       second[room] = ColorBush;
-      if (IsSolution(Puzzle, second)) return true;
+      return IsSolution(Puzzle, second);
     }
     return false;
   }
