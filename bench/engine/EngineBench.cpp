@@ -1,8 +1,9 @@
 // The engine's speed on the committed problems: the uniqueness answer with the level
 // for every problem of the corpus (made by the engine's generator) and of the
 // independent set (made by bench/engine/IndependentMaker, another layout model), the
-// slowest of each group of the independent set, generation per size and level over
-// several seeds, and the memory a 126 x 126 board takes.
+// slowest of each group of the independent set, open boards of many solutions,
+// generation per size and level over several seeds, and the memory a 126 x 126 board
+// takes.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "OpenBoards.h"
 #include "SamplePuzzle.h"
 #include "cli/ProblemFile.h"
 #include "engine/BoardAdapter.h"
@@ -133,6 +135,29 @@ int RegisterAll() {
   for (const auto& [group, members] : groups) {
     benchmark::RegisterBenchmark(("Slowest/" + group).c_str(), SlowestOfGroup, members)
         ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  }
+  struct TOpenRow {
+    const char* Name;
+    int Size;
+    TOpenRooms Rooms;
+    TOpenSymbols Symbols;
+  };
+  static const TOpenRow openRows[] = {
+      {"cells-corners/32", 32, TOpenRooms::Cells, TOpenSymbols::Corners},
+      {"cells-corners/64", 64, TOpenRooms::Cells, TOpenSymbols::Corners},
+      {"cells-corners/126", 126, TOpenRooms::Cells, TOpenSymbols::Corners},
+      {"cells-middle/126", 126, TOpenRooms::Cells, TOpenSymbols::Middle},
+      {"cells-circles-triangles/64", 64, TOpenRooms::Cells, TOpenSymbols::CornersCirclesTriangles},
+      {"cells-circles-triangles/126", 126, TOpenRooms::Cells, TOpenSymbols::CornersCirclesTriangles},
+      {"bricks-corners/126", 126, TOpenRooms::Bricks, TOpenSymbols::Corners},
+      {"bricks-middle/126", 126, TOpenRooms::Bricks, TOpenSymbols::Middle},
+  };
+  static std::vector<TProblemTopology> openBoards;
+  openBoards.reserve(std::size(openRows));
+  for (const TOpenRow& row : openRows) {
+    openBoards.push_back(OpenBoard(row.Size, row.Rooms, row.Symbols));
+    benchmark::RegisterBenchmark((std::string("Open/") + row.Name).c_str(), CheckUniqueness, openBoards.back())
         ->Unit(benchmark::kMillisecond);
   }
   for (const auto& [rows, cols] : Presets) {

@@ -48,14 +48,18 @@ TCheckResult CheckPuzzle(const TProblemTopology& puzzle, const TEngineControl& c
     return result;
   }
   TBudgetWatch watch(control);
-  // On an open board the trials alone take time that grows with the square of its
-  // rooms, while two solutions can be built in one pass: a pair found there needs no
-  // level and no search.
-  std::optional<TSolutionPair> pair = FindQuickPair(puzzle, watch);
   TSolver solver(puzzle);
   // The deductions up to single trials give the level, and leave the search only what
-  // they could not decide.
-  const TExplanation explanation = pair ? TExplanation{} : Deduce(solver, watch, TrialLevel);
+  // they could not decide. On an open board, where the rules without trials leave
+  // most rooms undecided, the trials alone take time that grows with the square of
+  // its rooms, while two solutions can be built in one pass from what those rules
+  // deduced: a pair found there needs no level and no search.
+  TExplanation explanation = Deduce(solver, watch, PropagationLevel);
+  std::optional<TSolutionPair> pair;
+  if (!explanation.Complete && !explanation.Contradicted && !watch.Exhausted()) {
+    if (2 * solver.UnknownRooms() > puzzle.RoomCount()) pair = FindQuickPair(puzzle, solver.Shades(), watch);
+    if (!pair) explanation = Deduce(solver, watch, TrialLevel);
+  }
   if (pair) {
     result.Count = TSolutionCount::Several;
     result.DifferingRooms = DifferingRooms(pair->First, pair->Second);

@@ -6,31 +6,42 @@
 
 namespace {
 
-// How the road grows from its legs: breadth first or depth first, and with or without
-// the ring rule painting what each new road room forces. Which one leaves no bush ring
-// and no road cut off depends on the board, so each is tried in turn.
+// How the road grows from its legs: breadth first or depth first, and what the ring
+// rule paints on the way: nothing, what it forces anywhere (which can leave road cut
+// off from Ｓ), or only around the road (bush where road would close a ring, road
+// beside the road where bush would). Which one leaves no bush ring and no road cut off
+// depends on the board, so each is tried in turn.
+enum class TRingRule : uint8_t { None, Everywhere, AroundRoad };
 struct TGrowth {
   bool DepthFirst;
-  bool RingRule;
+  TRingRule RingRule;
 };
 
 // The solver serves as the painting: its Assign refuses a shade that closes a ring,
-// and its groups tell which rooms a new one would join.
+// and its groups tell which rooms a new one would join. Each way of growing starts
+// again from what was deduced.
 class TRoadBuilder {
  public:
-  TRoadBuilder(const TProblemTopology& puzzle, TBudgetWatch& watch, TGrowth growth)
-      : Puzzle(puzzle), Watch(watch), Growth(growth), Solver(puzzle), Rooms(puzzle.RoomCount() + 1) {
-    Target.assign(Rooms, 0);
+  TRoadBuilder(const TProblemTopology& puzzle, const std::vector<uint8_t>& deduced, TBudgetWatch& watch)
+      : Puzzle(puzzle), Watch(watch), Solver(puzzle), Rooms(puzzle.RoomCount() + 1) {
+    Placed = Solver.Place(deduced);
+    Base = Solver.TrailSize();
     Before.assign(Rooms, -1);
     Stamp.assign(Rooms, 0);
-    InTree.assign(Rooms, 0);
     Tree.reserve(Rooms);
     Queue.reserve(Rooms);
+    Review.reserve(Rooms);
   }
 
   // The first solution, or false when the construction does not come out.
-  bool Build() {
-    if (!Solver.Place({})) return false;
+  bool Build(TGrowth growth) {
+    if (!Placed) return false;
+    Solver.UndoTo(Base);
+    Growth = growth;
+    LegsPainted = false;
+    Target.assign(Rooms, 0);
+    Reached.assign(Rooms, 0);
+    Tree.clear();
     const int start = Puzzle.CellRoom[Puzzle.StartCell];
     const int goal = Puzzle.CellRoom[Puzzle.GoalCell];
     int circlesLeft = 0;
@@ -40,30 +51,35 @@ class TRoadBuilder {
       Target[room] = 1;
       ++circlesLeft;
     }
-    AddToTree(start);
+    Reach(start);
     // The road visits the nearest ○ not yet on it, and after the last one Ｇ.
     for (int end = start; end != goal;) {
       if (circlesLeft == 0) Target[goal] = 1;
       const int reached = PaintLeg(end);
       if (reached < 0) return false;
       Target[reached] = 0;
-      AddToTree(reached);
+      Reach(reached);
       circlesLeft -= reached != goal;
       end = reached;
     }
     // Each △ hangs on the road by a leg of its own, before growing hems it in.
     for (const int cell : Puzzle.TriangleCells) {
       const int triangle = Puzzle.CellRoom[cell];
-      if (InTree[triangle]) continue;
+      if (Reached[triangle]) continue;
       const std::size_t treeSize = Tree.size();
       for (std::size_t k = 0; k < treeSize; ++k) Target[Tree[k]] = 1;
       const int reached = PaintLeg(triangle);
       for (std::size_t k = 0; k < treeSize; ++k) Target[Tree[k]] = 0;
       if (reached < 0) return false;
-      AddToTree(triangle);
+      Reach(triangle);
     }
+    LegsPainted = true;
     return GrowRoad() && BushElsewhere() && IsSolution(Puzzle, Solver.Shades());
   }
+
+  // The legs do not depend on the way of growing: when they could not be painted, no
+  // other way will come out either.
+  bool Legs() const { return LegsPainted; }
 
   // A road room hanging on one contact, without a symbol, turned bush: the path from Ｓ
   // to Ｇ stays as it was, and the bush stays free of rings when the bush rooms beside
@@ -95,9 +111,11 @@ class TRoadBuilder {
         touched.push_back(group);
       }
       if (roadContacts != 1 || !ringFree) continue;
+      // The verdict is the last word; a refusal here would refuse the next room for
+      // the same reason, so one is asked at most.
       second = first;
       second[room] = ColorBush;
-      if (IsSolution(Puzzle, second)) return true;
+      return IsSolution(Puzzle, second);
     }
     return false;
   }
@@ -107,8 +125,8 @@ class TRoadBuilder {
  private:
   bool Paint(int room, uint8_t shade) { return Watch.Tick() && Solver.Assign(room, shade, TRule::Search); }
 
-  void AddToTree(int room) {
-    InTree[room] = 1;
+  void Reach(int room) {
+    Reached[room] = 1;
     Tree.push_back(room);
   }
 
@@ -162,17 +180,23 @@ class TRoadBuilder {
     if (reached < 0) return -1;
     for (int room = last; room >= 0 && room != from; room = Before[room]) {
       if (!Paint(room, ColorRoad)) return -1;
-      AddToTree(room);
+      Reach(room);
     }
     return reached;
   }
 
-  // From the road outward, every room that can join it without a ring joins it (and
-  // with it any symbol room it touches).
+  // From the road outward, every room that can be road without a ring is road (and
+  // joins any symbol room it touches). Growth passes bush rooms too, so road beyond
+  // them starts a branch of its own, which joins the rest later or fails the verdict.
   bool GrowRoad() {
     Solver.SetRuleLevel(1);
-    if (Growth.RingRule && !Solver.Propagate()) return false;
+    if (Growth.RingRule == TRingRule::Everywhere && !Solver.Propagate()) return false;
     Queue = Tree;
+    if (Growth.RingRule == TRingRule::AroundRoad) {
+      for (std::size_t k = 0; k < Tree.size(); ++k) {
+        if (!SettleAround(Tree[k])) return false;
+      }
+    }
     for (std::size_t head = 0; head < Queue.size();) {
       int room = 0;
       if (Growth.DepthFirst) {
@@ -183,15 +207,60 @@ class TRoadBuilder {
       }
       for (int k = Puzzle.NeighbourStart[room]; k < Puzzle.NeighbourStart[room + 1]; ++k) {
         const int next = Puzzle.NeighbourRooms[k];
-        if (InTree[next]) continue;
+        if (Reached[next]) continue;
         if (Solver.ShadeOf(next) == ColorEmpty) {
           if (Puzzle.RoomSelfRing[next]) continue;
           if (!Watch.Tick()) return false;
           if (!Solver.Assign(next, ColorRoad, TRule::Search)) continue;
-          if (Growth.RingRule && !Solver.Propagate()) return false;
+          if (Growth.RingRule == TRingRule::Everywhere && !Solver.Propagate()) return false;
         }
-        AddToTree(next);
+        Reach(next);
         Queue.push_back(next);
+        if (Growth.RingRule == TRingRule::AroundRoad && !SettleAround(next)) return false;
+      }
+    }
+    return true;
+  }
+
+  bool CanPaint(int room, uint8_t shade) {
+    const int mark = Solver.TrailSize();
+    if (!Solver.Assign(room, shade, TRule::Search)) return false;
+    Solver.UndoTo(mark);
+    return true;
+  }
+
+  bool TouchesRoad(int room) const {
+    for (int k = Puzzle.NeighbourStart[room]; k < Puzzle.NeighbourStart[room + 1]; ++k) {
+      if (Solver.ShadeOf(Puzzle.NeighbourRooms[k]) == ColorRoad) return true;
+    }
+    return false;
+  }
+
+  // The ring rule from a room just painted outward, as far as it paints: a room that
+  // cannot be road is bush, and one beside the road that cannot be bush joins the road.
+  // A room away from the road that cannot be bush waits until the road comes by.
+  bool SettleAround(int painted) {
+    Review.clear();
+    Review.push_back(painted);
+    while (!Review.empty()) {
+      const int changed = Review.back();
+      Review.pop_back();
+      for (int k = Puzzle.NeighbourStart[changed]; k < Puzzle.NeighbourStart[changed + 1]; ++k) {
+        const int room = Puzzle.NeighbourRooms[k];
+        if (Solver.ShadeOf(room) != ColorEmpty) continue;
+        uint8_t shade = ColorEmpty;
+        if (!CanPaint(room, ColorRoad)) {
+          shade = ColorBush;
+        } else if (TouchesRoad(room) && !CanPaint(room, ColorBush)) {
+          shade = ColorRoad;
+        }
+        if (shade == ColorEmpty) continue;
+        if (!Paint(room, shade)) return false;
+        if (shade == ColorRoad) {
+          Reach(room);
+          Queue.push_back(room);
+        }
+        Review.push_back(room);
       }
     }
     return true;
@@ -206,29 +275,39 @@ class TRoadBuilder {
 
   const TProblemTopology& Puzzle;
   TBudgetWatch& Watch;
-  TGrowth Growth;
+  TGrowth Growth{};
   TSolver Solver;
   int Rooms;
+  bool Placed = false;  // what was deduced could be painted
+  bool LegsPainted = false;
+  int Base = 0;         // the solver's trail with it
   std::vector<uint8_t> Target;  // a symbol room the road is heading for
   std::vector<int32_t> Before;  // the room a leg came from
   std::vector<uint32_t> Stamp;  // reached by the current leg's walk
   uint32_t CurrentStamp = 0;
-  std::vector<uint8_t> InTree;  // joined to the road from Ｓ
+  // The road from Ｓ with its legs, then every room its growth has passed.
+  std::vector<uint8_t> Reached;
   std::vector<int32_t> Tree;
   std::vector<int32_t> Queue;
+  std::vector<int32_t> Review;  // rooms painted whose neighbours the ring rule has yet to look at
 };
 
 }  // namespace
 
-std::optional<TSolutionPair> FindQuickPair(const TProblemTopology& puzzle, TBudgetWatch& watch) {
-  for (const TGrowth growth : {TGrowth{false, true}, TGrowth{true, true}, TGrowth{false, false}, TGrowth{true, false}}) {
-    TRoadBuilder builder(puzzle, watch, growth);
+std::optional<TSolutionPair> FindQuickPair(const TProblemTopology& puzzle, const std::vector<uint8_t>& deduced,
+                                           TBudgetWatch& watch) {
+  constexpr TGrowth growths[] = {
+      {false, TRingRule::AroundRoad}, {true, TRingRule::AroundRoad}, {false, TRingRule::Everywhere},
+      {true, TRingRule::Everywhere},  {false, TRingRule::None},      {true, TRingRule::None},
+  };
+  TRoadBuilder builder(puzzle, deduced, watch);
+  for (const TGrowth growth : growths) {
     TSolutionPair pair;
-    if (builder.Build() && builder.Vary(pair.Second)) {
+    if (builder.Build(growth) && builder.Vary(pair.Second)) {
       pair.First = builder.First();
       return pair;
     }
-    if (watch.Exhausted()) break;
+    if (!builder.Legs() || watch.Exhausted()) break;
   }
   return std::nullopt;
 }

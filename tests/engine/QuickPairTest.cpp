@@ -1,6 +1,6 @@
 // Two solutions built without search on open boards: both must be solutions by the
-// full verdict and differ, the check must answer "several" within about one unit of
-// work per room, and a problem with one solution must never yield a pair.
+// full verdict and differ, the check must answer "several" within a few units of work
+// per room, and a problem with one solution or none must never yield a pair.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@ TEST(QuickPairTest, OpenBoardsAnswerSeveralWithinOnePassOverTheRooms) {
   };
   const TCase cases[] = {
       {32, TOpenRooms::Cells, TOpenSymbols::Corners},
+      {32, TOpenRooms::Cells, TOpenSymbols::CornersCirclesTriangles},
       {40, TOpenRooms::Cells, TOpenSymbols::Middle},
       {126, TOpenRooms::Cells, TOpenSymbols::Corners},
       {126, TOpenRooms::Cells, TOpenSymbols::Middle},
@@ -32,7 +33,8 @@ TEST(QuickPairTest, OpenBoardsAnswerSeveralWithinOnePassOverTheRooms) {
     SCOPED_TRACE(testing::Message() << c.Size << " rooms " << static_cast<int>(c.Rooms) << " symbols "
                                     << static_cast<int>(c.Symbols));
     const TProblemTopology puzzle = OpenBoard(c.Size, c.Rooms, c.Symbols);
-    // The trials alone would spend two units per room before any search.
+    // Trials and search as before spend more than four units per room on each of
+    // these boards before they find two solutions.
     TEngineControl control;
     control.Budget.MaxNodes = 4 * puzzle.RoomCount();
     const TCheckResult result = CheckPuzzle(puzzle, control);
@@ -58,7 +60,7 @@ TEST(QuickPairTest, ProblemsWithOneSolutionOrNoneYieldNoPair) {
   for (const TProblemTopology& puzzle : problems) {
     TEngineControl control;
     TBudgetWatch watch(control);
-    EXPECT_FALSE(FindQuickPair(puzzle, watch).has_value());
+    EXPECT_FALSE(FindQuickPair(puzzle, {}, watch).has_value());
     EXPECT_NE(CheckPuzzle(puzzle, TEngineControl{}).Count, TSolutionCount::Several);
   }
 }

@@ -20,6 +20,7 @@
 #include "display/BoardOverlay.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Engine.h"
+#include "engine/PaintingVerdict.h"
 #include "files/ProblemText.h"
 #include "window/EngineTask.h"
 #include "window/EngineTools.h"
@@ -71,6 +72,38 @@ class EngineToolsTest : public PlayingTest {
     ASSERT_TRUE(Find<TRadioGroup>("RadioGroupSize")->isVisible());
     QTest::mouseClick(Find<TRadioGroup>("RadioGroupSize")->Item(sizeItem), Qt::LeftButton);
     WaitForTools();
+  }
+
+  // 検査 on a board of several solutions, looking at the first and then the second
+  // solution: what the overlay showed at each question (the differing rooms alone,
+  // then each painting).
+  std::vector<std::vector<uint8_t>> CheckAndLookAtBothSolutions() {
+    std::vector<std::vector<uint8_t>> seen;
+    Dialogs->OnChoose = [&] { seen.push_back(Overlay().ShownPainting()); };
+    Dialogs->ChoiceAnswers = {0, 1, std::nullopt};
+    CheckProblem();
+    Dialogs->OnChoose = nullptr;
+    EXPECT_EQ(Dialogs->Choices.size(), 3u);
+    if (!Dialogs->Choices.empty()) {
+      EXPECT_TRUE(Dialogs->Choices[0].Text.startsWith(QStringLiteral("解が二つ以上あります")));
+    }
+    return seen;
+  }
+  // A new board of the largest preset size, every cell a room or rooms of two cells
+  // laid like bricks, with Ｓ and Ｇ at opposite corners.
+  TBoard& DrawOpenBoard(bool bricks) {
+    ChooseMenu(0);
+    Press(Find<QPushButton>("ButtonNew"));
+    QTest::mouseClick(Find<TRadioGroup>("RadioGroupSize")->Item(3), Qt::LeftButton);
+    TBoard& board = TGameTestAccess::Board(Game());
+    for (int i = 1; i < 2 * board.RowCount; ++i)
+      for (int j = 1; j < 2 * board.ColCount; ++j) {
+        const bool insideBrick = bricks && i % 2 == 1 && (j / 2 + (i / 2) % 2) % 2 == 1;
+        if ((i + j) % 2 != 0 && !insideBrick) board.Lattice(i, j).Kind = KindThick;
+      }
+    board.Cell(1, 1).Mark = MarkStart;
+    board.Cell(board.RowCount, board.ColCount).Mark = MarkGoal;
+    return board;
   }
 
   // The surface as the screen shows it, the overlay over the board's picture.
@@ -139,13 +172,7 @@ TEST_F(EngineToolsTest, TheSampleIsCheckedUniqueWithItsLevel) {
 TEST_F(EngineToolsTest, TwoSolutionsAreShownRoomByRoomAndEachCanBeLookedAt) {
   OpenForEditing("tools-two-solutions.txt");
   const QImage before = Picture();
-  std::vector<std::vector<uint8_t>> seen;
-  Dialogs->OnChoose = [&] { seen.push_back(Overlay().ShownPainting()); };
-  Dialogs->ChoiceAnswers = {0, 1, std::nullopt};
-  CheckProblem();
-
-  ASSERT_EQ(Dialogs->Choices.size(), 3u);
-  EXPECT_TRUE(Dialogs->Choices[0].Text.startsWith(QStringLiteral("解が二つ以上あります")));
+  const std::vector<std::vector<uint8_t>> seen = CheckAndLookAtBothSolutions();
   // First the differing rooms alone, then each painting in turn.
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_TRUE(seen[0].empty());
@@ -225,17 +252,9 @@ TEST_F(EngineToolsTest, AProblemWithoutSolutionSaysSoAndShowsWhereItBrokeDown) {
 }
 
 TEST_F(EngineToolsTest, CancellingAlongCheckLeavesTheBoardAsItWas) {
-  ChooseMenu(0);
-  Press(Find<QPushButton>("ButtonNew"));
-  QTest::mouseClick(Find<TRadioGroup>("RadioGroupSize")->Item(3), Qt::LeftButton);
-  // Every cell a room of its own, Ｓ and Ｇ at opposite corners: far too many
-  // paintings to settle at once.
-  TBoard& board = TGameTestAccess::Board(Game());
-  for (int i = 1; i < 2 * board.RowCount; ++i)
-    for (int j = 1; j < 2 * board.ColCount; ++j)
-      if ((i + j) % 2 != 0) board.Lattice(i, j).Kind = KindThick;
-  board.Cell(1, 1).Mark = MarkStart;
-  board.Cell(board.RowCount, board.ColCount).Mark = MarkGoal;
+  // Rooms of two cells laid like bricks, a few ○ and △: far too many paintings to
+  // settle at once, and no pair of them built straight away.
+  TBoard& board = DrawOpenBoard(true);
   board.Cell(25, 32).Mark = MarkCircle;
   board.Cell(10, 50).Mark = MarkCircle;
   board.Cell(40, 10).Mark = MarkTriangle;
@@ -265,6 +284,24 @@ TEST_F(EngineToolsTest, CancellingAlongCheckLeavesTheBoardAsItWas) {
   EXPECT_EQ(Picture(), before);
   EXPECT_TRUE(Find<QPushButton>("ButtonCheck")->isEnabled());
   EXPECT_EQ(EnabledMask(), MaskEditing);
+}
+
+// An open board (every cell a room, Ｓ and Ｇ at opposite corners) is answered with
+// two solutions, each shown whole and each a solution by the game's rules.
+TEST_F(EngineToolsTest, AnOpenBoardIsCheckedAsHavingSeveralSolutionsAndShowsTwo) {
+  DrawOpenBoard(false);
+  GameView().DrawBoard();
+  const std::vector<std::vector<uint8_t>> seen = CheckAndLookAtBothSolutions();
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_NE(seen[1], seen[2]);
+  TProblemTopology puzzle;
+  CheckBoard(Board(), puzzle);
+  for (const std::vector<uint8_t>& shown : {seen[1], seen[2]}) {
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(puzzle.CellCount()));
+    std::vector<uint8_t> shades(static_cast<std::size_t>(puzzle.RoomCount()) + 1, ColorEmpty);
+    for (int cell = 0; cell < puzzle.CellCount(); ++cell) shades[puzzle.CellRoom[cell]] = shown[cell];
+    EXPECT_TRUE(IsSolution(puzzle, shades));
+  }
 }
 
 TEST_F(EngineToolsTest, AMadeProblemComesBackFromItsSeedAndIsUnique) {
