@@ -9,12 +9,13 @@
 #include "window/FormMain.h"
 #include "window/Panel.h"
 #include "window/PuzzleSupply.h"
+#include "window/ResumeCommand.h"
 
 bool TFormMain::RunShortcut(const QKeyEvent& key) {
   const Qt::KeyboardModifiers modifiers =
       key.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
   const QKeyCombination keys(modifiers, static_cast<Qt::Key>(key.key()));
-  if (Supply->RunShortcut(keys)) return true;
+  if (Supply->RunShortcut(keys) || Resume->RunShortcut(keys)) return true;
   const bool editing = PanelProblem->isVisible();
   QPushButton* button = nullptr;
   if (keys == (Qt::CTRL | Qt::Key_O))
