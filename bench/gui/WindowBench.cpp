@@ -49,11 +49,21 @@ void BM_WinningClick(benchmark::State& state) {
 }
 BENCHMARK(BM_WinningClick)->ArgNames({"rows", "cols"})->Args({50, 64})->Args({126, 126})->Unit(benchmark::kMillisecond);
 
-// A dot put on a road cell and taken off again, on a board that is not full.
+// A dot put on a road cell and taken off again, on a board that is not full: with
+// the game kept in its journal (kept 1) or not, early in the game or when its log
+// holds 60,000 moves already (logged).
 void BM_OrdinaryClick(benchmark::State& state) {
   const TSnakeShape shape = ShapeOf(state);
   TWindow window;
+  if (state.range(2) == 0) window.Game().KeepGamesIn({});
   window.SetUpSnake(shape, SnakeMiddleRow(shape));
+  TMoveLog& log = TGameTestAccess::Moves(window.Game());
+  while (log.Count < state.range(3)) {
+    log.Moves[++log.Count] = TMoveRec{1, 5, TMoveRec::Left};
+    log.Moves[++log.Count] = TMoveRec{1, 5, TMoveRec::Right};
+  }
+  // The journal begun again, as a saved game of that many moves is when continued.
+  TGameTestAccess::KeepGameAfresh(window.Game());
   const QPoint pixel = window.CellPixel(1, 5);
   bool put = true;
   for (auto _ : state) {
@@ -63,7 +73,13 @@ void BM_OrdinaryClick(benchmark::State& state) {
   }
   if (window.Board().Cell(1, 5).Mark != (put ? MarkNone : MarkDot)) state.SkipWithError("the clicks did not toggle the dot");
 }
-BENCHMARK(BM_OrdinaryClick)->ArgNames({"rows", "cols"})->Args({50, 64})->Args({126, 126})->Unit(benchmark::kMicrosecond);
+// The log has room for the clicks of every iteration.
+BENCHMARK(BM_OrdinaryClick)
+    ->ArgNames({"rows", "cols", "kept", "logged"})
+    ->ArgsProduct({{50}, {64}, {0, 1}, {0}})
+    ->ArgsProduct({{126}, {126}, {0, 1}, {0, 60000}})
+    ->Iterations(5000)
+    ->Unit(benchmark::kMicrosecond);
 
 // The solved board with a dot on every cell of its path, drawn in full at one zoom.
 void BM_RedrawSolvedBoard(benchmark::State& state) {

@@ -34,6 +34,7 @@ class TSilentDialogs : public TDialogs {
   void Beep() override {}
   std::optional<TPuzzleChoice> AskNewPuzzle(const TPuzzleChoice& offered) override { return offered; }
   std::optional<int> ChooseCollected(const QStringList&, const QList<QStringList>&) override { return std::nullopt; }
+  std::optional<int> ChooseKeptGame(const QList<TKeptGameRow>&) override { return std::nullopt; }
   int Messages = 0;
   QString Last;  // the text of the last message or choice
 };
@@ -42,7 +43,9 @@ struct TWindow {
   TWindow() {
     auto dialogs = std::make_unique<TSilentDialogs>();
     Dialogs = dialogs.get();
-    Form = std::make_unique<TFormMain>(std::move(dialogs), std::make_unique<TTestClock>());
+    auto clock = std::make_unique<TTestClock>();
+    Clock = clock.get();
+    Form = std::make_unique<TFormMain>(std::move(dialogs), std::move(clock));
     Form->setWindowState(Qt::WindowNoState);
     Form->setGeometry(0, 0, 1280, 800);
     Form->show();
@@ -73,6 +76,7 @@ struct TWindow {
 
   std::unique_ptr<TFormMain> Form;
   TSilentDialogs* Dialogs = nullptr;
+  TTestClock* Clock = nullptr;
   TBoardView* View = nullptr;
   TDrawingSurface* Surface = nullptr;
   QSlider* Zoom = nullptr;

@@ -17,6 +17,7 @@
 #include "game/CommandMasks.h"
 #include "game/Game.h"
 #include "game/KeptGames.h"
+#include "game/UnseenReplay.h"
 
 namespace {
 constexpr const char* NotKeptNotice = "このゲームは中断しても続きからできません：";
@@ -107,24 +108,14 @@ void TGame::ShowKeptGame(const TJournal& journal, const std::filesystem::path& f
   ShowParsedProblem(none, false);
   ResetRooms();
   View.SetTimerEnabled(false);
-  View.HoldDrawing(true);
-  ReplayUnderWay = true;
-  try {
+  ReplayUnseen(View, ReplayUnderWay, [&] {
     for (const TJournalRecord& record : journal.Records) {
       if (record.Event == TJournalEvent::Move)
         ClickCell(record.Move.Row, record.Move.Col, record.Move.Button);
       else if (record.Event == TJournalEvent::Undo)
         UndoLastMove();
     }
-  } catch (...) {
-    ReplayUnderWay = false;
-    View.HoldDrawing(false);
-    View.DrawBoard();
-    throw;
-  }
-  ReplayUnderWay = false;
-  View.HoldDrawing(false);
-  View.DrawBoard();
+  });
   TheHintTaken = journal.HintTaken();
   TheTimes.BaseSeconds = journal.LastSeconds();
   TheTimes.ElapsedSeconds = TheTimes.BaseSeconds;

@@ -41,6 +41,7 @@ void TGame::PauseGame() {
   View.SetTimerEnabled(false);
   TheTimes.BaseSeconds = TheTimes.ElapsedSeconds;
   View.SetCommandButtons(MaskPaused);
+  // A pause makes the whole game durable, its time included.
   KeepRecord(TJournalEvent::Time);
   MoveUnsynced = true;
   SyncKeptGame();

@@ -6,6 +6,7 @@
 #include "game/CommandMasks.h"
 #include "game/Game.h"
 #include "game/RoomLimit.h"
+#include "game/UnseenReplay.h"
 
 namespace {
 constexpr const char* SampleSourceName = "組み込みの例題";
@@ -105,8 +106,6 @@ void TGame::ShowParsedProblem(const std::optional<TSavedGame>& game, bool withGa
 // The moves go through the same click as the player's, so the colours, the dots and
 // the log come back in the saved order. BestSeconds equals the saved time meanwhile,
 // so a replay that completes the puzzle is never taken for a new best time.
-// Nobody watches the replay move by move: the view holds its drawing meanwhile and
-// the board is drawn once at the end, also when a move fails.
 void TGame::ContinueSavedGame(const std::optional<TSavedGame>& game) {
   ResetRooms();
   if (!game) {
@@ -120,19 +119,9 @@ void TGame::ContinueSavedGame(const std::optional<TSavedGame>& game) {
   TheTimes.BaseSeconds = game->Seconds;
   TheTimes.ElapsedSeconds = game->Seconds;
   TheTimes.BestSeconds = game->Seconds;
-  View.HoldDrawing(true);
-  ReplayUnderWay = true;
-  try {
+  ReplayUnseen(View, ReplayUnderWay, [&] {
     for (const TMoveRec& move : game->Moves) ClickCell(move.Row, move.Col, move.Button);
-  } catch (...) {
-    ReplayUnderWay = false;
-    View.HoldDrawing(false);
-    View.DrawBoard();
-    throw;
-  }
-  ReplayUnderWay = false;
-  View.HoldDrawing(false);
-  View.DrawBoard();
+  });
   View.ProcessPendingEvents();
   View.SetCommandButtons(MaskSavedGame);
   View.ShowTime(FormatTime(TheTimes.BaseSeconds));

@@ -5,6 +5,7 @@
 #include "window/EngineTools.h"
 #include "window/FormMain.h"
 #include "window/PuzzleSupply.h"
+#include "window/ResumeCommand.h"
 
 void TFormMain::SetCommandButtons(uint16_t mask) {
   // Buttons of a hidden panel are switched all the same.
@@ -13,4 +14,5 @@ void TFormMain::SetCommandButtons(uint16_t mask) {
   RedoEnabled = false;
   Tools->FollowCommands(mask);
   Supply->FollowCommands(mask);
+  Resume->FollowCommands(mask);
 }

@@ -2,6 +2,7 @@
 // The window's modal boxes and file dialogs behind one small interface, so that the
 // commands can be driven by a script in tests and by Qt's own dialogs in the program.
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -22,6 +23,12 @@ struct TFileDialog {
 // "desc|pattern|desc|pattern" into "desc (pattern);;desc (pattern)". A pattern of
 // "*.*" becomes "*": files without an extension count as all files too.
 QString ConvertFilter(const QString& barSeparated);
+
+// A kept game as the list of 続きから shows it: its lines of text and its board.
+struct TKeptGameRow {
+  QString Text;
+  QImage Picture;
+};
 
 // What 新しいパズル makes: a size preset (0 to 3) and a level (1 to 5).
 struct TPuzzleChoice {
@@ -53,6 +60,8 @@ class TDialogs {
   // A list of the collection's problems, a row of columns under the headers for
   // each; the chosen row, or nothing when the list is closed.
   virtual std::optional<int> ChooseCollected(const QStringList& headers, const QList<QStringList>& rows) = 0;
+  // The list of kept games; the chosen one, or nothing when the list is closed.
+  virtual std::optional<int> ChooseKeptGame(const QList<TKeptGameRow>& rows) = 0;
 };
 
 // The real boxes and dialogs, modal to the given window.
@@ -68,6 +77,7 @@ class TQtDialogs : public TDialogs {
   // In SupplyDialogs.cpp.
   std::optional<TPuzzleChoice> AskNewPuzzle(const TPuzzleChoice& offered) override;
   std::optional<int> ChooseCollected(const QStringList& headers, const QList<QStringList>& rows) override;
+  std::optional<int> ChooseKeptGame(const QList<TKeptGameRow>& rows) override;
 
  private:
   QWidget* Owner;

@@ -26,6 +26,7 @@
 #include "window/Panel.h"
 #include "window/PuzzleSupply.h"
 #include "window/RadioGroup.h"
+#include "window/ResumeCommand.h"
 #include "window/SymbolList.h"
 
 namespace {
@@ -78,6 +79,7 @@ void TFormMain::BuildComponents() {
   BuildImagePanel();
   Tools = new TEngineTools(*TheGame, *Dialogs, *BoardView, this);
   Supply = new TPuzzleSupply(*TheGame, *Dialogs, this);
+  Resume = new TResumeCommand(*TheGame, *Dialogs, this);
   BuildControlColumn();
   columns->addWidget(PanelImage, 1);
   columns->addWidget(ScrollAreaMain);
@@ -208,7 +210,9 @@ void TFormMain::BuildPuzzlePanel() {
   // The engine's tools and the puzzle supply go below the panel's own buttons; the
   // clock stays at the bottom.
   const int toolsHeight = Tools->BuildPuzzleTools(PanelPuzzle, 241);
-  const int grownHeight = height + toolsHeight + Supply->BuildControls(PanelPuzzle, 241 + toolsHeight);
+  const int supplyHeight = Supply->BuildControls(PanelPuzzle, 241 + toolsHeight);
+  const int resumeHeight = Resume->BuildControls(PanelPuzzle, 241 + toolsHeight + supplyHeight);
+  const int grownHeight = height + toolsHeight + supplyHeight + resumeHeight;
   PanelPuzzle->setFixedHeight(grownHeight);
   PanelTime = Named(new TPanel(PanelPuzzle), "PanelTime");
   PanelTime->setGeometry(1, grownHeight - 1 - timeHeight, PanelInnerWidth - 2, timeHeight);

@@ -62,6 +62,7 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  TheGame->KeepGameInProgress();
   event->accept();
 }
 

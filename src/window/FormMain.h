@@ -38,6 +38,7 @@ class TEngineTools;
 class TPanel;
 class TPuzzleSupply;
 class TRadioGroup;
+class TResumeCommand;
 class TSymbolList;
 
 class TFormMain : public QWidget, public TGameView {
@@ -176,6 +177,8 @@ class TFormMain : public QWidget, public TGameView {
   bool SizeForMadeProblem = false;
   // 新しいパズル and 問題集 on the puzzle panel.
   TPuzzleSupply* Supply = nullptr;
+  // 続きから on the puzzle panel, below the supply.
+  TResumeCommand* Resume = nullptr;
 
   TFileDialog OpenDialog;
   TFileDialog SaveDialog;

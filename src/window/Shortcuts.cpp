@@ -12,12 +12,14 @@
 #include "window/Panel.h"
 #include "window/PuzzleSupply.h"
 #include "window/RadioGroup.h"
+#include "window/ResumeCommand.h"
 
 bool TFormMain::RunShortcut(const QKeyEvent& key) {
   const Qt::KeyboardModifiers modifiers =
       key.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
   const QKeyCombination keys(modifiers, static_cast<Qt::Key>(key.key()));
-  if (Supply->RunShortcut(keys) || Tools->RunShortcut(keys) || RunCellKey(keys)) return true;
+  if (Supply->RunShortcut(keys) || Resume->RunShortcut(keys) || Tools->RunShortcut(keys) || RunCellKey(keys))
+    return true;
   const bool editing = PanelProblem->isVisible();
   QAbstractButton* button = nullptr;
   // The mode list by Ctrl and its item's number, the size list by Alt and its item's.

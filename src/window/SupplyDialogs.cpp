@@ -1,4 +1,4 @@
-// The boxes of 新しいパズル and 問題集: modal, and worked by keyboard as well as by
+// The boxes of 新しいパズル, 問題集 and 続きから: modal, and worked by keyboard as well as by
 // mouse (Tab between the fields, the arrow keys in them, Return for the default
 // button, Escape to close).
 
@@ -8,9 +8,13 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIcon>
+#include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "board/Board.h"
 #include "engine/Deduce.h"
@@ -78,4 +82,29 @@ std::optional<int> TQtDialogs::ChooseCollected(const QStringList& headers, const
   table->setFocus();
   if (dialog.exec() != QDialog::Accepted || table->currentRow() < 0) return std::nullopt;
   return table->currentRow();
+}
+
+// The arrow keys, Home and End move in the list, Return opens the game chosen,
+// Escape closes the list; the chosen row shows as selected while the list has focus.
+std::optional<int> TQtDialogs::ChooseKeptGame(const QList<TKeptGameRow>& rows) {
+  QDialog dialog(Owner);
+  dialog.setObjectName(QStringLiteral("DialogKeptGames"));
+  dialog.setWindowTitle(QStringLiteral("続きから"));
+  auto* list = Named(new QListWidget(&dialog), "ListKeptGames");
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  int pictureSide = 0;
+  for (const TKeptGameRow& row : rows) pictureSide = std::max({pictureSide, row.Picture.width(), row.Picture.height()});
+  list->setIconSize(QSize(pictureSide, pictureSide));
+  list->setSpacing(2);
+  for (const TKeptGameRow& row : rows) list->addItem(new QListWidgetItem(QIcon(QPixmap::fromImage(row.Picture)), row.Text));
+  if (!rows.isEmpty()) list->setCurrentRow(0);
+  QObject::connect(list, &QListWidget::activated, &dialog, &QDialog::accept);
+  auto* column = new QVBoxLayout(&dialog);
+  column->addWidget(list);
+  column->addWidget(MakeButtons(dialog, QStringLiteral("続ける")));
+  dialog.resize(480, 480);
+  list->setFocus();
+  if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0) return std::nullopt;
+  return list->currentRow();
 }

@@ -89,6 +89,13 @@ class TScriptedDialogs : public TDialogs {
     CollectedAnswers.pop_front();
     return answer;
   }
+  std::optional<int> ChooseKeptGame(const QList<TKeptGameRow>& rows) override {
+    KeptGameLists.push_back(rows);
+    if (KeptGameAnswers.empty()) return std::nullopt;
+    const std::optional<int> answer = KeptGameAnswers.front();
+    KeptGameAnswers.pop_front();
+    return answer;
+  }
 
   std::vector<QString> Messages;
   std::vector<QString> Warnings;
@@ -114,6 +121,8 @@ class TScriptedDialogs : public TDialogs {
   };
   std::vector<TCollection> Collections;
   std::deque<std::optional<int>> CollectedAnswers;  // nullopt, or none left: the list is closed
+  std::vector<QList<TKeptGameRow>> KeptGameLists;
+  std::deque<std::optional<int>> KeptGameAnswers;  // nullopt, or none left: the list is closed
 };
 
 class FormMainTest : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "EnvironmentValue.h"
 #include "PlayingFixture.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Engine.h"
@@ -22,20 +23,6 @@ namespace {
 const QString Congratulation = QStringLiteral("　　お　め　で　と　う　　");
 
 std::string Caption(const std::string& nameAndTime) { return "Quorbelパズル　Perolanth　　　" + nameAndTime; }
-
-// Sets an environment variable for the test's life and restores it afterwards.
-class TEnvironmentValue {
- public:
-  TEnvironmentValue(const char* name, const QByteArray& value) : Name(name), Old(qgetenv(name)), Had(qEnvironmentVariableIsSet(name)) {
-    qputenv(name, value);
-  }
-  ~TEnvironmentValue() { Had ? qputenv(Name, Old) : qunsetenv(Name); }
-
- private:
-  const char* Name;
-  QByteArray Old;
-  bool Had;
-};
 
 // The modal box now open, made the active window as a click on it would.
 QWidget* ActiveBox() {
