@@ -324,7 +324,8 @@ TEST(SupplyDialogsTest, TheCollectionListShowsItsRowsAndItsChosenRow) {
       const int row = table->currentRow();
       // Clear of the text: the right end of the last column.
       const QPoint inRow(table->viewport()->width() - 3, table->rowViewportPosition(row) + table->rowHeight(row) / 2);
-      const QColor shown = table->viewport()->grab().toImage().pixelColor(inRow);
+      const QImage picture = table->viewport()->grab().toImage();
+      const QColor shown = picture.pixelColor((QPointF(inRow) * picture.devicePixelRatio()).toPoint());
       // The style shades the selection a little.
       chosen.emplace_back(row, std::abs(shown.red() - highlight.red()) + std::abs(shown.green() - highlight.green()) +
                                        std::abs(shown.blue() - highlight.blue()) <= 6);
