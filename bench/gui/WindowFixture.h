@@ -26,7 +26,8 @@ class TSilentDialogs : public TDialogs {
   }
   bool ConfirmWarning(const QString&) override { return true; }
   bool ExecuteFileDialog(TFileDialog&) override { return false; }
-  std::optional<int> Choose(const QString& text, const QStringList&) override {
+  void ShowAnswer(const QString& text, const QList<QRect>&) override { ShowMessage(text); }
+  std::optional<int> Choose(const QString& text, const QStringList&, const QList<QRect>&) override {
     Last = text;
     return std::nullopt;
   }

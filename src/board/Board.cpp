@@ -42,3 +42,13 @@ void TBoard::ClearBoard() {
     }
   }
 }
+
+bool TBoard::IsBlank() const {
+  for (int i = 1; i <= 2 * RowCount - 1; ++i)
+    for (int j = 1; j <= 2 * ColCount - 1; ++j) {
+      const TLatticeSite& site = Lattice(i, j);
+      if (site.Kind == KindThick) return false;
+      if (site.Kind == KindCell && (site.Mark != MarkNone || Rooms[site.Room].Color != ColorEmpty)) return false;
+    }
+  return true;
+}

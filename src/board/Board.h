@@ -74,6 +74,9 @@ class TBoard {
   const TRoomRec& RoomOf(int r, int c) const { return Rooms[Cell(r, c).Room]; }
 
   void ClearBoard();
+  // As ClearBoard leaves it: no wall inside the frame, no symbol or dot, no room
+  // painted. Such a board holds nothing that replacing it would lose.
+  bool IsBlank() const;
   TRoomAnalysis AnalyzeRooms();
   // The board back to its problem: rooms numbered again, symbol rooms road, the rest
   // empty, no dots, the colour counters to match.

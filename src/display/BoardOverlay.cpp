@@ -32,13 +32,15 @@ QColor TBoardOverlay::ColorOf(TMarkKind kind) {
     case MarkDiffering: return QColor(230, 0, 160);
     case MarkContradiction: return QColor(230, 0, 0);
     case MarkRing: return QColor(255, 90, 0);
+    case MarkReason: return QColor(150, 0, 200);
   }
   return Qt::black;
 }
 
-void TBoardOverlay::ShowCells(TMarkKind kind, std::vector<TCellPos> cells) {
+void TBoardOverlay::ShowCells(TMarkKind kind, std::vector<TCellPos> cells, std::vector<TCellPos> reasons) {
   CellKind = kind;
   Cells = std::move(cells);
+  Reasons = std::move(reasons);
   Painted.reset();
   update();
 }
@@ -52,9 +54,22 @@ void TBoardOverlay::ShowPainting(std::shared_ptr<const TBoard> painted) {
 void TBoardOverlay::Clear() {
   if (IsEmpty()) return;
   Cells.clear();
+  Reasons.clear();
   Painted.reset();
   PaintedImage = QImage();
   update();
+}
+
+QRect TBoardOverlay::ScreenArea(const std::vector<TCellPos>& cells) const {
+  QRect area;
+  for (const TCellPos& cell : cells) area |= CellArea(cell.Row, cell.Col);
+  area &= Surface.rect();
+  if (area.isEmpty()) return {};
+  return QRect(Surface.mapToGlobal(area.topLeft()), area.size());
+}
+
+QRect TBoardOverlay::BoardScreenArea() const {
+  return ScreenArea({TCellPos{1, 1}, TCellPos{Board.RowCount, Board.ColCount}});
 }
 
 std::vector<uint8_t> TBoardOverlay::ShownPainting() const {
@@ -102,11 +117,16 @@ void TBoardOverlay::paintEvent(QPaintEvent*) {
   if (IsEmpty()) return;
   QPainter painter(this);
   if (Painted) painter.drawImage(QPoint(0, 0), PaintedPicture());
-  QPen pen(ColorOf(CellKind), FrameWidth);
+  painter.setBrush(Qt::NoBrush);
+  FrameCells(painter, Reasons, MarkReason);
+  FrameCells(painter, Cells, CellKind);
+}
+
+void TBoardOverlay::FrameCells(QPainter& painter, const std::vector<TCellPos>& cells, TMarkKind kind) const {
+  QPen pen(ColorOf(kind), FrameWidth);
   pen.setJoinStyle(Qt::MiterJoin);
   painter.setPen(pen);
-  painter.setBrush(Qt::NoBrush);
-  for (const TCellPos& cell : Cells) {
+  for (const TCellPos& cell : cells) {
     // The pen is centred on the path: inset by half its width to stay inside the area.
     const QRect area = CellArea(cell.Row, cell.Col).adjusted(1, 1, -2, -2);
     if (area.width() > 0 && area.height() > 0) painter.drawRect(area);

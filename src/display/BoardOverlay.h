@@ -15,27 +15,36 @@
 
 #include "board/Board.h"
 
+class QPainter;
 class TDrawingSurface;
 
 class TBoardOverlay : public QWidget {
   Q_OBJECT
 
  public:
-  enum TMarkKind : uint8_t { MarkHint, MarkDiffering, MarkContradiction, MarkRing };
+  // MarkReason frames the rooms a hint rests on, beside the hint's own room.
+  enum TMarkKind : uint8_t { MarkHint, MarkDiffering, MarkContradiction, MarkRing, MarkReason };
 
   // board gives the size that cells are mapped with.
   TBoardOverlay(TDrawingSurface& surface, const TBoard& board);
 
-  // Frames the cells (row, column from 1); replaces whatever was shown.
-  void ShowCells(TMarkKind kind, std::vector<TCellPos> cells);
+  // Frames the cells (row, column from 1), and the reasons' cells as MarkReason;
+  // replaces whatever was shown.
+  void ShowCells(TMarkKind kind, std::vector<TCellPos> cells, std::vector<TCellPos> reasons = {});
   // Shows the painted board (of the board's size) instead of the board, under the
   // framed cells, which stay.
   void ShowPainting(std::shared_ptr<const TBoard> painted);
   void Clear();
 
-  bool IsEmpty() const { return Cells.empty() && !Painted; }
+  bool IsEmpty() const { return Cells.empty() && Reasons.empty() && !Painted; }
   TMarkKind Kind() const { return CellKind; }
   const std::vector<TCellPos>& MarkedCells() const { return Cells; }
+  const std::vector<TCellPos>& ReasonCells() const { return Reasons; }
+  // Where the cells lie on the screen, as far as the surface shows them: the
+  // rectangle around them, empty when none is in sight.
+  QRect ScreenArea(const std::vector<TCellPos>& cells) const;
+  // Where the board lies on the screen, as far as the surface shows it.
+  QRect BoardScreenArea() const;
   // The colour of every cell shown instead of the board's, row by row; empty when
   // the board shows its own.
   std::vector<uint8_t> ShownPainting() const;
@@ -49,6 +58,7 @@ class TBoardOverlay : public QWidget {
   // The inside of a cell on the surface, clear of its lines (a wall covers two
   // pixels on each side of its line).
   QRect CellArea(int row, int col) const;
+  void FrameCells(QPainter& painter, const std::vector<TCellPos>& cells, TMarkKind kind) const;
   // The painted board as the surface would show it now; drawn again only when the
   // view moved.
   const QImage& PaintedPicture();
@@ -57,6 +67,7 @@ class TBoardOverlay : public QWidget {
   const TBoard& Board;
   TMarkKind CellKind = MarkHint;
   std::vector<TCellPos> Cells;
+  std::vector<TCellPos> Reasons;
   std::shared_ptr<const TBoard> Painted;
   QImage PaintedImage;
   // Where the view stood when PaintedImage was drawn.

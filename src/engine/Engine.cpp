@@ -28,6 +28,24 @@ std::string RoomList(const TProblemTopology& puzzle, const std::array<int32_t, 2
   return text;
 }
 
+// Whether the room, painted the shade, makes a 2×2 block of that shade with the rooms
+// the shades give it.
+bool MakesBlock(const TProblemTopology& puzzle, const std::vector<uint8_t>& shades, int room, uint8_t shade) {
+  const auto takes = [&](int row, int col) {
+    if (row < 0 || col < 0 || row >= puzzle.Rows || col >= puzzle.Cols) return false;
+    const int other = puzzle.CellRoom[row * puzzle.Cols + col];
+    return other == room || shades[other] == shade;
+  };
+  for (int k = puzzle.RoomCellStart[room]; k < puzzle.RoomCellStart[room + 1]; ++k) {
+    const int row = puzzle.RowOf(puzzle.RoomCells[k]);
+    const int col = puzzle.ColOf(puzzle.RoomCells[k]);
+    for (const int top : {row - 1, row})
+      for (const int left : {col - 1, col})
+        if (takes(top, left) && takes(top, left + 1) && takes(top + 1, left) && takes(top + 1, left + 1)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 const char* PhaseName(TGenerationPhase phase) {
@@ -140,6 +158,7 @@ THint FindHint(const TProblemTopology& puzzle, const std::vector<uint8_t>& paint
 
   TSolver solver(puzzle);
   solver.Place(painting);
+  const std::vector<uint8_t> placed = solver.Shades();
   // The weakest rule that adds anything gives the hint.
   for (int level = MinLevel; level <= PropagationLevel; ++level) {
     solver.SetRuleLevel(level);
@@ -148,6 +167,10 @@ THint FindHint(const TProblemTopology& puzzle, const std::vector<uint8_t>& paint
     if (solver.TrailSize() > mark) {
       hint.Kind = THintKind::Step;
       hint.Step = solver.TrailEntry(mark);
+      // Only the ring rule adds anything at the first level, so the step was taken on
+      // the painting as placed.
+      hint.Block = hint.Step.Rule == TRule::Ring &&
+                   MakesBlock(puzzle, placed, hint.Step.Room, OtherColor(hint.Step.Shade));
       return hint;
     }
   }
@@ -170,17 +193,25 @@ std::string BrokenRule(const TProblemTopology& puzzle, TRule rule, const std::ar
   return (where.empty() ? "" : where + "で") + RuleRowOf(rule).Broken;
 }
 
-std::string DescribeStep(const TProblemTopology& puzzle, const TDeduction& step) {
+namespace {
+
+std::string StepText(const TProblemTopology& puzzle, const TDeduction& step, const char* reason) {
   const std::string room = DescribeRoom(puzzle, step.Room);
   std::string text = room + "は" + ShadeName(step.Shade) + "：";
   if (step.Rule == TRule::Trial) {
     return text + "仮に " + room + "を" + ShadeName(OtherColor(step.Shade)) + "にすると，" +
            BrokenRule(puzzle, step.Broken, step.Because) + "ので" + ShadeName(step.Shade);
   }
-  text += NameOf(step.Rule);
+  text += reason;
   const std::string because = RoomList(puzzle, step.Because);
   if (!because.empty()) text += "（" + because + "）";
   return text;
+}
+
+}  // namespace
+
+std::string DescribeStep(const TProblemTopology& puzzle, const TDeduction& step) {
+  return StepText(puzzle, step, NameOf(step.Rule));
 }
 
 std::string DescribeContradiction(const TProblemTopology& puzzle, const TContradiction& contradiction) {
@@ -189,7 +220,7 @@ std::string DescribeContradiction(const TProblemTopology& puzzle, const TContrad
 
 std::string DescribeHint(const TProblemTopology& puzzle, const THint& hint) {
   switch (hint.Kind) {
-    case THintKind::Step: return DescribeStep(puzzle, hint.Step);
+    case THintKind::Step: return StepText(puzzle, hint.Step, hint.Block ? BlockRingName() : NameOf(hint.Step.Rule));
     case THintKind::Contradicts: {
       const std::string rooms = RoomList(puzzle, hint.Rooms);
       if (rooms.empty()) return "この塗り方はすでに決まりに反しています";

@@ -99,6 +99,9 @@ struct THint {
   THintKind Kind = THintKind::NoStep;
   TDeduction Step;
   std::array<int32_t, 2> Rooms{-1, -1};  // with Contradicts
+  // With a Step of the ring rule: the other shade would make a 2×2 block of one colour,
+  // the smallest ring, which the player knows by that name.
+  bool Block = false;
   TBoardDefect Defect = TBoardDefect::None;
 };
 

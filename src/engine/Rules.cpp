@@ -35,3 +35,5 @@ static_assert(RowsInRuleOrder(), "RuleRowOf indexes the table by the rule");
 std::span<const TRuleRow> RuleTable() { return Table; }
 
 const TRuleRow& RuleRowOf(TRule rule) { return Table[static_cast<std::size_t>(rule)]; }
+
+const char* BlockRingName() { return "反対の色では２×２の塊ができる"; }

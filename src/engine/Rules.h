@@ -45,3 +45,5 @@ std::span<const TRuleRow> RuleTable();
 const TRuleRow& RuleRowOf(TRule rule);
 inline int LevelOf(TRule rule) { return RuleRowOf(rule).Level; }
 inline const char* NameOf(TRule rule) { return RuleRowOf(rule).Name; }
+// The ring rule where the ring is a 2×2 block, in the words of the rule the player reads.
+const char* BlockRingName();

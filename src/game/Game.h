@@ -62,6 +62,9 @@ class TGame {
   void NewBoardOfSize(std::size_t preset);
   // Asked before a new problem replaces the board: false when the user keeps unsaved work.
   bool MayCreate();
+  // Asked when a size is chosen: as MayCreate, but a blank board (as 新規作成 leaves
+  // it) is replaced without a question, since it holds nothing to lose.
+  bool MayReplaceBoard();
   // A made problem (problem text) of size preset k, for editing: shown, named as a
   // new problem of that size, and not yet saved.
   void ShowMadeProblem(const std::string& problemText, std::size_t preset);

@@ -23,6 +23,8 @@ void TGame::ChooseSolving() {
 
 bool TGame::MayCreate() { return !TheModified || View.ConfirmWarning(NewQuestion); }
 
+bool TGame::MayReplaceBoard() { return TheBoard.IsBlank() || MayCreate(); }
+
 bool TGame::NewBoard() {
   if (!MayCreate()) return false;
   ForgetKeptGame();

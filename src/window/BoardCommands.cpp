@@ -37,6 +37,11 @@ void TFormMain::ChooseSizeToMake() {
 }
 
 void TFormMain::ChooseSize() {
+  // The list stays shown through play: a size clicked then must not throw a game away.
+  if (!TheGame->MayReplaceBoard()) {
+    RadioGroupSize->TakeBackClick();
+    return;
+  }
   const int item = RadioGroupSize->ItemIndex();
   if (SizeForMadeProblem)
     Tools->Generate(static_cast<std::size_t>(item));

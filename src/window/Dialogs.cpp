@@ -2,13 +2,42 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
-#include <QPushButton>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 #include <vector>
+
+#include "window/BoxPlacement.h"
+
+namespace {
+
+// A message box that moves, as it is shown, clear of what its answer points at.
+class TPlacedMessageBox : public QMessageBox {
+ public:
+  TPlacedMessageBox(const QString& text, QWidget* owner, QList<QRect> keepClear)
+      : QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::NoButton, owner),
+        KeepClear(std::move(keepClear)) {}
+
+ protected:
+  // The box has its size and its usual place here, before it reaches the screen.
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (KeepClear.isEmpty()) return;
+    const QRect frame = frameGeometry();
+    move(PlaceClearOf(frame.size(), screen()->availableGeometry(), KeepClear, frame.topLeft()));
+  }
+
+ private:
+  QList<QRect> KeepClear;
+};
+
+}  // namespace
 
 QString ConvertFilter(const QString& barSeparated) {
   const QStringList parts = barSeparated.split(u'|');
@@ -45,6 +74,15 @@ bool TQtDialogs::ExecuteFileDialog(TFileDialog& dialog) {
   if (dialog.FilterIndex >= 1 && dialog.FilterIndex <= filters.size())
     box.selectNameFilter(filters[dialog.FilterIndex - 1]);
   box.selectFile(dialog.FileName);
+  if (dialog.NameForFilter) {
+    QObject::connect(&box, &QFileDialog::filterSelected, &box, [&box, &dialog, &filters](const QString& filter) {
+      const int chosen = static_cast<int>(filters.indexOf(filter)) + 1;
+      const QString typed = box.selectedFiles().value(0);
+      if (chosen == 0 || QFileInfo(typed).fileName() != QFileInfo(dialog.FileName).fileName()) return;
+      dialog.FileName = dialog.NameForFilter(chosen);
+      box.selectFile(dialog.FileName);
+    });
+  }
   if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return false;
   dialog.FileName = box.selectedFiles().constFirst();
   const qsizetype chosenFilter = filters.indexOf(box.selectedNameFilter());
@@ -52,8 +90,14 @@ bool TQtDialogs::ExecuteFileDialog(TFileDialog& dialog) {
   return true;
 }
 
-std::optional<int> TQtDialogs::Choose(const QString& text, const QStringList& choices) {
-  QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::NoButton, Owner);
+void TQtDialogs::ShowAnswer(const QString& text, const QList<QRect>& keepClear) {
+  TPlacedMessageBox box(text, Owner, keepClear);
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
+}
+
+std::optional<int> TQtDialogs::Choose(const QString& text, const QStringList& choices, const QList<QRect>& keepClear) {
+  TPlacedMessageBox box(text, Owner, keepClear);
   std::vector<QAbstractButton*> buttons;
   for (const QString& choice : choices) buttons.push_back(box.addButton(choice, QMessageBox::AcceptRole));
   box.addButton(QStringLiteral("閉じる"), QMessageBox::RejectRole);

@@ -3,9 +3,12 @@
 // commands can be driven by a script in tests and by Qt's own dialogs in the program.
 
 #include <QImage>
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 // What a file dialog shows and, once a file was chosen, what the user chose.
@@ -18,6 +21,9 @@ struct TFileDialog {
   QString Filter;            // Qt's form: "desc (pattern);;desc (pattern)"
   int FilterIndex = 1;       // 1-based; the chosen filter after the dialog
   bool PromptOverwrite = false;
+  // The name offered with each filter (by its 1-based index), when it depends on
+  // the filter: a name still as offered follows the filter the user picks.
+  std::function<QString(int filterIndex)> NameForFilter;
 };
 
 // "desc|pattern|desc|pattern" into "desc (pattern);;desc (pattern)". A pattern of
@@ -46,9 +52,13 @@ class TDialogs {
   // Runs the dialog; true when a file was chosen, which then stands in
   // dialog.FileName (with dialog.FilterIndex the filter in use).
   virtual bool ExecuteFileDialog(TFileDialog& dialog) = 0;
-  // A plain box with a button per choice; the index of the chosen one, or nothing
-  // when the box is closed.
-  virtual std::optional<int> Choose(const QString& text, const QStringList& choices) = 0;
+  // An answer about the board: a plain message box with one OK button, placed so that
+  // it covers as little as the screen allows of keepClear (screen rectangles: what the
+  // answer points at).
+  virtual void ShowAnswer(const QString& text, const QList<QRect>& keepClear) = 0;
+  // A plain box with a button per choice, placed as ShowAnswer places its box; the
+  // index of the chosen one, or nothing when the box is closed.
+  virtual std::optional<int> Choose(const QString& text, const QStringList& choices, const QList<QRect>& keepClear) = 0;
   // A whole number between least and most, starting at value, in steps of step;
   // nothing when the user cancels.
   virtual std::optional<int> AskNumber(const QString& text, int value, int least, int most, int step) = 0;
@@ -71,7 +81,8 @@ class TQtDialogs : public TDialogs {
   void ShowMessage(const QString& text) override;
   bool ConfirmWarning(const QString& text) override;
   bool ExecuteFileDialog(TFileDialog& dialog) override;
-  std::optional<int> Choose(const QString& text, const QStringList& choices) override;
+  void ShowAnswer(const QString& text, const QList<QRect>& keepClear) override;
+  std::optional<int> Choose(const QString& text, const QStringList& choices, const QList<QRect>& keepClear) override;
   std::optional<int> AskNumber(const QString& text, int value, int least, int most, int step) override;
   void Beep() override;
   // In SupplyDialogs.cpp.

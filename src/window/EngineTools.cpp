@@ -61,6 +61,17 @@ TEngineTools::TEngineTools(TGame& game, TDialogs& dialogs, TBoardView& view, QWi
   PrepareExportDialog();
 }
 
+QList<QRect> TEngineTools::ScreenAreas(const TProblemTopology& puzzle, const std::vector<int32_t>& rooms) const {
+  QList<QRect> areas;
+  if (!Overlay) return areas;
+  for (const int32_t room : rooms) {
+    if (room < 1 || room > puzzle.RoomCount()) continue;
+    const QRect area = Overlay->ScreenArea(CellsOfRooms(puzzle, {room}));
+    if (!area.isEmpty()) areas.push_back(area);
+  }
+  return areas;
+}
+
 QString TEngineTools::NodesText(const TProgress& progress) {
   return QStringLiteral("%1 通りを調べました").arg(progress.Nodes);
 }
@@ -104,7 +115,8 @@ int TEngineTools::BuildEditingTools(QWidget* panel, int top) {
   y += ButtonPitch;
 
   connect(ButtonCheck, &QPushButton::clicked, this, &TEngineTools::Check);
-  connect(ButtonGenerate, &QPushButton::clicked, this, &TEngineTools::AskForGeneration);
+  // The question about unsaved work comes with the size choice, when the board is replaced.
+  connect(ButtonGenerate, &QPushButton::clicked, this, &TEngineTools::SizeWanted);
   connect(ButtonExport, &QPushButton::clicked, this, &TEngineTools::Export);
   UpdateEnabled();
   return y - top;
@@ -191,7 +203,8 @@ void TEngineTools::ShowCheckResult(const TProblemTopology& puzzle, const TCheckR
         return;
       }
       if (Overlay) Overlay->ShowCells(TBoardOverlay::MarkContradiction, cells);
-      Dialogs.ShowMessage(QStringLiteral("解がありません：決まりに反した部屋を盤に示しました（%1）").arg(RoomList(puzzle, rooms)));
+      Dialogs.ShowAnswer(QStringLiteral("解がありません：決まりに反した部屋を盤に示しました（%1）").arg(RoomList(puzzle, rooms)),
+                         ScreenAreas(puzzle, rooms));
       return;
     }
     case TSolutionCount::Several: {
@@ -202,7 +215,9 @@ void TEngineTools::ShowCheckResult(const TProblemTopology& puzzle, const TCheckR
           QStringLiteral("解が二つ以上あります：二つの解で色の違う %1 部屋を盤に示しました").arg(result.DifferingRooms.size());
       const QStringList choices = {QStringLiteral("一つ目の解を見る"), QStringLiteral("二つ目の解を見る")};
       if (Overlay) Overlay->ShowCells(TBoardOverlay::MarkDiffering, cells);
-      while (const std::optional<int> choice = Dialogs.Choose(text, choices)) {
+      // A solution looked at takes the whole board.
+      const QList<QRect> board = {Overlay ? Overlay->BoardScreenArea() : QRect()};
+      while (const std::optional<int> choice = Dialogs.Choose(text, choices, board)) {
         if (Overlay) Overlay->ShowPainting(paintings[*choice == 0 ? 0 : 1]);
       }
       if (Overlay) Overlay->ShowCells(TBoardOverlay::MarkDiffering, cells);
@@ -213,10 +228,6 @@ void TEngineTools::ShowCheckResult(const TProblemTopology& puzzle, const TCheckR
       Dialogs.ShowMessage(QStringLiteral("問題になっていません：") + Text(DescribeDefect(puzzle)));
       return;
   }
-}
-
-void TEngineTools::AskForGeneration() {
-  if (Game.MayCreate()) emit SizeWanted();
 }
 
 void TEngineTools::Generate(std::size_t preset) {
@@ -258,13 +269,22 @@ void TEngineTools::Hint() {
               return [this, puzzle, hint, version] {
                 if (version != BoardVersion) return;
                 if (HintTellsAboutPainting(*hint)) Game.TakeHint();
+                const QString text = Text(DescribeHint(*puzzle, *hint));
                 if (hint->Kind == THintKind::Step) {
-                  if (Overlay) Overlay->ShowCells(TBoardOverlay::MarkHint, CellsOfRooms(*puzzle, {hint->Step.Room}));
+                  const std::vector<int32_t> reasons(hint->Step.Because.begin(), hint->Step.Because.end());
+                  if (Overlay)
+                    Overlay->ShowCells(TBoardOverlay::MarkHint, CellsOfRooms(*puzzle, {hint->Step.Room}),
+                                       CellsOfRooms(*puzzle, reasons));
+                  std::vector<int32_t> named = reasons;
+                  named.push_back(hint->Step.Room);
+                  Dialogs.ShowAnswer(text, ScreenAreas(*puzzle, named));
                 } else if (hint->Kind == THintKind::Contradicts) {
                   const std::vector<int32_t> rooms(hint->Rooms.begin(), hint->Rooms.end());
                   if (Overlay) Overlay->ShowCells(TBoardOverlay::MarkContradiction, CellsOfRooms(*puzzle, rooms));
+                  Dialogs.ShowAnswer(text, ScreenAreas(*puzzle, rooms));
+                } else {
+                  Dialogs.ShowMessage(text);
                 }
-                Dialogs.ShowMessage(Text(DescribeHint(*puzzle, *hint)));
               };
             });
   UpdateEnabled();

@@ -11,7 +11,9 @@
 // of the board takes away.
 
 #include <QKeyCombination>
+#include <QList>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -62,19 +64,23 @@ class TEngineTools : public QObject {
   bool Busy() const;
 
  signals:
-  // 自動作成 was pressed and the user may replace the board: the size is to be chosen.
+  // 自動作成 was pressed: the size is to be chosen.
   void SizeWanted();
 
  private:
   void Check();
-  void AskForGeneration();
   void Hint();
   void ShowCheckResult(const TProblemTopology& puzzle, const TCheckResult& result);
   void UpdateEnabled();
+  // Where each of the rooms lies on the screen, for an answer's box to keep clear of.
+  QList<QRect> ScreenAreas(const TProblemTopology& puzzle, const std::vector<int32_t>& rooms) const;
   static QString NodesText(const TProgress& progress);
   // 画像, in PictureExport.cpp.
   void PrepareExportDialog();
   void Export();
+  // The cell size and the file, then the picture: of the problem, or with solution
+  // (when given) of its solution.
+  void ExportPicture(TBoard& picture, const std::vector<uint8_t>* solution);
   void WritePicture(const TPictureFormat& format, const TBoard& board, int cellSize, const QString& title,
                     const QString& file);
 

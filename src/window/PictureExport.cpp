@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <iterator>
 
 #include "display/BoardExport.h"
 #include "engine/BoardAdapter.h"
@@ -40,30 +41,56 @@ QString WithExtension(const QString& file, const TPictureFormat& format) {
   return file + u'.' + extension;
 }
 
+// The filters of the kinds the board allows: the problem's always, the solution's
+// only for a problem with one solution.
+QString ExportFilter(bool withSolution) {
+  QStringList filters;
+  for (std::size_t kind = 0; kind < (withSolution ? std::size(PictureKinds) : 1); ++kind)
+    for (const TPictureFormat& format : PictureFormats)
+      filters << QStringLiteral("%1 %2|*.%3").arg(QString::fromUtf8(PictureKinds[kind].Caption),
+                                                  QString::fromLatin1(format.Name), ExtensionOf(format));
+  return ConvertFilter(filters.join(u'|'));
+}
+
 }  // namespace
 
 void TEngineTools::PrepareExportDialog() {
-  QStringList filters;
-  for (const TPictureKind& kind : PictureKinds)
-    for (const TPictureFormat& format : PictureFormats)
-      filters << QStringLiteral("%1 %2|*.%3").arg(QString::fromUtf8(kind.Caption), QString::fromLatin1(format.Name),
-                                                  ExtensionOf(format));
   ExportDialog.Kind = TFileDialog::Save;
-  ExportDialog.Filter = ConvertFilter(filters.join(u'|'));
   ExportDialog.PromptOverwrite = true;
 }
 
+// The solution is sought first: a problem without exactly one is told so before the
+// user chooses anything, and its dialog offers the problem's picture alone.
 void TEngineTools::Export() {
+  std::shared_ptr<TBoard> picture = ProblemPicture(Game.Board());
+  Task->Run(QStringLiteral("解答を求めています…"), NodesText,
+            [this, picture](const TEngineControl& control) -> TEngineTask::TCompletion {
+              // Read from the picture's own board, so its rooms are the puzzle's.
+              auto result = std::make_shared<TCheckResult>(CheckPuzzle(ReadPuzzle(*picture), control));
+              return [this, picture, result] {
+                const bool solved = result->Count == TSolutionCount::One;
+                if (!solved) Dialogs.ShowMessage(QStringLiteral("解が一つに決まらないので，解答つきの画像は作れません"));
+                ExportPicture(*picture, solved ? &result->Solution : nullptr);
+              };
+            });
+  UpdateEnabled();
+}
+
+void TEngineTools::ExportPicture(TBoard& picture, const std::vector<uint8_t>* solution) {
   const std::optional<int> cellSize =
       Dialogs.AskNumber(QStringLiteral("マスのサイズ（ドット）"), DefaultCellSize, 8, 200, 2);
   if (!cellSize) return;
   // A problem without a name of its own (the sample) is offered a new problem's name.
   const std::string problemName = Game.Problem().Name.empty() ? std::string("Perolanth") : Game.Problem().Name;
   const QString name = QString::fromStdString(problemName);
-  const TPictureFormat& offered = PictureFormats[FormatOf(ExportDialog.FilterIndex)];
-  ExportDialog.DefaultExtension = ExtensionOf(offered);
-  ExportDialog.FileName =
-      name + QString::fromUtf8(PictureKinds[KindOf(ExportDialog.FilterIndex)].NameSuffix) + u'.' + ExtensionOf(offered);
+  ExportDialog.Filter = ExportFilter(solution != nullptr);
+  if (!solution && KindOf(ExportDialog.FilterIndex) > 0) ExportDialog.FilterIndex = FormatOf(ExportDialog.FilterIndex) + 1;
+  ExportDialog.NameForFilter = [name](int filterIndex) {
+    return name + QString::fromUtf8(PictureKinds[KindOf(filterIndex)].NameSuffix) + u'.' +
+           ExtensionOf(PictureFormats[FormatOf(filterIndex)]);
+  };
+  ExportDialog.DefaultExtension = ExtensionOf(PictureFormats[FormatOf(ExportDialog.FilterIndex)]);
+  ExportDialog.FileName = ExportDialog.NameForFilter(ExportDialog.FilterIndex);
   ExportDialog.InitialFolder = QFile::decodeName(Game.Problem().Folder.string().c_str());
   if (!Dialogs.ExecuteFileDialog(ExportDialog)) return;
   const TPictureFormat& format = PictureFormats[FormatOf(ExportDialog.FilterIndex)];
@@ -72,26 +99,8 @@ void TEngineTools::Export() {
   if (file != ExportDialog.FileName && QFileInfo::exists(file) &&
       !Dialogs.ConfirmWarning(QStringLiteral("「%1」はすでにあります．置き換えますか ? ").arg(file)))
     return;
-  std::shared_ptr<TBoard> picture = ProblemPicture(Game.Board());
-  if (KindOf(ExportDialog.FilterIndex) == 0) {
-    WritePicture(format, *picture, *cellSize, name, file);
-    return;
-  }
-  const int size = *cellSize;
-  Task->Run(QStringLiteral("解答を求めています…"), NodesText,
-            [this, picture, size, name, file, &format](const TEngineControl& control) -> TEngineTask::TCompletion {
-              // Read from the picture's own board, so its rooms are the puzzle's.
-              auto result = std::make_shared<TCheckResult>(CheckPuzzle(ReadPuzzle(*picture), control));
-              return [this, picture, result, size, name, file, &format] {
-                if (result->Count != TSolutionCount::One) {
-                  Dialogs.ShowMessage(QStringLiteral("解が一つに決まらないので，解答つきの画像は作れません"));
-                  return;
-                }
-                WritePainting(result->Solution, *picture);
-                WritePicture(format, *picture, size, name, file);
-              };
-            });
-  UpdateEnabled();
+  if (solution && KindOf(ExportDialog.FilterIndex) > 0) WritePainting(*solution, picture);
+  WritePicture(format, picture, *cellSize, name, file);
 }
 
 void TEngineTools::WritePicture(const TPictureFormat& format, const TBoard& board, int cellSize, const QString& title,

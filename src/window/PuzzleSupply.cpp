@@ -1,5 +1,7 @@
 #include "window/PuzzleSupply.h"
 
+#include <QFile>
+#include <QFont>
 #include <QPushButton>
 #include <exception>
 #include <memory>
@@ -10,7 +12,6 @@
 #include "files/SafeFile.h"
 #include "game/CommandMasks.h"
 #include "game/Game.h"
-#include "window/Appearance.h"
 #include "window/Components.h"
 #include "window/EngineTask.h"
 #include "window/PuzzleCollection.h"
@@ -18,8 +19,18 @@
 
 namespace {
 
-// A long caption in the panel's column takes a smaller face.
-constexpr int SmallCaptionHeight = 13;
+// The most a caption's letters close up to fit its button.
+constexpr int TightestLetterSpacing = -4;
+
+// The caption keeps the type of the buttons around it; where it is wider than the
+// button, its letters close up just enough to fit.
+void FitCaption(QPushButton* button) {
+  QFont font = button->font();
+  for (int spacing = -1; button->sizeHint().width() > button->width() && spacing >= TightestLetterSpacing; --spacing) {
+    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    button->setFont(font);
+  }
+}
 
 QString SizeText(const TGenerateRequest& request) { return QStringLiteral("%1×%2").arg(request.Rows).arg(request.Cols); }
 
@@ -48,7 +59,7 @@ TPuzzleSupply::TPuzzleSupply(TGame& game, TDialogs& dialogs, QWidget* window)
 int TPuzzleSupply::BuildControls(QWidget* panel, int top) {
   ButtonNewPuzzle = MakeButton(panel, "ButtonNewPuzzle", QStringLiteral("新しいパズル"),
                                {ControlLeft, top, ButtonWidth, ButtonHeight});
-  SetFontOf(ButtonNewPuzzle, SmallCaptionHeight, true, FaceGothic, clBlack);
+  FitCaption(ButtonNewPuzzle);
   ButtonNewPuzzle->setToolTip(
       QStringLiteral("サイズとレベルを選んで新しいパズルを作り，解けるように開きます（Ctrl+Shift+N）"));
   ButtonCollection = MakeButton(panel, "ButtonCollection", QStringLiteral("問題集"),
@@ -114,7 +125,8 @@ void TPuzzleSupply::NewPuzzle() {
             Dialogs.ShowMessage(QString::fromStdString(failure.what()));
             return;
           }
-          OpenForSolving(file);
+          if (OpenForSolving(file))
+            Dialogs.ShowMessage(QStringLiteral("新しいパズルを書き込みました：") + QFile::decodeName(file.string().c_str()));
         };
       });
   UpdateEnabled();
@@ -130,9 +142,11 @@ void TPuzzleSupply::ChooseCollected() {
     Dialogs.ShowMessage(QStringLiteral("問題集が見つかりません：") + QString::fromStdString(collection.string()));
     return;
   }
+  // The file names repeat the size and level of their own columns: the list names
+  // each problem by its place instead.
   QList<QStringList> rows;
   for (const TCollectedProblem& problem : problems) {
-    rows.push_back({QString::fromStdString(problem.Name), SizeText(problem.Request),
+    rows.push_back({QStringLiteral("問題 %1").arg(rows.size() + 1), SizeText(problem.Request),
                     QString::number(problem.Request.Level), BestTimeText(problem),
                     problem.Solved() ? QStringLiteral("解いた") : QStringLiteral("まだ")});
   }
@@ -165,10 +179,12 @@ std::optional<std::filesystem::path> TPuzzleSupply::FolderOrMessage() {
   }
 }
 
-void TPuzzleSupply::OpenForSolving(const std::filesystem::path& file) {
+bool TPuzzleSupply::OpenForSolving(const std::filesystem::path& file) {
   try {
     Game.OpenProblem(file, true);
+    return true;
   } catch (const std::exception& failure) {
     Dialogs.ShowMessage(QString::fromStdString(failure.what()));
+    return false;
   }
 }

@@ -38,7 +38,8 @@ class TPuzzleSupply : public QObject {
  private:
   // The player's folder, or nothing after saying why it could not be made.
   std::optional<std::filesystem::path> FolderOrMessage();
-  void OpenForSolving(const std::filesystem::path& file);
+  // True when it opened; otherwise the user was told why not.
+  bool OpenForSolving(const std::filesystem::path& file);
   void UpdateEnabled();
 
   TGame& Game;

@@ -29,8 +29,11 @@ void TRadioGroup::SetItemIndex(int index) {
   LastIndex = -1;
 }
 
+void TRadioGroup::TakeBackClick() { SetItemIndex(IndexBeforeClick); }
+
 void TRadioGroup::ButtonClicked(int index) {
   if (index == LastIndex) return;
+  IndexBeforeClick = LastIndex;
   LastIndex = index;
   emit Click();
 }

@@ -18,6 +18,8 @@ class TRadioGroup : public QGroupBox {
   void SetItemIndex(int index);
   QAbstractButton* Item(int index) const { return Buttons.button(index); }
   int ItemCount() const { return static_cast<int>(Buttons.buttons().size()); }
+  // Puts back the choice that the user's last click replaced: the click was refused.
+  void TakeBackClick();
 
  signals:
   void Click();
@@ -27,4 +29,5 @@ class TRadioGroup : public QGroupBox {
 
   QButtonGroup Buttons;
   int LastIndex = -1;
+  int IndexBeforeClick = -1;
 };

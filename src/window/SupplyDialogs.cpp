@@ -10,8 +10,10 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QListWidget>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -32,6 +34,28 @@ QDialogButtonBox* MakeButtons(QDialog& dialog, const QString& accept) {
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   return buttons;
 }
+
+// A title bar, with room to spare, over the dialog's own height.
+constexpr int TitleBarAllowance = 32;
+
+// The collection's list: rows are what it is about, so Home and End go to its first
+// and its last row, as Ctrl with them does in any table.
+class TCollectionTable : public QTableWidget {
+ public:
+  TCollectionTable(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {
+    // The chosen row shows alike whether or not the list has the focus and the box is active.
+    QPalette palette = this->palette();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+      palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    setPalette(palette);
+  }
+
+ protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+    if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;
+    return QTableWidget::moveCursor(action, modifiers);
+  }
+};
 
 }  // namespace
 
@@ -60,7 +84,7 @@ std::optional<int> TQtDialogs::ChooseCollected(const QStringList& headers, const
   QDialog dialog(Owner);
   dialog.setObjectName(QStringLiteral("DialogCollection"));
   dialog.setWindowTitle(QStringLiteral("問題集"));
-  auto* table = Named(new QTableWidget(static_cast<int>(rows.size()), static_cast<int>(headers.size()), &dialog),
+  auto* table = Named(new TCollectionTable(static_cast<int>(rows.size()), static_cast<int>(headers.size()), &dialog),
                       "TableCollection");
   table->setHorizontalHeaderLabels(headers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -77,8 +101,16 @@ std::optional<int> TQtDialogs::ChooseCollected(const QStringList& headers, const
   QObject::connect(table, &QTableWidget::cellDoubleClicked, &dialog, &QDialog::accept);
   auto* column = new QVBoxLayout(&dialog);
   column->addWidget(table);
-  column->addWidget(MakeButtons(dialog, QStringLiteral("解く")));
-  dialog.resize(table->horizontalHeader()->length() + 60, 420);
+  QDialogButtonBox* buttons = MakeButtons(dialog, QStringLiteral("解く"));
+  column->addWidget(buttons);
+  // Every row, as far as the screen holds them.
+  const QMargins margins = column->contentsMargins();
+  const int allRows = table->verticalHeader()->length() + table->horizontalHeader()->sizeHint().height() +
+                      2 * table->frameWidth() + column->spacing() + buttons->sizeHint().height() + margins.top() +
+                      margins.bottom();
+  const QScreen* screen = Owner ? Owner->screen() : QGuiApplication::primaryScreen();
+  dialog.resize(table->horizontalHeader()->length() + 60,
+                std::min(allRows, screen->availableGeometry().height() - TitleBarAllowance));
   table->setFocus();
   if (dialog.exec() != QDialog::Accepted || table->currentRow() < 0) return std::nullopt;
   return table->currentRow();

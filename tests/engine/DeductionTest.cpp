@@ -103,6 +103,33 @@ TEST(DeductionTest, HintIsTheNextStepOnThePlayersPainting) {
   EXPECT_EQ(FindHint(puzzle, solution, TEngineControl{}).Kind, THintKind::Complete);
 }
 
+// The ring a hint's room would close in the other colour is named as the player's rule
+// names it: a 2×2 block by that name, any longer ring as a ring.
+TEST(DeductionTest, ARingHintNamesATwoByTwoBlockAsTheRuleDoes) {
+  struct TCase {
+    const char* Name;
+    std::vector<std::string> Rooms;
+    std::vector<std::string> Marks;
+    const char* Text;
+  };
+  const std::vector<TCase> cases = {
+      // Ｓ and ○ under it are road: the room beside both would close the block.
+      {"block", {"Sa", "ba", "Gc"}, {"S.", "o.", "G."},
+       "1 行 2 列の部屋は藪：反対の色では２×２の塊ができる（1 行 1 列の部屋，2 行 1 列の部屋）"},
+      // The corner would close a ring of eight cells round the centre.
+      {"ring", {"AAA", "BDA", "BBC"}, {"S..", "...", "G.."},
+       "3 行 3 列の部屋は藪：反対の色では同じ色がループになる（1 行 1 列の部屋，2 行 1 列の部屋）"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TProblemTopology puzzle = DrawPuzzle(c.Rooms, c.Marks);
+    const THint hint = FindHint(puzzle, std::vector<uint8_t>(puzzle.RoomCount() + 1, ColorEmpty), TEngineControl{});
+    ASSERT_EQ(hint.Kind, THintKind::Step);
+    EXPECT_EQ(hint.Step.Rule, TRule::Ring);
+    EXPECT_EQ(DescribeHint(puzzle, hint), c.Text);
+  }
+}
+
 TEST(DeductionTest, HintOnAPaintingNoSolutionExtendsSaysSo) {
   // Two solutions: the corner rooms take one road and one bush. Both bush leaves Ｓ and
   // Ｇ apart, which the connectivity rule sees at once.

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QPainter>
 #include <set>
@@ -173,6 +174,13 @@ TEST_F(EngineToolsTest, TwoSolutionsAreShownRoomByRoomAndEachCanBeLookedAt) {
   OpenForEditing("tools-two-solutions.txt");
   const QImage before = Picture();
   const std::vector<std::vector<uint8_t>> seen = CheckAndLookAtBothSolutions();
+  // A solution looked at takes the whole board: the box keeps clear of all of it.
+  ASSERT_EQ(Dialogs->Choices.size(), 3u);
+  for (const auto& choice : Dialogs->Choices) {
+    ASSERT_EQ(choice.KeptClearOf.size(), 1);
+    for (const QPoint corner : {CellCentre(1, 1), CellCentre(3, 3)})
+      EXPECT_TRUE(choice.KeptClearOf[0].contains(Image()->mapToGlobal(corner)));
+  }
   // First the differing rooms alone, then each painting in turn.
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_TRUE(seen[0].empty());
@@ -499,6 +507,7 @@ TEST_F(EngineToolsTest, AnExportedPictureShowsTheWallsWhereTheProblemPutsThem) {
     Dialogs->ChosenFiles.push_back(file);
     Dialogs->ChosenFilters.push_back(c.Filter);
     Press(Find<QPushButton>("ButtonExport"));
+    WaitForTools();
     // The sample has no name of its own: the picture is offered the name of a new problem.
     EXPECT_EQ(Dialogs->FileDialogs.back().FileName, QString::fromUtf8(c.Offered));
     ASSERT_EQ(Dialogs->Messages.size(), 1u);
@@ -647,4 +656,104 @@ TEST_F(EngineToolsTest, AQuickAnswerIsNeverCoveredByTheProgressBox) {
     EXPECT_FALSE(ProgressBoxShown());
     EXPECT_FALSE(Tools().Busy());
   }
+}
+
+// A 10×10 board whose first hint is a room in its middle, at rows 5 and 6 beside Ｓ
+// and the ○ under it: where a box centred on the window would cover it.
+class HintBesideTest : public EngineToolsTest {
+ public:
+  static constexpr const char* HintText =
+      "5 行 6 列の部屋は藪：反対の色では２×２の塊ができる（5 行 5 列の部屋，6 行 5 列の部屋）";
+  QString Problem() { return CopyFixture("tools-hint-centre.txt", QStringLiteral("Mitte.txt")); }
+  // The cells on the screen, frames and all.
+  QRect ScreenRect(const std::vector<TCellPos>& cells) {
+    QRect area;
+    for (const TCellPos& cell : cells) {
+      const TWorldPoint centre = WorldOfCell(cell.Row, cell.Col, Board().RowCount, Board().ColCount);
+      area |= QRect(Image()->mapToGlobal(ScreenOf(centre.X - 1, centre.Y - 1)),
+                    Image()->mapToGlobal(ScreenOf(centre.X + 1, centre.Y + 1)));
+    }
+    return area;
+  }
+};
+
+TEST_F(HintBesideTest, TheRoomsAHintRestsOnAreOutlinedWhileItsBoxIsOpen) {
+  OpenForSolving(Problem());
+  Press(Find<QPushButton>("ButtonStart"));
+  QImage shown;
+  Dialogs->OnAnswer = [&] { shown = Shown(); };
+  Press(Find<QPushButton>("ButtonHint"));
+  WaitForTools();
+  ASSERT_EQ(Dialogs->Messages, std::vector<QString>{QString::fromUtf8(HintText)});
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(SetOf(Overlay().MarkedCells()), (TCellSet{{5, 6}, {6, 6}}));
+  EXPECT_EQ(SetOf(Overlay().ReasonCells()), (TCellSet{{5, 5}, {6, 5}}));
+  for (const auto& [row, col] : TCellSet{{5, 6}, {6, 6}}) EXPECT_TRUE(Framed(shown, row, col, TBoardOverlay::MarkHint));
+  for (const auto& [row, col] : TCellSet{{5, 5}, {6, 5}}) EXPECT_TRUE(Framed(shown, row, col, TBoardOverlay::MarkReason));
+  EXPECT_FALSE(Framed(shown, 4, 5, TBoardOverlay::MarkReason));
+  // The box is told to keep clear of each room it names.
+  ASSERT_EQ(Dialogs->AnswersKeptClearOf.size(), 1u);
+  for (const TCellPos cell : {TCellPos{5, 5}, TCellPos{6, 5}, TCellPos{5, 6}, TCellPos{6, 6}}) {
+    const QPoint centre = ScreenRect({cell}).center();
+    EXPECT_TRUE(std::any_of(Dialogs->AnswersKeptClearOf[0].begin(), Dialogs->AnswersKeptClearOf[0].end(),
+                            [&](const QRect& clear) { return clear.contains(centre); }))
+        << int(cell.Row) << "," << int(cell.Col);
+  }
+}
+
+// With the real box: its rectangle on the screen and the named room's do not meet.
+TEST_F(HintBesideTest, TheHintBoxStandsBesideTheRoomItNames) {
+  MakeForm(std::make_unique<TRealBoxesScriptedFiles>(Problem()));
+  ChooseMenu(1);
+  Press(Find<QPushButton>("ButtonOpenAll"));
+  Press(Find<QPushButton>("ButtonStart"));
+  QRect box;
+  QRect room;
+  QString text;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!shown || !shown->isVisible()) return;
+    box = shown->frameGeometry();
+    room = ScreenRect(Overlay().MarkedCells());
+    text = shown->text();
+    shown->button(QMessageBox::Ok)->click();
+  });
+  poll.start(10);
+  Press(Find<QPushButton>("ButtonHint"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !text.isEmpty() && !Tools().Busy(); }, 30000));
+  EXPECT_EQ(text, QString::fromUtf8(HintText));
+  ASSERT_FALSE(room.isEmpty());
+  // Where the box would stand by itself, in the middle, it would cover the room.
+  QRect middle(QPoint(0, 0), box.size());
+  middle.moveCenter(Form->screen()->availableGeometry().center());
+  EXPECT_TRUE(room.intersects(middle));
+  EXPECT_FALSE(box.intersects(room)) << "box " << box.x() << "," << box.y() << " " << box.width() << "x"
+                                     << box.height() << ", room " << room.x() << "," << room.y() << " "
+                                     << room.width() << "x" << room.height();
+  EXPECT_EQ(ShownWindows(), std::vector<QWidget*>{Form.get()});
+}
+
+// A problem with two solutions cannot give a solution's picture: that is said before
+// anything is asked, and the file dialog offers the problem's picture alone.
+TEST_F(EngineToolsTest, APictureOfAProblemWithoutOneSolutionSaysSoBeforeAsking) {
+  OpenForEditing("tools-two-solutions.txt");
+  const QString refusal = QStringLiteral("解が一つに決まらないので，解答つきの画像は作れません");
+  const std::size_t opened = Dialogs->FileDialogs.size();
+  Dialogs->NumberAnswers = {std::nullopt};  // the size question is cancelled
+  Press(Find<QPushButton>("ButtonExport"));
+  WaitForTools();
+  EXPECT_EQ(Dialogs->Messages, std::vector<QString>{refusal});
+  EXPECT_EQ(Dialogs->NumberQuestions.size(), 1u);
+  EXPECT_EQ(Dialogs->FileDialogs.size(), opened);
+
+  Dialogs->Messages.clear();
+  const QString written = PathIn(QStringLiteral("Zwei.png"));
+  Dialogs->ChosenFiles.push_back(written);
+  Press(Find<QPushButton>("ButtonExport"));
+  WaitForTools();
+  ASSERT_EQ(Dialogs->FileDialogs.size(), opened + 1);
+  EXPECT_FALSE(Dialogs->FileDialogs.back().Filter.contains(QStringLiteral("解答")));
+  EXPECT_EQ(Dialogs->Messages, (std::vector<QString>{refusal, QStringLiteral("画像を書き込みました：") + written}));
+  EXPECT_TRUE(QFile::exists(written));
 }

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "GameTestAccess.h"
@@ -38,6 +39,11 @@
 class TScriptedDialogs : public TDialogs {
  public:
   void ShowMessage(const QString& text) override { Messages.push_back(text); }
+  void ShowAnswer(const QString& text, const QList<QRect>& keepClear) override {
+    Messages.push_back(text);
+    AnswersKeptClearOf.push_back(keepClear);
+    if (OnAnswer) OnAnswer();
+  }
   bool ConfirmWarning(const QString& text) override {
     Warnings.push_back(text);
     if (Answers.empty()) return false;
@@ -58,8 +64,8 @@ class TScriptedDialogs : public TDialogs {
     }
     return true;
   }
-  std::optional<int> Choose(const QString& text, const QStringList& choices) override {
-    Choices.push_back({text, choices});
+  std::optional<int> Choose(const QString& text, const QStringList& choices, const QList<QRect>& keepClear) override {
+    Choices.push_back({text, choices, keepClear});
     if (OnChoose) OnChoose();
     if (ChoiceAnswers.empty()) return std::nullopt;
     const std::optional<int> answer = ChoiceAnswers.front();
@@ -97,7 +103,9 @@ class TScriptedDialogs : public TDialogs {
     return answer;
   }
 
-  std::vector<QString> Messages;
+  std::vector<QString> Messages;  // the answers' too
+  std::vector<QList<QRect>> AnswersKeptClearOf;
+  std::function<void()> OnAnswer;  // runs while an answer's box is "open"
   std::vector<QString> Warnings;
   int Beeps = 0;
   std::vector<TFileDialog> FileDialogs;  // as each was shown
@@ -107,6 +115,7 @@ class TScriptedDialogs : public TDialogs {
   struct TChoice {
     QString Text;
     QStringList Choices;
+    QList<QRect> KeptClearOf;
   };
   std::vector<TChoice> Choices;
   std::deque<std::optional<int>> ChoiceAnswers;  // nullopt, or none left: the box is closed
@@ -123,6 +132,19 @@ class TScriptedDialogs : public TDialogs {
   std::deque<std::optional<int>> CollectedAnswers;  // nullopt, or none left: the list is closed
   std::vector<QList<TKeptGameRow>> KeptGameLists;
   std::deque<std::optional<int>> KeptGameAnswers;  // nullopt, or none left: the list is closed
+};
+
+// The real boxes, with the file dialogs answered by the one file given.
+class TRealBoxesScriptedFiles : public TQtDialogs {
+ public:
+  explicit TRealBoxesScriptedFiles(QString chosen) : TQtDialogs(nullptr), Chosen(std::move(chosen)) {}
+  bool ExecuteFileDialog(TFileDialog& dialog) override {
+    dialog.FileName = Chosen;
+    return true;
+  }
+
+ private:
+  QString Chosen;
 };
 
 class FormMainTest : public ::testing::Test {
@@ -143,6 +165,15 @@ class FormMainTest : public ::testing::Test {
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     ASSERT_NE(Form->findChild<TDrawingSurface*>(QStringLiteral("DrawingSurface")), nullptr);
+  }
+
+  // The windows on screen, the main window among them.
+  static std::vector<QWidget*> ShownWindows() {
+    QApplication::processEvents();
+    std::vector<QWidget*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->isVisible()) shown.push_back(window);
+    return shown;
   }
 
   // A component of the window by its name.

@@ -57,13 +57,6 @@ class WindowFilesTest : public PlayingTest {
       }
     }
   }
-  std::vector<QWidget*> ShownWindows() {
-    std::vector<QWidget*> shown;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (widget->isVisible()) shown.push_back(widget);
-    }
-    return shown;
-  }
 };
 
 struct THostileWindowRow {

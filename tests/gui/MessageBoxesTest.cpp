@@ -5,7 +5,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -66,5 +72,46 @@ TEST(MessageBoxes, AQuestionIsAWarningThatOnlyYesLetsPass) {
     EXPECT_EQ(seen.Icon, QMessageBox::Warning);
     EXPECT_EQ(seen.Buttons, QMessageBox::Yes | QMessageBox::Cancel);
     EXPECT_EQ(goesOn, c.GoesOn);
+  }
+}
+
+// A file name still as offered follows the type the user picks in the dialog; one the
+// user typed stays as typed.
+TEST(MessageBoxes, AnOfferedFileNameFollowsTheChosenType) {
+  QTemporaryDir folder;
+  struct TCase {
+    const char* Typed;  // nullptr: the offered name is left alone
+    const char* Chosen;
+  };
+  for (const TCase c : {TCase{nullptr, "Bild_解答.png"}, TCase{"Meins.png", "Meins.png"}}) {
+    SCOPED_TRACE(c.Chosen);
+    TQtDialogs dialogs(nullptr);
+    TFileDialog dialog;
+    dialog.Kind = TFileDialog::Save;
+    dialog.InitialFolder = folder.path();
+    dialog.Filter = QStringLiteral("問題の画像 PNG (*.png);;解答つきの画像 PNG (*.png)");
+    dialog.NameForFilter = [](int filter) {
+      return filter == 1 ? QStringLiteral("Bild.png") : QStringLiteral("Bild_解答.png");
+    };
+    dialog.FileName = dialog.NameForFilter(1);
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      auto* name = box->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      auto* types = box->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      ASSERT_TRUE(name && types);
+      if (c.Typed) {
+        name->clear();
+        QTest::keyClicks(name, QString::fromUtf8(c.Typed));
+      }
+      QTest::keyClick(types, Qt::Key_Down);
+      shown = name->text();
+      static_cast<QDialog*>(box)->accept();
+    });
+    ASSERT_TRUE(dialogs.ExecuteFileDialog(dialog));
+    EXPECT_EQ(shown, QString::fromUtf8(c.Chosen));
+    EXPECT_EQ(QFileInfo(dialog.FileName).fileName(), QString::fromUtf8(c.Chosen));
+    EXPECT_EQ(dialog.FilterIndex, 2);
   }
 }

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "PlayingFixture.h"
+#include "files/ProblemText.h"
 #include "window/Dialogs.h"
 
 namespace {
@@ -202,18 +203,7 @@ TEST_F(PlayingTest, PauseStopsTheClockAndTheBoardAndContinueGoesOnFromTheTimeSho
 // The real message box runs a loop of its own; the clock's ticks must reach the
 // window inside it, so the time keeps counting while a verdict is read.
 TEST_F(PlayingTest, TicksArriveWhileAMessageBoxIsOpen) {
-  class TRealBoxesScriptedFiles : public TQtDialogs {
-   public:
-    TRealBoxesScriptedFiles() : TQtDialogs(nullptr) {}
-    bool ExecuteFileDialog(TFileDialog& dialog) override {
-      dialog.FileName = Chosen;
-      return true;
-    }
-    QString Chosen;
-  };
-  auto boxes = std::make_unique<TRealBoxesScriptedFiles>();
-  boxes->Chosen = CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt"));
-  MakeForm(std::move(boxes));
+  MakeForm(std::make_unique<TRealBoxesScriptedFiles>(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt"))));
   ChooseMenu(1);
   Press(Find<QPushButton>("ButtonOpenAll"));
   Press(Find<QPushButton>("ButtonStart"));
@@ -240,4 +230,68 @@ TEST_F(PlayingTest, TicksArriveWhileAMessageBoxIsOpen) {
   EXPECT_EQ(boxText, QStringLiteral("すべての道はつながっていないといけません"));
   EXPECT_EQ(shownInBox, QStringLiteral("   0分 7秒"));
   EXPECT_TRUE(Find<QTimer>("Timer")->isActive());
+}
+
+// The size list that 新規作成 showed stays under the puzzle panel: a size clicked in
+// the middle of a game asks before the game is thrown away, and Cancel keeps it all.
+TEST_F(PlayingTest, ASizeClickedDuringAGameAsksBeforeReplacingIt) {
+  struct TCase {
+    bool Yes;
+    int Rows;
+  };
+  for (const TCase c : {TCase{false, 4}, TCase{true, 17}}) {
+    SCOPED_TRACE(c.Yes ? "Yes" : "Cancel");
+    MakeForm(std::make_unique<TScriptedDialogs>());
+    ChooseMenu(0);
+    Press(Find<QPushButton>("ButtonNew"));
+    OpenForSolving(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")));
+    TRadioGroup* sizes = Find<TRadioGroup>("RadioGroupSize");
+    ASSERT_TRUE(sizes->isVisible());
+    Press(Find<QPushButton>("ButtonStart"));
+    for (std::size_t k = 0; k < 3; ++k) ClickAt(Solution[k].Row, Solution[k].Col, Solution[k].Button);
+    Clock->Now += 12;
+    Tick();
+    const std::string game = FormatProblemText({Board(), Game().SavedGame()});
+    const QImage picture = Picture().copy();
+    ASSERT_TRUE(Dialogs->Warnings.empty());
+
+    Dialogs->Answers = {c.Yes};
+    QTest::mouseClick(sizes->Item(1), Qt::LeftButton);
+    ASSERT_EQ(Dialogs->Warnings.size(), 1u);
+    EXPECT_EQ(Dialogs->Warnings[0], QStringLiteral("保存してませんが，新しい問題を作りますか ? "));
+    EXPECT_EQ(Board().RowCount, c.Rows);
+    EXPECT_EQ(sizes->isVisible(), !c.Yes);
+    if (!c.Yes) {
+      EXPECT_EQ(FormatProblemText({Board(), Game().SavedGame()}), game);
+      EXPECT_EQ(Picture(), picture);
+      EXPECT_EQ(Game().Moves().Count, 3);
+      EXPECT_EQ(sizes->ItemIndex(), -1);
+      EXPECT_EQ(Board().Mode, ModeSolving);
+      EXPECT_EQ(EnabledMask(), MaskRunning | CommandUndo);
+      Clock->Now += 1;
+      Tick();
+      EXPECT_EQ(TimeShown(), QStringLiteral("   0分13秒"));
+      // The game goes on: the next move is judged as before.
+      ClickAt(Solution[3].Row, Solution[3].Col, Solution[3].Button);
+      EXPECT_EQ(Game().Moves().Count, 4);
+    } else {
+      EXPECT_TRUE(Board().IsBlank());
+      EXPECT_EQ(Game().Problem().Name, "PerolanthG");
+    }
+    EXPECT_EQ(ShownWindows(), std::vector<QWidget*>{Form.get()});
+  }
+}
+
+// 新規作成 already asked: the blank board it left is replaced by the size without a
+// second question.
+TEST_F(PlayingTest, TheBlankBoardOfNewProblemTakesASizeWithoutAsking) {
+  ChooseMenu(0);
+  TGameTestAccess::SetModified(Game(), true);
+  Dialogs->Answers = {true};
+  Press(Find<QPushButton>("ButtonNew"));
+  ASSERT_EQ(Dialogs->Warnings.size(), 1u);
+  QTest::mouseClick(Find<TRadioGroup>("RadioGroupSize")->Item(0), Qt::LeftButton);
+  EXPECT_EQ(Dialogs->Warnings.size(), 1u);
+  EXPECT_EQ(Board().RowCount, 10);
+  EXPECT_FALSE(Find<TRadioGroup>("RadioGroupSize")->isVisible());
 }

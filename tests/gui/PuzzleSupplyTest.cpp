@@ -7,8 +7,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 
 #include "EnvironmentValue.h"
@@ -95,6 +97,12 @@ TEST_F(PuzzleSupplyTest, TheNewButtonsSitBelowThePanelsOwnAndFollowItsOpenButton
   EXPECT_FALSE(newPuzzle->toolTip().isEmpty());
   EXPECT_FALSE(collection->toolTip().isEmpty());
   EXPECT_EQ(EnabledMask(), 392);
+  // Its caption has the type of the buttons around it, and fits.
+  for (const char* neighbour : {"ButtonCollection", "ButtonHint", "ButtonSaveAll"}) {
+    EXPECT_EQ(newPuzzle->font().pixelSize(), Find<QPushButton>(neighbour)->font().pixelSize()) << neighbour;
+    EXPECT_EQ(newPuzzle->font().bold(), Find<QPushButton>(neighbour)->font().bold()) << neighbour;
+  }
+  EXPECT_LE(newPuzzle->sizeHint().width(), newPuzzle->width());
 
   // While the clock runs nothing else may be opened.
   OpenForSolving(CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt")));
@@ -120,7 +128,8 @@ TEST_F(PuzzleSupplyTest, ANewPuzzleIsMadeInThePlayersFolderSolvedAndShowsItsBest
   EXPECT_EQ(Form->windowTitle().toStdString(), Caption("perolanth-10x10-L2-s1     60000分 0秒"));
   EXPECT_EQ(EnabledMask(), 267);
   EXPECT_EQ(Board().RowCount, 10);
-  EXPECT_TRUE(Dialogs->Messages.empty());
+  // The player is told where the file is.
+  EXPECT_EQ(Dialogs->Messages, std::vector<QString>{QStringLiteral("新しいパズルを書き込みました：") + problem});
 
   Solve(75);
   EXPECT_EQ(ReadBytes(PlayerFile(QStringLiteral("RecPerolanth.txt"))),
@@ -193,11 +202,15 @@ TEST_F(PuzzleSupplyTest, ACollectedProblemIsCopiedOnceSolvedAndListedWithItsBest
   EXPECT_EQ(first.Headers, (QStringList{QStringLiteral("名前"), QStringLiteral("サイズ"), QStringLiteral("レベル"),
                                         QStringLiteral("最高記録"), QStringLiteral("解いたか")}));
   ASSERT_GE(first.Rows.size(), 40);
+  // Each problem is named by its place: the size and the level have columns of their own.
+  for (qsizetype row = 0; row < first.Rows.size(); ++row)
+    EXPECT_EQ(first.Rows[row][0], QStringLiteral("問題 %1").arg(row + 1));
   const QStringList chosen = first.Rows[0];
   EXPECT_EQ(chosen[1], QStringLiteral("10×10"));
   EXPECT_EQ(chosen[3], QStringLiteral("―"));
   EXPECT_EQ(chosen[4], QStringLiteral("まだ"));
-  const QString name = chosen[0];
+  const QString name = QString::fromStdString(Game().Problem().Name);
+  EXPECT_EQ(name, QStringLiteral("perolanth-10x10-L1-s1"));
   const QString copy = PlayerFile(name + QStringLiteral(".txt"));
   ASSERT_TRUE(QFile::exists(copy));
   EXPECT_EQ(ReadBytes(copy), ReadBytes(QStringLiteral(PEROLANTH_COLLECTION "/") + name + QStringLiteral(".txt")));
@@ -320,4 +333,55 @@ TEST_F(PuzzleSupplyTest, AFolderThatCannotBeMadeIsNamedAndNothingOpens) {
   EXPECT_EQ(Game().Problem().Name, "");
   EXPECT_TRUE(Find<QPushButton>("ButtonNewPuzzle")->isEnabled());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The list of the whole collection: every row shows when the screen holds them all,
+// else as many as it holds; Home and End go to the first and the last row, and the
+// chosen row shows as chosen.
+TEST(SupplyDialogsTest, TheCollectionListShowsItsRowsAndItsChosenRow) {
+  constexpr int RowCount = 40;
+  QList<QStringList> rows;
+  for (int row = 0; row < RowCount; ++row)
+    rows.push_back({QStringLiteral("問題 %1").arg(row + 1), QStringLiteral("10×10"), QStringLiteral("1")});
+  QWidget owner;
+  TQtDialogs dialogs(&owner);
+  const QRect screen = owner.screen()->availableGeometry();
+  SCOPED_TRACE(testing::Message() << "screen " << screen.width() << "x" << screen.height());
+  int rowsInSight = 0;
+  int rowHeight = 0;
+  QRect frame;  // the box without its frame
+  std::vector<std::pair<int, bool>> chosen;  // the current row after each key, and whether it shows highlighted
+  QTimer::singleShot(0, [&] {
+    QWidget* box = ActiveBox();
+    ASSERT_NE(box, nullptr);
+    auto* table = box->findChild<QTableWidget*>(QStringLiteral("TableCollection"));
+    ASSERT_NE(table, nullptr);
+    frame = box->geometry();
+    rowHeight = table->rowHeight(0);
+    for (int row = 0; row < RowCount; ++row)
+      rowsInSight += table->rowViewportPosition(row) >= 0 &&
+                     table->rowViewportPosition(row) + table->rowHeight(row) <= table->viewport()->height();
+    const QColor highlight = table->palette().color(QPalette::Active, QPalette::Highlight);
+    for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_End}) {
+      QTest::keyClick(table, key);
+      QApplication::processEvents();
+      const int row = table->currentRow();
+      // Clear of the text: the right end of the last column.
+      const QPoint inRow(table->viewport()->width() - 3, table->rowViewportPosition(row) + table->rowHeight(row) / 2);
+      const QImage picture = table->viewport()->grab().toImage();
+      const QColor shown = picture.pixelColor((QPointF(inRow) * picture.devicePixelRatio()).toPoint());
+      // The style shades the selection a little.
+      chosen.emplace_back(row, std::abs(shown.red() - highlight.red()) + std::abs(shown.green() - highlight.green()) +
+                                       std::abs(shown.blue() - highlight.blue()) <= 6);
+    }
+    QTest::keyClick(table, Qt::Key_Return);
+  });
+  EXPECT_EQ(dialogs.ChooseCollected({"名前", "サイズ", "レベル"}, rows), RowCount - 1);
+  EXPECT_EQ(chosen, (std::vector<std::pair<int, bool>>{{RowCount - 1, true}, {0, true}, {RowCount - 1, true}}));
+  // Room above the box for a title bar and its frame.
+  EXPECT_LE(frame.height() + 32, screen.height());
+  if (rowsInSight < RowCount) {
+    EXPECT_GT(frame.height() + 32 + rowHeight, screen.height()) << rowsInSight << " rows";
+  }
+  EXPECT_GT(rowsInSight, 10);
 }
