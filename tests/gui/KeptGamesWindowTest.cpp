@@ -19,13 +19,6 @@
 
 namespace {
 
-QStringList ShownWindows() {
-  QStringList shown;
-  for (const QWidget* window : QApplication::topLevelWidgets())
-    if (window->isVisible()) shown << window->objectName();
-  return shown;
-}
-
 // The modal box now open, made the active window as a click on it would.
 QWidget* ActiveBox() {
   QWidget* box = QApplication::activeModalWidget();
@@ -128,7 +121,7 @@ TEST_F(KeptGamesWindowTest, AGameKilledAfterRandomMovesComesBackWithThoseMovesAn
     EXPECT_EQ(EnabledMask(), MaskPaused) << round;
     if (HasFailure()) break;
   }
-  EXPECT_EQ(ShownWindows(), QStringList{QStringLiteral("FormMain")});
+  EXPECT_EQ(ShownWindows(), std::vector<QWidget*>{Form.get()});
 }
 
 TEST_F(KeptGamesWindowTest, TheListShowsEachGameWithItsPictureAndResumesTheChosenOne) {
@@ -197,7 +190,7 @@ TEST_F(KeptGamesWindowTest, TheListShowsEachGameWithItsPictureAndResumesTheChose
   Tick();
   EXPECT_EQ(TimeShown().toStdString(), FormatTime(80));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  EXPECT_EQ(ShownWindows(), QStringList{QStringLiteral("FormMain")});
+  EXPECT_EQ(ShownWindows(), std::vector<QWidget*>{Form.get()});
 }
 
 TEST_F(KeptGamesWindowTest, ADamagedJournalIsNamedAndTheOthersAreListed) {
@@ -218,7 +211,7 @@ TEST_F(KeptGamesWindowTest, ADamagedJournalIsNamedAndTheOthersAreListed) {
   EXPECT_TRUE(QFile::exists(damaged));
   // The list closed: the sample stays as it was, and nothing else is shown.
   EXPECT_EQ(Game().Moves().Count, 0);
-  EXPECT_EQ(ShownWindows(), QStringList{QStringLiteral("FormMain")});
+  EXPECT_EQ(ShownWindows(), std::vector<QWidget*>{Form.get()});
 }
 
 TEST_F(KeptGamesWindowTest, TheListWorksByKeyboard) {
@@ -255,5 +248,5 @@ TEST_F(KeptGamesWindowTest, TheListWorksByKeyboard) {
     EXPECT_EQ(shown, QStringLiteral("DialogKeptGames"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
-  EXPECT_EQ(ShownWindows(), QStringList{QStringLiteral("FormMain")});
+  EXPECT_EQ(ShownWindows(), std::vector<QWidget*>{Form.get()});
 }
