@@ -125,10 +125,16 @@ void TPuzzleSupply::ChooseCollected() {
   const std::optional<std::filesystem::path> folder = FolderOrMessage();
   if (!folder) return;
   const std::filesystem::path collection = CollectionFolder();
-  const std::vector<TCollectedProblem> problems = ReadCollection(collection, *folder);
+  const TCollection listed = ReadCollection(collection, *folder);
+  const std::vector<TCollectedProblem>& problems = listed.Problems;
   if (problems.empty()) {
     Dialogs.ShowMessage(QStringLiteral("問題集が見つかりません：") + QString::fromStdString(collection.string()));
     return;
+  }
+  // As a problem of such a folder opens: a word on why, then play without best times.
+  if (!listed.RecordsRefusal.empty()) {
+    Dialogs.ShowMessage(QStringLiteral("最高記録を読めないので，記録なしで問題集を開きます\r") +
+                        QString::fromStdString(listed.RecordsRefusal));
   }
   QList<QStringList> rows;
   for (const TCollectedProblem& problem : problems) {
