@@ -149,11 +149,12 @@ void TPuzzleSupply::ChooseCollected() {
   if (!chosen) return;
   const TCollectedProblem& problem = problems.at(static_cast<std::size_t>(*chosen));
   const std::filesystem::path file = *folder / problem.File.filename();
-  // A copy the player already has is kept: it may be the player's own by now.
+  // A copy the player already has is kept: it may be the player's own by now, also
+  // when another window put it there a moment ago.
   std::error_code error;
   if (!std::filesystem::exists(file, error)) {
     try {
-      WriteFileSafely(file, ReadWholeFile(problem.File));
+      WriteNewFileSafely(file, ReadWholeFile(problem.File));
     } catch (const std::exception& failure) {
       Dialogs.ShowMessage(QString::fromStdString(failure.what()));
       return;
