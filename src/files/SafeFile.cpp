@@ -175,12 +175,13 @@ bool WriteThroughTemporary(const std::filesystem::path& file, std::string_view b
   if (fd.Get() < 0) FailWrite(file, errno);
   // The lock tells the clean-up of other saves that this temporary is alive. It
   // lives on a second descriptor of the same open file, so that the first can be
-  // closed, and its errors seen, before the rename.
+  // closed, and its errors seen, before the rename. A file system without locks
+  // does not stop the save: its temporaries are only less well guarded.
   const TFileDescriptor held(::fcntl(fd.Get(), F_DUPFD_CLOEXEC, 0));
-  bool written = held.Get() >= 0 && ::flock(held.Get(), LOCK_EX | LOCK_NB) == 0;
+  if (held.Get() >= 0) static_cast<void>(::flock(held.Get(), LOCK_EX | LOCK_NB));
   // The permissions of a replaced file are kept exactly, whatever the umask says.
-  written = written && WriteAll(fd.Get(), bytes) && (!replacing || ::fchmod(fd.Get(), permissions) == 0) &&
-            ::fsync(fd.Get()) == 0;
+  bool written = WriteAll(fd.Get(), bytes) && (!replacing || ::fchmod(fd.Get(), permissions) == 0) &&
+                 ::fsync(fd.Get()) == 0;
   int error = errno;
   if (!fd.Close() && written) {
     written = false;
@@ -192,7 +193,7 @@ bool WriteThroughTemporary(const std::filesystem::path& file, std::string_view b
   }
   if (!written || error != 0) {
     ::unlink(temporary.c_str());
-    if (written && error == EEXIST) return false;
+    if (written && error == EEXIST && existing == TExisting::Kept) return false;
     FailWrite(file, error);
   }
   if (!SyncFolder(folder)) FailWrite(file, errno);

@@ -4,15 +4,16 @@
 #include <system_error>
 #include <tuple>
 
+#include "base/UserError.h"
 #include "engine/GeneratedName.h"
 #include "files/FileStore.h"
 #include "files/RecordBook.h"
 
 bool TCollectedProblem::Solved() const { return BestSeconds < NoRecordSeconds; }
 
-std::vector<TCollectedProblem> ReadCollection(const std::filesystem::path& collection,
-                                              const std::filesystem::path& playerFolder) {
-  std::vector<TCollectedProblem> problems;
+TCollection ReadCollection(const std::filesystem::path& collection, const std::filesystem::path& playerFolder) {
+  TCollection result;
+  std::vector<TCollectedProblem>& problems = result.Problems;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(collection, error)) {
     const std::string name = entry.path().filename().string();
@@ -25,10 +26,15 @@ std::vector<TCollectedProblem> ReadCollection(const std::filesystem::path& colle
            std::tuple(b.Request.Rows * b.Request.Cols, b.Request.Level, b.Request.Seed);
   });
   // The book is read, never written: a lookup adds lines in memory only.
-  const std::optional<std::string> text = DiskFiles().Read(playerFolder / RecordBookFileName);
-  if (!text) return problems;
+  std::optional<std::string> text;
+  try {
+    text = DiskFiles().Read(playerFolder / RecordBookFileName);
+  } catch (const TUserError& failure) {
+    result.RecordsRefusal = failure.what();
+  }
+  if (!text) return result;
   TRecordBook book;
   book.Lines = TTextLines::FromText(*text);
   for (TCollectedProblem& problem : problems) problem.BestSeconds = book.FindRecord(problem.Name);
-  return problems;
+  return result;
 }

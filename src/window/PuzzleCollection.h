@@ -19,7 +19,14 @@ struct TCollectedProblem {
   bool Solved() const;
 };
 
+// The collection as listed, and why it shows no best times when the player's record
+// book cannot be read (a folder or an oversized file at its name); the list is
+// shown all the same.
+struct TCollection {
+  std::vector<TCollectedProblem> Problems;
+  std::string RecordsRefusal;  // empty when the book was read or there is none
+};
+
 // The generated problems in the collection folder, smallest size first, then by
 // level and seed; other files are left out. The record book is only read.
-std::vector<TCollectedProblem> ReadCollection(const std::filesystem::path& collection,
-                                              const std::filesystem::path& playerFolder);
+TCollection ReadCollection(const std::filesystem::path& collection, const std::filesystem::path& playerFolder);

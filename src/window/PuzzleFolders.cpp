@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 
 #include "base/UserError.h"
+#include "files/FileNames.h"
+#include "files/SystemReason.h"
 
 namespace {
 
@@ -15,11 +17,21 @@ std::filesystem::path PathOf(const QString& folder) { return QFile::encodeName(f
 
 std::filesystem::path PlayerFolder() {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString folder = QDir(documents).filePath(QStringLiteral("Perolanth"));
-  if (documents.isEmpty() || !QDir().mkpath(folder)) {
-    throw TUserError("パズルのフォルダを作れません：" + folder.toStdString());
+  const std::filesystem::path folder = PathOf(QDir(documents).filePath(QStringLiteral("Perolanth")));
+  const auto refuse = [&](const std::string& reason) {
+    return TUserError("パズルのフォルダ「" + ShownFileName(folder) + "」を作れません：" + reason);
+  };
+  if (documents.isEmpty()) throw refuse("文書フォルダの場所がわかりません");
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  std::error_code ignored;
+  if (std::filesystem::is_directory(folder, ignored)) return folder;
+  // A file or a link to nowhere of that name: the system's word for it would say the
+  // fault lies on the way.
+  if (std::filesystem::symlink_status(folder, ignored).type() != std::filesystem::file_type::not_found) {
+    throw refuse("同じ名前のフォルダでないものがあります");
   }
-  return PathOf(folder);
+  throw refuse(SystemReason(error.value()));
 }
 
 std::filesystem::path CollectionFolder() {

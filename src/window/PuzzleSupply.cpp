@@ -137,10 +137,16 @@ void TPuzzleSupply::ChooseCollected() {
   const std::optional<std::filesystem::path> folder = FolderOrMessage();
   if (!folder) return;
   const std::filesystem::path collection = CollectionFolder();
-  const std::vector<TCollectedProblem> problems = ReadCollection(collection, *folder);
+  const TCollection listed = ReadCollection(collection, *folder);
+  const std::vector<TCollectedProblem>& problems = listed.Problems;
   if (problems.empty()) {
     Dialogs.ShowMessage(QStringLiteral("問題集が見つかりません：") + QString::fromStdString(collection.string()));
     return;
+  }
+  // As a problem of such a folder opens: a word on why, then play without best times.
+  if (!listed.RecordsRefusal.empty()) {
+    Dialogs.ShowMessage(QStringLiteral("最高記録を読めないので，記録なしで問題集を開きます\r") +
+                        QString::fromStdString(listed.RecordsRefusal));
   }
   // The file names repeat the size and level of their own columns: the list names
   // each problem by its place instead.
@@ -157,11 +163,12 @@ void TPuzzleSupply::ChooseCollected() {
   if (!chosen) return;
   const TCollectedProblem& problem = problems.at(static_cast<std::size_t>(*chosen));
   const std::filesystem::path file = *folder / problem.File.filename();
-  // A copy the player already has is kept: it may be the player's own by now.
+  // A copy the player already has is kept: it may be the player's own by now, also
+  // when another window put it there a moment ago.
   std::error_code error;
   if (!std::filesystem::exists(file, error)) {
     try {
-      WriteFileSafely(file, ReadWholeFile(problem.File));
+      WriteNewFileSafely(file, ReadWholeFile(problem.File));
     } catch (const std::exception& failure) {
       Dialogs.ShowMessage(QString::fromStdString(failure.what()));
       return;

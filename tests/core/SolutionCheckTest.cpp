@@ -234,9 +234,14 @@ TEST_F(NewBestTimeTest, TwoGameProcessesFinishingAtOnceKeepBothTimes) {
       players.push_back(StartProgram(PEROLANTH_RACE_PLAYER,
                                      {folder.string(), name, seconds, (folder / name / "ready").string(), go.string()},
                                      folder / name));
+      ASSERT_GE(players.back().Child, 0) << "round " << round;
     }
-    for (const char* name : {"PerolanthQ", "PerolanthR"}) {
-      while (!std::filesystem::exists(folder / name / "ready")) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // A player that ended before it was ready is not waited for.
+    for (std::size_t k = 0; k < players.size(); ++k) {
+      const std::filesystem::path ready = players[k].Scratch / "ready";
+      while (!std::filesystem::exists(ready) && StillRunning(players[k])) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
     }
     std::ofstream{go};
     for (const TStartedProgram& player : players) {

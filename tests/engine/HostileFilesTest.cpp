@@ -2,8 +2,10 @@
 // in Japanese, naming the file, and exits with 2; none aborts, and nothing is written.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -231,6 +233,43 @@ TEST_F(CommandLineFilesTest, ANameThatIsNotUtf8IsOpenedAndShownReadably) {
   const TProgramRun run = RunProgram(PEROLANTH_SOLVE_PROGRAM, {problem.string()}, scratch);
   EXPECT_EQ(run.ExitCode, 0) << run.Errors;
   EXPECT_EQ(run.Out.rfind((Dir / "Perolanth問題.txt").string() + "：解は一つです", 0), 0u) << run.Out;
+}
+
+// A hint reads the saved game as checking reads a problem, with the same words for
+// what cannot be read; a scratch folder that cannot be made is named as such.
+TEST_F(CommandLineFilesTest, AHintGivesTheReasonsOfChecking) {
+  const fs::path scratch = Dir / "scratch";
+  fs::create_directory(scratch);
+  ASSERT_EQ(::mkfifo((Dir / "pipe.txt").c_str(), 0600), 0);
+  fs::create_directory(Dir / "folder.txt");
+  fs::create_symlink("gone.txt", Dir / "dangling.txt");
+  const std::pair<fs::path, const char*> names[] = {
+      {Dir / "pipe.txt", "名前付きパイプです"},
+      {"/dev/null", "デバイスです"},
+      {Dir / "folder.txt", "フォルダです"},
+      {Dir / "dangling.txt", "リンク先のファイルがありません"},
+      {"/proc/self/mem", "入出力エラーが起きました"},
+  };
+  for (const auto& [name, reason] : names) {
+    SCOPED_TRACE(name);
+    const TProgramRun check = RunProgram(PEROLANTH_SOLVE_PROGRAM, {name.string()}, scratch);
+    const TProgramRun hint = RunProgram(PEROLANTH_SOLVE_PROGRAM, {"--hint", name.string()}, scratch);
+    EXPECT_EQ(check.ExitCode, 2);
+    EXPECT_EQ(hint.ExitCode, 2);
+    EXPECT_NE(check.Errors.find(reason), std::string::npos) << check.Errors;
+    EXPECT_EQ(hint.Errors, check.Errors);
+  }
+
+  const fs::path saved = WriteFile("saved.txt", SampleProblem().ToText());
+  const std::string missing = (Dir / "no-such-folder").string();
+  const char* old = std::getenv("TMPDIR");
+  const std::string kept = old != nullptr ? old : "";
+  ::setenv("TMPDIR", missing.c_str(), 1);
+  const TProgramRun run = RunProgram(PEROLANTH_SOLVE_PROGRAM, {"--hint", saved.string()}, scratch);
+  old != nullptr ? ::setenv("TMPDIR", kept.c_str(), 1) : ::unsetenv("TMPDIR");
+  EXPECT_EQ(run.ExitCode, 2);
+  EXPECT_EQ(run.Errors, "perolanth-solve: 作業用の一時フォルダを「" + missing +
+                            "」に作れません：ファイルかフォルダがありません\n");
 }
 
 // A name with ESC and BEL reaches the terminal written out, in what both programs

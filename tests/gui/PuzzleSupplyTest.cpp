@@ -18,6 +18,7 @@
 #include "engine/BoardAdapter.h"
 #include "engine/Engine.h"
 #include "engine/GeneratedName.h"
+#include "files/SafeFile.h"
 #include "window/Dialogs.h"
 
 namespace {
@@ -270,10 +271,44 @@ TEST_F(PuzzleSupplyTest, ACollectedProblemIsSolvedWithTheKeyboardAlone) {
   EXPECT_EQ(Dialogs->Messages.back(), Congratulation);
   EXPECT_EQ(EnabledMask(), 395);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  QWidgetList shown;
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->isVisible()) shown << window;
-  EXPECT_EQ(shown, QWidgetList{Form.get()});
+  EXPECT_EQ(ShownWindows(), std::vector<QWidget*>{Form.get()});
+}
+
+// A record book that cannot be read lists the collection without best times, after a
+// word on why, and the chosen problem opens to be played without them.
+TEST_F(PuzzleSupplyTest, ABookThatCannotBeReadOpensTheCollectionWithoutBestTimes) {
+  struct TCase {
+    const char* What;
+    void (*Spoil)(const std::filesystem::path& book);
+    QString Reason;
+  };
+  const TCase cases[] = {
+      {"a folder", [](const std::filesystem::path& book) { std::filesystem::create_directories(book); },
+       QStringLiteral("フォルダです")},
+      {"5 MB", [](const std::filesystem::path& book) { WriteFileSafely(book, std::string(5 * 1024 * 1024, ' ')); },
+       QStringLiteral("大きすぎます")},
+  };
+  ChooseMenu(1);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    const std::filesystem::path book = PlayerFile(QStringLiteral("RecPerolanth.txt")).toStdString();
+    std::filesystem::remove_all(book);
+    std::filesystem::create_directories(book.parent_path());
+    c.Spoil(book);
+    Dialogs->Messages.clear();
+    Dialogs->Collections.clear();
+    Dialogs->CollectedAnswers.push_back(0);
+    Press(Find<QPushButton>("ButtonCollection"));
+    ASSERT_EQ(Dialogs->Collections.size(), 1u);
+    for (const QStringList& row : Dialogs->Collections[0].Rows) EXPECT_EQ(row[3], QStringLiteral("―"));
+    ASSERT_EQ(Dialogs->Messages.size(), 2u);
+    EXPECT_TRUE(Dialogs->Messages[0].startsWith(QStringLiteral("最高記録を読めないので，記録なしで問題集を開きます\r")));
+    EXPECT_TRUE(Dialogs->Messages[0].contains(c.Reason)) << Dialogs->Messages[0].toStdString();
+    EXPECT_TRUE(Dialogs->Messages[1].startsWith(QStringLiteral("この問題のフォルダには最高記録を残せません")));
+    EXPECT_EQ(QStringLiteral("%1×%2").arg(Board().RowCount).arg(Board().ColCount), Dialogs->Collections[0].Rows[0][1]);
+    EXPECT_FALSE(Game().Problem().RecordsKept);
+    EXPECT_EQ(ShownWindows(), std::vector<QWidget*>{Form.get()});
+  }
 }
 
 // The real boxes, worked by keyboard alone: Tab between the fields, the arrow keys
@@ -328,7 +363,8 @@ TEST_F(PuzzleSupplyTest, AFolderThatCannotBeMadeIsNamedAndNothingOpens) {
   Press(Find<QPushButton>("ButtonCollection"));
   ASSERT_EQ(Dialogs->Messages.size(), 2u);
   for (const QString& message : Dialogs->Messages)
-    EXPECT_EQ(message, QStringLiteral("パズルのフォルダを作れません：") + Documents() + QStringLiteral("/Perolanth"));
+    EXPECT_EQ(message, QStringLiteral("パズルのフォルダ「") + Documents() +
+                           QStringLiteral("/Perolanth」を作れません：同じ名前のフォルダでないものがあります"));
   EXPECT_TRUE(Dialogs->Collections.empty());
   EXPECT_EQ(Game().Problem().Name, "");
   EXPECT_TRUE(Find<QPushButton>("ButtonNewPuzzle")->isEnabled());

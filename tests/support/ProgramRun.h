@@ -55,6 +55,13 @@ inline TStartedProgram StartProgram(const std::string& program, std::vector<std:
   return started;
 }
 
+// Whether the program has not ended yet; its end is left for FinishProgram to collect.
+inline bool StillRunning(const TStartedProgram& started) {
+  siginfo_t info{};
+  return started.Child >= 0 && ::waitid(P_PID, static_cast<id_t>(started.Child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+         info.si_pid == 0;
+}
+
 // Waits for the program's end and keeps what it said.
 inline TProgramRun FinishProgram(const TStartedProgram& started) {
   TProgramRun run;
