@@ -53,7 +53,7 @@ QStringList HelpTextLines() {
       QStringLiteral("    (3) ヒント：次に色が決まる部屋を示す．使うと最高記録にならない．"),
       QStringLiteral("    (4) 新しいパズル：サイズとレベルを選んで問題を作る．問題集：用意された問題から選ぶ．どちらも解けるように開く．"),
       QStringLiteral("    (5) 続きから：終わっていないゲームを選んで，その続きから解く．"),
-      QStringLiteral("    (6) ホイールで上下，SHIFTを押しながら左右に移動，CTRLで拡大縮小．矢印キーでも移動する（SHIFTで10マスずつ）．"),
+      QStringLiteral("    (6) ホイールで上下，SHIFTを押しながら左右に移動，CTRLで拡大縮小（CTRL++ と CTRL+- でも）．矢印キーでも移動する（SHIFTで10マスずつ）．"),
       QStringLiteral("    (7) TABでマスのカーソルが現れ，矢印キーで動く．ESCで消える．パズル：ENTERは左クリック，SHIFT+ENTERは右クリックと同じ．"),
       QStringLiteral("        問題：CTRL+矢印キーでその側の線を変える．ENTERで記号のリストが現れ，0～4で選ぶ（0 か DELETE で消す）．"),
       QStringLiteral("    (8) CTRL+Z 一手戻る，CTRL+Y か CTRL+SHIFT+Z 戻した手をやり直す，スペース 中断・続行，F2 開始，CTRL+H ヒント．"),
