@@ -73,11 +73,11 @@ constexpr int MinimumHelpPixels = 8;
 
 }  // namespace
 
-// Every line whole in the given font, which the text takes: the widest line and the
-// height of all lines as the text lays them out (a line holding glyphs of a fallback
+// Every line whole in the given font, which the text takes: the widest line (of the
+// first widthLines, when given) and the height of all lines as the text lays them out (a line holding glyphs of a fallback
 // face is taller than the font's own spacing), with the document's margin and the
 // frame around them.
-QSize TFormMain::HelpTextSize(const QFont& font) {
+QSize TFormMain::HelpTextSize(const QFont& font, int widthLines) {
   MemoHelp->setFont(font);
   const QTextDocument* text = MemoHelp->document();
   QAbstractTextDocumentLayout* layout = text->documentLayout();
@@ -85,7 +85,8 @@ QSize TFormMain::HelpTextSize(const QFont& font) {
   qreal height = 0;
   for (QTextBlock block = text->firstBlock(); block.isValid(); block = block.next()) {
     height += layout->blockBoundingRect(block).height();
-    if (block.layout()->lineCount() > 0) widest = std::max(widest, block.layout()->lineAt(0).naturalTextWidth());
+    if (block.layout()->lineCount() > 0 && (widthLines < 0 || block.blockNumber() < widthLines))
+      widest = std::max(widest, block.layout()->lineAt(0).naturalTextWidth());
   }
   const int margins = 2 * (qCeil(text->documentMargin()) + MemoHelp->frameWidth());
   // One pixel more each way: the text cursor's column at a line's end, and the
