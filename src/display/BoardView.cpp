@@ -225,6 +225,13 @@ void TBoardView::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     Cursor->hide();
     return;
   }
+  // Ctrl with + or - zooms a step as the wheel does, around the centre of the drawing
+  // area; the cursor stays in view.
+  if ((modifiers & Qt::ControlModifier) && (key == Qt::Key_Plus || key == Qt::Key_Equal || key == Qt::Key_Minus)) {
+    ZoomAround(key == Qt::Key_Minus ? -1 : 1, QPointF(CentrePixel));
+    if (Cursor->isVisible()) ScrollToShow(Cursor->Cell());
+    return;
+  }
   int cols = 0;
   int rows = 0;
   switch (key) {

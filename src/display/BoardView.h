@@ -46,7 +46,8 @@ class TBoardView : public QWidget {
   void FitToWindow();
   // Tab shows the cell cursor and Escape hides it. While it is hidden the arrow
   // keys scroll by a cell, ten with Shift; while it is shown they move it as far,
-  // and the view follows it. The board is drawn in full when the key comes up.
+  // and the view follows it. Ctrl with + or - zooms a step. The board is drawn in
+  // full when the key comes up.
   void KeyDown(int key, Qt::KeyboardModifiers modifiers);
   void KeyUp();
   bool CursorShown() const;

@@ -25,6 +25,13 @@ QString ColourWord(const TBoard& board, TCellPos cell) {
   }
 }
 
+QString Describe(const TBoard& board, TCellPos cell) {
+  QString text = QStringLiteral("%1行%2列：%3").arg(cell.Row).arg(cell.Col).arg(ColourWord(board, cell));
+  const QString symbol = TBoardRenderer::SymbolText(board.Cell(cell.Row, cell.Col).Mark);
+  if (!symbol.isEmpty()) text += QStringLiteral("，") + symbol;
+  return text;
+}
+
 }  // namespace
 
 TCellCursor::TCellCursor(TDrawingSurface& surface, const TBoard& board)
@@ -38,13 +45,6 @@ TCellCursor::TCellCursor(TDrawingSurface& surface, const TBoard& board)
   setGeometry(surface.rect());
   surface.installEventFilter(this);
   hide();
-}
-
-QString TCellCursor::Describe(const TBoard& board, TCellPos cell) {
-  QString text = QStringLiteral("%1行%2列：%3").arg(cell.Row).arg(cell.Col).arg(ColourWord(board, cell));
-  const QString symbol = TBoardRenderer::SymbolText(board.Cell(cell.Row, cell.Col).Mark);
-  if (!symbol.isEmpty()) text += QStringLiteral("，") + symbol;
-  return text;
 }
 
 void TCellCursor::MoveTo(int row, int col) {

@@ -6,7 +6,6 @@
 // focus while shown and tells assistive technology which cell it is on: row, column,
 // colour and symbol, as the board shows them.
 
-#include <QString>
 #include <QWidget>
 
 #include "board/Board.h"
@@ -25,15 +24,14 @@ class TCellCursor : public QWidget {
   // The board changed: while shown, the description is read again, and a board of
   // another size takes the cell back onto it.
   void BoardChanged();
-  // How the cell reads to assistive technology: "3行5列：道，○".
-  static QString Describe(const TBoard& board, TCellPos cell);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Gives the cell's description, when it is a new one, to assistive technology.
+  // Gives the cell's description, when it is a new one, to assistive technology: how
+  // the cell reads, as "3行5列：道，○".
   void Announce();
 
   TDrawingSurface& Surface;

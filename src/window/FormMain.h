@@ -75,7 +75,7 @@ class TFormMain : public QWidget, public TGameView {
   void BuildDialogs();
   void ConnectHandlers();
   void PlaceHelpText();
-  QSize HelpTextSize(const QFont& font);
+  QSize HelpTextSize(const QFont& font, int widthLines = -1);
   void SetMinimumWindowSize();
   // The column's box is as wide as the column, and its scroll bar when it shows one.
   void FitControlColumnWidth();

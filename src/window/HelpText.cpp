@@ -53,7 +53,7 @@ QStringList HelpTextLines() {
       QStringLiteral("    (3) ヒント：次に色が決まる部屋を示す．使うと最高記録にならない．"),
       QStringLiteral("    (4) 新しいパズル：サイズとレベルを選んで問題を作る．問題集：用意された問題から選ぶ．どちらも解けるように開く．"),
       QStringLiteral("    (5) 続きから：終わっていないゲームを選んで，その続きから解く．"),
-      QStringLiteral("    (6) ホイールで上下，SHIFTを押しながら左右に移動，CTRLで拡大縮小．矢印キーでも移動する（SHIFTで10マスずつ）．"),
+      QStringLiteral("    (6) ホイールで上下，SHIFTを押しながら左右に移動，CTRLで拡大縮小（CTRL++ と CTRL+- でも）．矢印キーでも移動する（SHIFTで10マスずつ）．"),
       QStringLiteral("    (7) TABでマスのカーソルが現れ，矢印キーで動く．ESCで消える．パズル：ENTERは左クリック，SHIFT+ENTERは右クリックと同じ．"),
       QStringLiteral("        問題：CTRL+矢印キーでその側の線を変える．ENTERで記号のリストが現れ，0～4で選ぶ（0 か DELETE で消す）．"),
       QStringLiteral("    (8) CTRL+Z 一手戻る，CTRL+Y か CTRL+SHIFT+Z 戻した手をやり直す，スペース 中断・続行，F2 開始，CTRL+H ヒント．"),
@@ -73,11 +73,11 @@ constexpr int MinimumHelpPixels = 8;
 
 }  // namespace
 
-// Every line whole in the given font, which the text takes: the widest line and the
-// height of all lines as the text lays them out (a line holding glyphs of a fallback
+// Every line whole in the given font, which the text takes: the widest line (of the
+// first widthLines, when given) and the height of all lines as the text lays them out (a line holding glyphs of a fallback
 // face is taller than the font's own spacing), with the document's margin and the
 // frame around them.
-QSize TFormMain::HelpTextSize(const QFont& font) {
+QSize TFormMain::HelpTextSize(const QFont& font, int widthLines) {
   MemoHelp->setFont(font);
   const QTextDocument* text = MemoHelp->document();
   QAbstractTextDocumentLayout* layout = text->documentLayout();
@@ -85,7 +85,8 @@ QSize TFormMain::HelpTextSize(const QFont& font) {
   qreal height = 0;
   for (QTextBlock block = text->firstBlock(); block.isValid(); block = block.next()) {
     height += layout->blockBoundingRect(block).height();
-    if (block.layout()->lineCount() > 0) widest = std::max(widest, block.layout()->lineAt(0).naturalTextWidth());
+    if (block.layout()->lineCount() > 0 && (widthLines < 0 || block.blockNumber() < widthLines))
+      widest = std::max(widest, block.layout()->lineAt(0).naturalTextWidth());
   }
   const int margins = 2 * (qCeil(text->documentMargin()) + MemoHelp->frameWidth());
   // One pixel more each way: the text cursor's column at a line's end, and the

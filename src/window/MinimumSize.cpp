@@ -1,9 +1,9 @@
 // The smallest window: every member of the control column whole, with the taller of
-// the two button panels and the size list shown, and the help text as wide as its
-// design font needs. Sizes are the components' own, so controls added to a panel
+// the two button panels and the size list shown, and the design's help text as wide
+// as its design font needs. Sizes are the components' own, so controls added to a panel
 // count too. On a screen too short for that, the window is as tall as the screen
 // leaves room for; the column then scrolls and the help text gets smaller; on one too
-// narrow for the help text, the window is as wide as the screen and the text smaller.
+// narrow for the design's text, the window is as wide as the screen and the text smaller.
 
 #include <QLayout>
 #include <QPlainTextEdit>
@@ -12,6 +12,7 @@
 
 #include "display/BoardView.h"
 #include "window/FormMain.h"
+#include "window/HelpText.h"
 #include "window/Panel.h"
 
 namespace {
@@ -36,7 +37,9 @@ void TFormMain::SetMinimumWindowSize() {
   }
   const int columnHeight = others + buttonPanels + 2 * PanelMain->frameWidth();
   const QSize board = BoardView->minimumSizeHint();
-  const QSize help = HelpTextSize(HelpFont);
+  // The design's text sets the width; the wider lines added after it take smaller
+  // letters in a window narrower than they are.
+  const QSize help = HelpTextSize(HelpFont, DesignHelpLineCount);
   const QRect screenArea = screen()->availableGeometry();
   const int roomOnScreen = screenArea.height() - TitleBarAllowance;
   setMinimumSize(std::min(std::max(board.width() + PanelMain->minimumWidth(), help.width()), screenArea.width()),

@@ -91,6 +91,15 @@ TEST_F(KeyboardTest, TabShowsTheCursorOverTheBoardTheArrowsMoveItAndTheViewFollo
   }
   EXPECT_NE(View().ViewCentre(), startCentre);
 
+  // Ctrl with - and + zoom a step around the view's centre, the cursor kept in view.
+  for (const auto& [key, unit] : {std::pair{Qt::Key_Minus, 39}, std::pair{Qt::Key_Minus, 38}, std::pair{Qt::Key_Plus, 39}}) {
+    const QPointF centre = View().ViewCentre();
+    KeyClick(key, Qt::ControlModifier);
+    EXPECT_EQ(Image()->Unit, unit);
+    EXPECT_NEAR(View().ViewCentre().x(), centre.x(), 1.0 / unit);
+    EXPECT_TRUE(Image()->rect().contains(CellSquare(1, 11)));
+  }
+
   // Hidden, the arrows scroll again, with Ctrl too.
   KeyClick(Qt::Key_Escape);
   EXPECT_FALSE(View().CursorShown());
