@@ -1,7 +1,7 @@
 // The engine's speed on the committed problems: the uniqueness answer with the level
 // for every problem of the corpus (made by the engine's generator) and of the
 // independent set (made by bench/engine/IndependentMaker, another layout model), the
-// slowest of each group of the independent set, generation per size and level over
+// slowest of each group of either (size and level), generation per size and level over
 // several seeds, and the memory a 126 x 126 board takes.
 
 #include <benchmark/benchmark.h>
@@ -79,7 +79,7 @@ void SlowestOfGroup(benchmark::State& state, const std::vector<const TNamedPuzzl
   state.SetLabel(slowestName);
 }
 
-// The group of an independent problem: its name without the seed.
+// The group of a problem: its name without the seed.
 std::string GroupOf(const std::string& name) { return name.substr(0, name.rfind("-s")); }
 
 std::vector<std::filesystem::path> SortedFiles(const char* folder) {
@@ -127,7 +127,7 @@ int RegisterAll() {
       benchmark::RegisterBenchmark(("Unique/" + problems.back()->Name).c_str(), CheckUniqueness,
                                    problems.back()->Puzzle)
           ->Unit(benchmark::kMillisecond);
-      if (folder == std::string(PEROLANTH_INDEPENDENT_PROBLEMS)) groups[GroupOf(problems.back()->Name)].push_back(problems.back().get());
+      groups[GroupOf(problems.back()->Name)].push_back(problems.back().get());
     }
   }
   for (const auto& [group, members] : groups) {

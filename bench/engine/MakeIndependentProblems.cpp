@@ -36,7 +36,7 @@ void WriteMinimal(const std::filesystem::path& folder, const TGroup& group, int 
       std::printf("%s seed %llu: %d boards undecided\n", size.c_str(), static_cast<unsigned long long>(seed), made.UndecidedDrops);
     }
     if (!made.Puzzle || CheckPuzzle(*made.Puzzle, TEngineControl{}).Level != 5) continue;
-    Write(folder, "independent-" + size + "-min-s" + std::to_string(seed) + ".txt", *made.Puzzle);
+    Write(folder, "independent-" + size + "-min-L5-s" + std::to_string(seed) + ".txt", *made.Puzzle);
     --count;
   }
 }

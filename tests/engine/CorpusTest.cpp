@@ -76,7 +76,7 @@ TEST(CorpusTest, GeneratedProblemsHaveOneSolutionAtTheirLevel) {
 }
 
 TEST(CorpusTest, IndependentProblemsHaveTheAnswerTheirNamesClaim) {
-  const std::regex name(R"(independent-\d+x\d+-(L(\d)|SG\d|(min))-s\d+\.txt)");
+  const std::regex name(R"(independent-\d+x\d+-(SG\d|(min-)?L(\d))-s\d+\.txt)");
   int problems = 0;
   int openBoards = 0;
   for (const auto& entry : std::filesystem::directory_iterator(PEROLANTH_INDEPENDENT_PROBLEMS)) {
@@ -86,9 +86,9 @@ TEST(CorpusTest, IndependentProblemsHaveTheAnswerTheirNamesClaim) {
     SCOPED_TRACE(file);
     const TProblemTopology puzzle = ReadPuzzleFile(entry.path());
     // The open boards are the engine's hardest: each is decided within a fixed number
-    // of trials and nodes, and never called unique or unsolvable. The minimal boards
-    // (no symbol can go) are graded 5 and each symbol is needed.
-    const bool unique = parts[2].matched || parts[3].matched;
+    // of trials and nodes, and never called unique or unsolvable. On the minimal boards
+    // (no symbol can go) each symbol is needed.
+    const bool unique = parts[3].matched;
     TEngineControl control;
     if (!unique) control.Budget.MaxNodes = OpenBoardNodes;
     const TCheckResult result = CheckPuzzle(puzzle, control);
@@ -96,10 +96,10 @@ TEST(CorpusTest, IndependentProblemsHaveTheAnswerTheirNamesClaim) {
       ++problems;
       ASSERT_EQ(result.Count, TSolutionCount::One);
       EXPECT_TRUE(IsSolution(puzzle, result.Solution));
-      EXPECT_EQ(result.Level, parts[2].matched ? std::stoi(parts[2]) : 5);
+      EXPECT_EQ(result.Level, std::stoi(parts[3]));
       ExpectLowestSolvingLevel(puzzle, result.Level);
     }
-    if (parts[3].matched) ExpectEverySymbolNeeded(puzzle);
+    if (parts[2].matched) ExpectEverySymbolNeeded(puzzle);
     if (!unique) {
       ++openBoards;
       ASSERT_EQ(result.Count, TSolutionCount::Several);
