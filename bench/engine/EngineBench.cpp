@@ -1,8 +1,9 @@
 // The engine's speed on the committed problems: the uniqueness answer with the level
-// for every problem of the corpus (made by the engine's generator) and of the
-// independent set (made by bench/engine/IndependentMaker, another layout model), the
-// slowest of each group of the independent set, generation per size and level over
-// several seeds, and the memory a 126 x 126 board takes.
+// for every problem of the corpus (made by the engine's generator), of the
+// independent set (made by bench/engine/IndependentMaker, another layout model) and
+// of the oracle-filtered set (that layout, symbols dropped by the SAT oracle's
+// verdict alone), the slowest of each group of the last two, generation per size and
+// level over several seeds, and the memory a 126 x 126 board takes.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -79,7 +80,7 @@ void SlowestOfGroup(benchmark::State& state, const std::vector<const TNamedPuzzl
   state.SetLabel(slowestName);
 }
 
-// The group of an independent problem: its name without the seed.
+// The group of an independent or oracle-filtered problem: its name without the seed.
 std::string GroupOf(const std::string& name) { return name.substr(0, name.rfind("-s")); }
 
 std::vector<std::filesystem::path> SortedFiles(const char* folder) {
@@ -120,14 +121,14 @@ int RegisterAll() {
 
   static std::vector<std::unique_ptr<TNamedPuzzle>> problems;
   static std::map<std::string, std::vector<const TNamedPuzzle*>> groups;
-  for (const char* folder : {PEROLANTH_ENGINE_CORPUS, PEROLANTH_INDEPENDENT_PROBLEMS}) {
+  for (const char* folder : {PEROLANTH_ENGINE_CORPUS, PEROLANTH_INDEPENDENT_PROBLEMS, PEROLANTH_ORACLE_PROBLEMS}) {
     for (const auto& file : SortedFiles(folder)) {
       std::unique_ptr<TBoard> board = ReadProblemFile(file);
       problems.push_back(std::make_unique<TNamedPuzzle>(TNamedPuzzle{file.stem().string(), ReadPuzzle(*board)}));
       benchmark::RegisterBenchmark(("Unique/" + problems.back()->Name).c_str(), CheckUniqueness,
                                    problems.back()->Puzzle)
           ->Unit(benchmark::kMillisecond);
-      if (folder == std::string(PEROLANTH_INDEPENDENT_PROBLEMS)) groups[GroupOf(problems.back()->Name)].push_back(problems.back().get());
+      if (folder != std::string(PEROLANTH_ENGINE_CORPUS)) groups[GroupOf(problems.back()->Name)].push_back(problems.back().get());
     }
   }
   for (const auto& [group, members] : groups) {
