@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "SamplePuzzle.h"
+#include "ThreadTime.h"
 #include "cli/ProblemFile.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Engine.h"
@@ -46,14 +46,6 @@ struct TNamedPuzzle {
   std::string Name;
   TProblemTopology Puzzle;
 };
-
-// The calling thread's processor time: what one check costs, whatever else the
-// machine is busy with.
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 // One check of each problem of a group per iteration; the slowest one's processor time
 // and name.

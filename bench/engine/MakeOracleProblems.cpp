@@ -7,8 +7,6 @@
 // than the oracle is a finding.
 //   make_oracle_problems FOLDER ROWSxCOLS CANDIDATES KEEP
 
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -19,6 +17,7 @@
 
 #include "IndependentMaker.h"
 #include "SatOracle.h"
+#include "ThreadTime.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Engine.h"
 #include "files/SafeFile.h"
@@ -32,12 +31,6 @@ struct TCandidate {
   int Level = 0;
   double Milliseconds = 0;
 };
-
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 // The layout's problem with ○ and △ dropped while the oracle finds no other solution;
 // nothing when the layout, all symbols kept, has another already.
