@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libqt6svg6
   fonts-ipafont-gothic qt6-translations-l10n
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev libcadical-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox
   scdoc lintian desktop-file-utils appstream dpkg-dev file bash-completion

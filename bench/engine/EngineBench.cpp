@@ -1,12 +1,12 @@
 // The engine's speed on the committed problems: the uniqueness answer with the level
-// for every problem of the corpus (made by the engine's generator) and of the
-// independent set (made by bench/engine/IndependentMaker, another layout model), the
-// slowest of each group of either (size and level), generation per size and level over
-// several seeds, and the memory a 126 x 126 board takes.
+// for every problem of the corpus (made by the engine's generator), of the
+// independent set (made by bench/engine/IndependentMaker, another layout model) and
+// of the oracle-filtered set (that layout, symbols dropped by the SAT oracle's
+// verdict alone), the slowest of each group (size and level) of each, generation per
+// size and level over several seeds, and the memory a 126 x 126 board takes.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "SamplePuzzle.h"
+#include "ThreadTime.h"
 #include "cli/ProblemFile.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Engine.h"
@@ -45,14 +46,6 @@ struct TNamedPuzzle {
   std::string Name;
   TProblemTopology Puzzle;
 };
-
-// The calling thread's processor time: what one check costs, whatever else the
-// machine is busy with.
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 // One check of each problem of a group per iteration; the slowest one's processor time
 // and name.
@@ -120,7 +113,7 @@ int RegisterAll() {
 
   static std::vector<std::unique_ptr<TNamedPuzzle>> problems;
   static std::map<std::string, std::vector<const TNamedPuzzle*>> groups;
-  for (const char* folder : {PEROLANTH_ENGINE_CORPUS, PEROLANTH_INDEPENDENT_PROBLEMS}) {
+  for (const char* folder : {PEROLANTH_ENGINE_CORPUS, PEROLANTH_INDEPENDENT_PROBLEMS, PEROLANTH_ORACLE_PROBLEMS}) {
     for (const auto& file : SortedFiles(folder)) {
       std::unique_ptr<TBoard> board = ReadProblemFile(file);
       problems.push_back(std::make_unique<TNamedPuzzle>(TNamedPuzzle{file.stem().string(), ReadPuzzle(*board)}));

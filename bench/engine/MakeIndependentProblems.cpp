@@ -31,7 +31,7 @@ void Write(const std::filesystem::path& folder, const std::string& name, const T
 void WriteMinimal(const std::filesystem::path& folder, const TGroup& group, int count) {
   const std::string size = std::to_string(group.Rows) + "x" + std::to_string(group.Cols);
   for (uint64_t seed = 1; count > 0; ++seed) {
-    const TIndependentProblem made = MakeIndependentPuzzle(TIndependentRequest{group.Rows, group.Cols, 5, -1, seed, true});
+    const TIndependentProblem made = MakeIndependentPuzzle(TIndependentRequest{group.Rows, group.Cols, 5, -1, seed, TRoomSizes::MostlyLarge});
     if (made.UndecidedDrops > 0) {
       std::printf("%s seed %llu: %d boards undecided\n", size.c_str(), static_cast<unsigned long long>(seed), made.UndecidedDrops);
     }
