@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -74,6 +75,18 @@ bool GameAccepts(TTestGame& game, const std::vector<uint8_t>& shades) {
   return board.Mode == ModeIdle;
 }
 
+// The rooms without a symbol, of a problem with few enough of them to paint every
+// way; none for a board that is not a problem or has more.
+std::optional<std::vector<int>> FreeRoomsToPaintEveryWay(const TProblemTopology& puzzle) {
+  if (FindDefect(puzzle) != TBoardDefect::None) return std::nullopt;
+  std::vector<int> freeRooms;
+  for (int room = 1; room <= puzzle.RoomCount(); ++room) {
+    if (!puzzle.RoomHasSymbol[room]) freeRooms.push_back(room);
+  }
+  if (static_cast<int>(freeRooms.size()) > MaxFreeRooms) return std::nullopt;
+  return freeRooms;
+}
+
 struct TBoardTally {
   int Boards = 0;
   int Disagreements = 0;
@@ -94,12 +107,9 @@ TEST(ExhaustiveTest, EngineFindsExactlyTheGamesSolutionsOnRandomSmallBoards) {
     game.BoardToSetUp().ColCount = scratch->ColCount;
     game.BoardToSetUp().Lattice = scratch->Lattice;
     const TProblemTopology puzzle = ReadPuzzle(*scratch);
-    if (FindDefect(puzzle) != TBoardDefect::None) continue;
-    std::vector<int> freeRooms;
-    for (int room = 1; room <= puzzle.RoomCount(); ++room) {
-      if (!puzzle.RoomHasSymbol[room]) freeRooms.push_back(room);
-    }
-    if (static_cast<int>(freeRooms.size()) > MaxFreeRooms) continue;
+    const std::optional<std::vector<int>> small = FreeRoomsToPaintEveryWay(puzzle);
+    if (!small) continue;
+    const std::vector<int>& freeRooms = *small;
     game.Game->StartGame();
     ++tally.Boards;
 
@@ -156,12 +166,9 @@ TEST(ExhaustiveTest, DeductionsFromAPartPaintingKeepEverySolutionThatExtendsIt) 
   while (boards < 1500) {
     DrawRandomBoard(random, *scratch);
     const TProblemTopology puzzle = ReadPuzzle(*scratch);
-    if (FindDefect(puzzle) != TBoardDefect::None) continue;
-    std::vector<int> freeRooms;
-    for (int room = 1; room <= puzzle.RoomCount(); ++room) {
-      if (!puzzle.RoomHasSymbol[room]) freeRooms.push_back(room);
-    }
-    if (static_cast<int>(freeRooms.size()) > MaxFreeRooms) continue;
+    const std::optional<std::vector<int>> small = FreeRoomsToPaintEveryWay(puzzle);
+    if (!small) continue;
+    const std::vector<int>& freeRooms = *small;
     ++boards;
     std::vector<std::vector<uint8_t>> solutions;
     std::vector<uint8_t> shades(static_cast<std::size_t>(puzzle.RoomCount()) + 1, ColorRoad);
