@@ -1,13 +1,13 @@
 // The engine's speed on the committed problems: the uniqueness answer with the level
-// for every problem of the corpus (made by the engine's generator) and of the
-// independent set (made by bench/engine/IndependentMaker, another layout model), the
-// slowest of each group of the independent set, open boards of many solutions,
-// generation per size and level over several seeds, and the memory a 126 x 126 board
-// takes.
+// for every problem of the corpus (made by the engine's generator), of the
+// independent set (made by bench/engine/IndependentMaker, another layout model) and
+// of the oracle-filtered set (that layout, symbols dropped by the SAT oracle's
+// verdict alone), the slowest of each group (size and level) of each, open boards of
+// many solutions, generation per size and level over several seeds, and the memory a
+// 126 x 126 board takes.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +19,7 @@
 
 #include "OpenBoards.h"
 #include "SamplePuzzle.h"
+#include "ThreadTime.h"
 #include "cli/ProblemFile.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Engine.h"
@@ -48,14 +49,6 @@ struct TNamedPuzzle {
   TProblemTopology Puzzle;
 };
 
-// The calling thread's processor time: what one check costs, whatever else the
-// machine is busy with.
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 // One check of each problem of a group per iteration; the slowest one's processor time
 // and name.
 void SlowestOfGroup(benchmark::State& state, const std::vector<const TNamedPuzzle*>& group) {
@@ -81,7 +74,7 @@ void SlowestOfGroup(benchmark::State& state, const std::vector<const TNamedPuzzl
   state.SetLabel(slowestName);
 }
 
-// The group of an independent problem: its name without the seed.
+// The group of a problem: its name without the seed.
 std::string GroupOf(const std::string& name) { return name.substr(0, name.rfind("-s")); }
 
 std::vector<std::filesystem::path> SortedFiles(const char* folder) {
@@ -122,14 +115,14 @@ int RegisterAll() {
 
   static std::vector<std::unique_ptr<TNamedPuzzle>> problems;
   static std::map<std::string, std::vector<const TNamedPuzzle*>> groups;
-  for (const char* folder : {PEROLANTH_ENGINE_CORPUS, PEROLANTH_INDEPENDENT_PROBLEMS}) {
+  for (const char* folder : {PEROLANTH_ENGINE_CORPUS, PEROLANTH_INDEPENDENT_PROBLEMS, PEROLANTH_ORACLE_PROBLEMS}) {
     for (const auto& file : SortedFiles(folder)) {
       std::unique_ptr<TBoard> board = ReadProblemFile(file);
       problems.push_back(std::make_unique<TNamedPuzzle>(TNamedPuzzle{file.stem().string(), ReadPuzzle(*board)}));
       benchmark::RegisterBenchmark(("Unique/" + problems.back()->Name).c_str(), CheckUniqueness,
                                    problems.back()->Puzzle)
           ->Unit(benchmark::kMillisecond);
-      if (folder == std::string(PEROLANTH_INDEPENDENT_PROBLEMS)) groups[GroupOf(problems.back()->Name)].push_back(problems.back().get());
+      groups[GroupOf(problems.back()->Name)].push_back(problems.back().get());
     }
   }
   for (const auto& [group, members] : groups) {

@@ -17,9 +17,9 @@ class TMaker {
   explicit TMaker(const TIndependentRequest& request)
       : Request(request), Rows(request.Rows), Cols(request.Cols), Cells(request.Rows * request.Cols), Random(request.Seed) {}
 
-  TIndependentProblem Make() {
+  std::optional<TIndependentLayout> Layout() {
     GrowRoad();
-    if (BushHasRing()) return {};
+    if (BushHasRing()) return std::nullopt;
     std::vector<int32_t> cellRoom = GrowRooms();
     for (int32_t& room : cellRoom) ++room;  // numbered from 1, as the board numbers rooms
     std::vector<TMark> cellSymbol(static_cast<std::size_t>(Cells), MarkNone);
@@ -27,7 +27,15 @@ class TMaker {
     cellSymbol[path.front()] = MarkStart;
     cellSymbol[path.back()] = MarkGoal;
     PlaceSymbols(cellRoom, cellSymbol, path);
-    TProblemTopology puzzle = BuildTopology(Rows, Cols, std::move(cellRoom), std::move(cellSymbol));
+    std::vector<uint8_t> shades(static_cast<std::size_t>(*std::max_element(cellRoom.begin(), cellRoom.end())) + 1, ColorEmpty);
+    for (int cell = 0; cell < Cells; ++cell) shades[cellRoom[cell]] = Road[cell] ? ColorRoad : ColorBush;
+    return TIndependentLayout{BuildTopology(Rows, Cols, std::move(cellRoom), std::move(cellSymbol)), std::move(shades)};
+  }
+
+  TIndependentProblem Make() {
+    std::optional<TIndependentLayout> layout = Layout();
+    if (!layout) return {};
+    TProblemTopology puzzle = std::move(layout->Puzzle);
     if (CheckPuzzle(puzzle, TEngineControl{}).Count != TSolutionCount::One) return {};
     int undecidedDrops = 0;
     if (Request.KeptSymbols >= 0) {
@@ -164,8 +172,22 @@ class TMaker {
     return false;
   }
 
+  int RoomSize() {
+    switch (Request.RoomSizes) {
+      case TRoomSizes::MostlyLarge:
+        return 1 + std::max(Below(LargestRoom), Below(LargestRoom));
+      case TRoomSizes::MostlyTwoOrThree: {
+        const int draw = Below(10);
+        return draw == 0 ? 1 : draw == 9 ? 4 : 2 + (draw > 4);
+      }
+      case TRoomSizes::UpToEight:
+        break;
+    }
+    return 1 + Below(LargestRoom);
+  }
+
   // Each room grows from a random cell through free cells of its colour, to a size
-  // drawn from 1 ... LargestRoom or until it can grow no more.
+  // drawn as the request asks or until it can grow no more.
   std::vector<int32_t> GrowRooms() {
     std::vector<int32_t> room(static_cast<std::size_t>(Cells), -1);
     std::vector<int> order(static_cast<std::size_t>(Cells));
@@ -175,7 +197,7 @@ class TMaker {
     std::vector<int> frontier;
     for (const int seed : order) {
       if (room[seed] >= 0) continue;
-      const int size = 1 + (Request.LargeRooms ? std::max(Below(LargestRoom), Below(LargestRoom)) : Below(LargestRoom));
+      const int size = RoomSize();
       frontier.clear();
       auto take = [&](int cell) {
         room[cell] = rooms;
@@ -298,3 +320,5 @@ class TMaker {
 }  // namespace
 
 TIndependentProblem MakeIndependentPuzzle(const TIndependentRequest& request) { return TMaker(request).Make(); }
+
+std::optional<TIndependentLayout> MakeIndependentLayout(const TIndependentRequest& request) { return TMaker(request).Layout(); }

@@ -10,8 +10,15 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "board/ProblemTopology.h"
+
+enum class TRoomSizes : uint8_t {
+  UpToEight,         // 1 ... 8 cells, each as likely
+  MostlyLarge,       // the larger of two such draws
+  MostlyTwoOrThree,  // 2 or 3 cells eight times in ten, else 1 or 4
+};
 
 struct TIndependentRequest {
   int Rows = 17;
@@ -19,7 +26,7 @@ struct TIndependentRequest {
   int MaxLevel = 5;     // a dropped symbol may not raise the level past this
   int KeptSymbols = -1; // >= 0: only that many ○ and △ stay, solutions or not
   uint64_t Seed = 1;
-  bool LargeRooms = false; // room sizes drawn as the larger of two draws
+  TRoomSizes RoomSizes = TRoomSizes::UpToEight;
 };
 
 struct TIndependentProblem {
@@ -28,3 +35,12 @@ struct TIndependentProblem {
 };
 
 TIndependentProblem MakeIndependentPuzzle(const TIndependentRequest& request);
+
+// The layout before any symbol is dropped: the problem with a symbol in every road
+// room and the painting it was grown from (one shade per room, slot 0 empty), which
+// is then its only solution; nothing when the grown road leaves a ring of bush.
+struct TIndependentLayout {
+  TProblemTopology Puzzle;
+  std::vector<uint8_t> Shades;
+};
+std::optional<TIndependentLayout> MakeIndependentLayout(const TIndependentRequest& request);

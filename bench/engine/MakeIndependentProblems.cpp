@@ -31,12 +31,12 @@ void Write(const std::filesystem::path& folder, const std::string& name, const T
 void WriteMinimal(const std::filesystem::path& folder, const TGroup& group, int count) {
   const std::string size = std::to_string(group.Rows) + "x" + std::to_string(group.Cols);
   for (uint64_t seed = 1; count > 0; ++seed) {
-    const TIndependentProblem made = MakeIndependentPuzzle(TIndependentRequest{group.Rows, group.Cols, 5, -1, seed, true});
+    const TIndependentProblem made = MakeIndependentPuzzle(TIndependentRequest{group.Rows, group.Cols, 5, -1, seed, TRoomSizes::MostlyLarge});
     if (made.UndecidedDrops > 0) {
       std::printf("%s seed %llu: %d boards undecided\n", size.c_str(), static_cast<unsigned long long>(seed), made.UndecidedDrops);
     }
     if (!made.Puzzle || CheckPuzzle(*made.Puzzle, TEngineControl{}).Level != 5) continue;
-    Write(folder, "independent-" + size + "-min-s" + std::to_string(seed) + ".txt", *made.Puzzle);
+    Write(folder, "independent-" + size + "-min-L5-s" + std::to_string(seed) + ".txt", *made.Puzzle);
     --count;
   }
 }

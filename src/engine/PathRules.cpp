@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "engine/Solver.h"
 
@@ -10,71 +11,137 @@ bool IsPathSymbol(TMark symbol) {
 
 }  // namespace
 
-// The path from Ｓ to Ｇ runs on cells that are not bush and hold no △, through every
-// ○. A depth-first walk over those cells from Ｓ finds, on the way to Ｇ and to each
-// ○, the cells that every such route must cross: their rooms are road.
+// The path from Ｓ to Ｇ leaves the road group of Ｓ past its last symbol (see the
+// continuation rule) and runs on cells that are not bush and hold no △, through every
+// ○ outside the groups of Ｓ and Ｇ, into the group of Ｇ past its last symbol. On the
+// way it touches neither group again, which would close a ring. A depth-first walk
+// from the ways out of the group of Ｓ (one node beyond them) finds the cells that
+// every such route to the ways into the group of Ｇ (one node beyond those), and to
+// each ○, must cross: their rooms are road.
 bool TSolver::ApplyPathRoute(bool& changed) {
-  if (PathRouteWalkedAt == BushChanges) return true;
+  if (PathRouteWalkedAt == RouteChanges) return true;
+  const int startRoom = Problem.CellRoom[Problem.StartCell];
+  const int goalRoom = Problem.CellRoom[Problem.GoalCell];
+  const int startGroup = FindGroup(startRoom);
+  const int goalGroup = FindGroup(goalRoom);
+  // Joined, the path is the group's own, and the path shape holds it.
+  if (startGroup == goalGroup) {
+    PathRouteWalkedAt = RouteChanges;
+    return true;
+  }
+  if (!MarkRouteEnds()) return false;
+  const int source = Problem.CellCount();
+  const int sink = source + 1;
   auto open = [this](int cell) {
-    return Shade[Problem.CellRoom[cell]] != ColorBush && Problem.CellSymbol[cell] != MarkTriangle;
+    return Shade[Problem.CellRoom[cell]] != ColorBush && Problem.CellSymbol[cell] != MarkTriangle &&
+           (RouteClosed[cell] != RouteStamp || RouteRole[cell] != 0);
+  };
+  auto degree = [&](int node) {
+    return node < source ? 6 : static_cast<int>(RouteEnds[node - source].size());
+  };
+  auto neighbour = [&](int node, int k) {
+    if (node >= source) return RouteEnds[node - source][k];
+    if (k < 4) {
+      const int next = Problem.NeighbourOf(node, k);
+      return next >= 0 && open(next) ? next : -1;
+    }
+    const uint8_t role = RouteClosed[node] == RouteStamp ? RouteRole[node] : 0;
+    return (role >> (k - 4) & 1) != 0 ? source + k - 4 : -1;
   };
   std::fill(CellOrder.begin(), CellOrder.end(), -1);
   int time = 0;
-  auto enter = [&](int cell, int parent) {
-    CellOrder[cell] = CellLow[cell] = time++;
-    CellParent[cell] = parent;
-    CellNext[cell] = 0;
-    Stack.push_back(cell);
+  auto enter = [&](int node, int parent) {
+    CellOrder[node] = CellLow[node] = time++;
+    CellParent[node] = parent;
+    CellNext[node] = 0;
+    Stack.push_back(node);
   };
   Stack.clear();
-  enter(Problem.StartCell, -1);
+  enter(source, -1);
   while (!Stack.empty()) {
-    const int cell = Stack.back();
-    if (CellNext[cell] < 4) {
-      const int next = Problem.NeighbourOf(cell, CellNext[cell]++);
-      if (next < 0 || !open(next)) continue;
+    const int node = Stack.back();
+    if (CellNext[node] < degree(node)) {
+      const int next = neighbour(node, CellNext[node]++);
+      if (next < 0) continue;
       if (CellOrder[next] < 0) {
-        enter(next, cell);
-      } else if (next != CellParent[cell]) {
-        CellLow[cell] = std::min(CellLow[cell], CellOrder[next]);
+        enter(next, node);
+      } else if (next != CellParent[node]) {
+        CellLow[node] = std::min(CellLow[node], CellOrder[next]);
       }
       continue;
     }
     Stack.pop_back();
-    if (CellParent[cell] >= 0) CellLow[CellParent[cell]] = std::min(CellLow[CellParent[cell]], CellLow[cell]);
+    if (CellParent[node] >= 0) CellLow[CellParent[node]] = std::min(CellLow[CellParent[node]], CellLow[node]);
   }
 
-  const int startRoom = Problem.CellRoom[Problem.StartCell];
   CellStamp += 2;
-  auto requireRoute = [&](int target) {
-    if (CellOrder[target] < 0) return Contradict(TRule::PathRoute, Problem.CellRoom[target], startRoom);
+  auto requireRoute = [&](int target, int targetRoom) {
+    if (CellOrder[target] < 0) return Contradict(TRule::PathRoute, targetRoom, startRoom);
     for (int below = target; CellMarked[below] != CellStamp; below = CellParent[below]) {
       CellMarked[below] = CellStamp;
       const int cell = CellParent[below];
-      if (cell < 0 || cell == Problem.StartCell) break;
+      if (cell == source) break;
+      if (cell == sink) continue;
       const int room = Problem.CellRoom[cell];
       if (CellLow[below] >= CellOrder[cell] && Shade[room] == ColorEmpty) {
-        AddPending(room, ColorRoad, TRule::PathRoute, Problem.CellRoom[target], startRoom);
+        AddPending(room, ColorRoad, TRule::PathRoute, targetRoom, startRoom);
       }
     }
     return true;
   };
-  bool holds = requireRoute(Problem.GoalCell);
-  for (const int circle : Problem.CircleCells) holds = holds && requireRoute(circle);
+  bool holds = requireRoute(sink, goalRoom);
+  for (const int circle : Problem.CircleCells) {
+    const int group = FindGroup(Problem.CellRoom[circle]);
+    if (group != startGroup && group != goalGroup) holds = holds && requireRoute(circle, Problem.CellRoom[circle]);
+  }
   if (!holds) {
     Pending.clear();
     return false;
   }
-  if (!PaintPending(changed)) return false;
-  PathRouteWalkedAt = BushChanges;
+  PathRouteWalkedAt = RouteChanges;
+  return PaintPending(changed);
+}
+
+bool TSolver::MarkRouteEnds() {
+  ++RouteStamp;
+  auto close = [this](int cell) {
+    if (RouteClosed[cell] == RouteStamp) return;
+    RouteClosed[cell] = RouteStamp;
+    RouteRole[cell] = 0;
+  };
+  for (int role = 0; role < 2; ++role) {
+    RouteEnds[role].clear();
+    const int symbolCell = role == 0 ? Problem.StartCell : Problem.GoalCell;
+    const int root = FindGroup(Problem.CellRoom[symbolCell]);
+    std::array<int32_t, 2> blame{root, -1};
+    if (!ShapeGroup(root, blame)) return Contradict(TRule::PathShape, blame[0], blame[1]);
+    int lastSymbol = symbolCell;
+    for (const int cell : Queue) {
+      if (CellMarked[cell] == CellStamp && CellDegree[cell] <= 1 && cell != symbolCell) lastSymbol = cell;
+      close(cell);
+      for (int direction = 0; direction < 4; ++direction) {
+        const int next = Problem.NeighbourOf(cell, direction);
+        if (next >= 0) close(next);
+      }
+    }
+    CollectWaysOut();
+    const auto bit = static_cast<uint8_t>(1 << role);
+    for (const TWayOut& way : WaysOut) {
+      if (way.End != lastSymbol || (RouteRole[way.Cell] & bit) != 0) continue;
+      RouteRole[way.Cell] |= bit;
+      RouteEnds[role].push_back(way.Cell);
+    }
+  }
   return true;
 }
 
 // Within one road group (a tree of cells) the Ｓ, Ｇ and ○ it holds must lie on one
 // path, with Ｓ and Ｇ at its ends and no △ on it; a group with both Ｓ and Ｇ must
 // hold every ○. Also leaves, for every cell of the group, where a way from it would
-// meet that path, for RoadWouldBreakShape. When the group breaks that, blame holds
-// the rooms where: the △ or the fork on the path, or the rooms of Ｓ and Ｇ.
+// meet that path and from which side, for RoadWouldBreakShape and the continuation
+// rule; Queue then holds the group's cells, and CellMarked marks the path's with the
+// stamp CellStamp. When the group breaks that, blame holds the rooms where: the △ or
+// the fork on the path, or the rooms of Ｓ and Ｇ.
 bool TSolver::ShapeGroup(int root, std::array<int32_t, 2>& blame) {
   CellStamp += 2;
   const uint32_t inGroup = CellStamp;
@@ -162,6 +229,7 @@ bool TSolver::ShapeGroup(int root, std::array<int32_t, 2>& blame) {
       CellSeen[next] = inGroup;
       AttachCell[next] = AttachCell[cell];
       AttachBlocked[next] = AttachBlocked[cell] || Problem.CellSymbol[next] == MarkTriangle;
+      AttachSide[next] = AttachCell[cell] == cell ? static_cast<uint8_t>(direction) : AttachSide[cell];
       Outward.push_back(next);
     }
   }

@@ -7,7 +7,7 @@
 namespace {
 
 // Bridge comes out of the same walk as CutOff, so it has no step of its own.
-constexpr std::array<TRuleRow, 10> Table = {{
+constexpr std::array<TRuleRow, 11> Table = {{
     {TRule::Symbol, 0, "記号のある部屋は道", "記号のある部屋が道にならない", nullptr},
     {TRule::Painted, 0, "塗ってある", "塗ってある色と食い違う", nullptr},
     {TRule::Ring, 1, "反対の色では同じ色がループになる", "同じ色がループになる", &TSolver::ApplyRing},
@@ -17,6 +17,8 @@ constexpr std::array<TRuleRow, 10> Table = {{
      "ＳからＧ（または○）へ△を通らずに行けない", &TSolver::ApplyPathRoute},
     {TRule::PathShape, 3, "道にすると記号が一本の道に並ばないか，△が道筋に入る",
      "記号が一本の道に並ばないか，△が道筋に入る", &TSolver::ApplyPathShape},
+    {TRule::Continuation, 3, "○を通り抜ける道がその先へ続くには，ここを通るしかない",
+     "○を通り抜ける道がその先へ続かない", &TSolver::ApplyContinuation},
     {TRule::Trial, TrialLevel, "反対の色を塗るとすぐに行き詰まる", "どちらの色を試しても行き詰まる", nullptr},
     {TRule::Agreed, MaxLevel, "道と藪のどちらを試してもこの色になる", "試した結果と食い違う", nullptr},
     {TRule::Search, MaxLevel, "仮に塗る", "仮に塗った色と食い違う", nullptr},

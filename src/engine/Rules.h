@@ -23,6 +23,7 @@ enum class TRule : uint8_t {
   Bridge,     // road: without it some road could not be joined to Ｓ
   PathRoute,  // road: every route from Ｓ to Ｇ (or to a ○) that avoids △ crosses it
   PathShape,  // bush: as road it would put the symbols of its road off one path, or a △ on it
+  Continuation,  // road: the path through a road group's symbols can carry on past one end only through it
   Trial,      // the other shade leads to a contradiction by the rules of level 3
   Agreed,     // both shades, each tried with the rules of level 3, lead to this
   Search,     // a guess of the search

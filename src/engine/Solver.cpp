@@ -24,6 +24,8 @@ TSolver::TSolver(const TProblemTopology& puzzle) : Problem(puzzle) {
     }
   }
   GroupSymbols = RoomPathSymbols;
+  if (puzzle.StartCell >= 0) StartRoom = puzzle.CellRoom[puzzle.StartCell];
+  if (puzzle.GoalCell >= 0) GoalRoom = puzzle.CellRoom[puzzle.GoalCell];
   Trail.reserve(rooms);
   JoinLog.reserve(rooms);
   RingQueue.reserve(rooms);
@@ -37,17 +39,24 @@ TSolver::TSolver(const TProblemTopology& puzzle) : Problem(puzzle) {
   WalkNext.assign(rooms, 0);
   Stack.reserve(cells + 1);
   RoadBelow.assign(rooms, -1);
-  CellOrder.assign(cells, -1);
-  CellLow.assign(cells, 0);
-  CellParent.assign(cells, -1);
-  CellNext.assign(cells, 0);
+  // The route walk adds two nodes beyond the cells.
+  CellOrder.assign(cells + 2, -1);
+  CellLow.assign(cells + 2, 0);
+  CellParent.assign(cells + 2, -1);
+  CellNext.assign(cells + 2, 0);
   CellDegree.assign(cells, 0);
   Queue.reserve(cells);
+  RouteEnds[0].reserve(cells);
+  RouteEnds[1].reserve(cells);
   Outward.reserve(cells);
   CellSeen.assign(cells, 0);
-  CellMarked.assign(cells, 0);
+  CellMarked.assign(cells + 2, 0);
+  RouteClosed.assign(cells, 0);
+  RouteRole.assign(cells, 0);
+  WaysOut.reserve(cells);
   AttachCell.assign(cells, -1);
   AttachBlocked.assign(cells, 0);
+  AttachSide.assign(cells, 0);
   GroupCircles.assign(rooms, 0);
   GroupEnds.assign(rooms, 0);
   GroupPathCells.assign(rooms, 0);
@@ -67,12 +76,17 @@ int TSolver::FindGroup(int room) const {
   return room;
 }
 
+bool TSolver::IsPathEndGroup(int root) const {
+  return (StartRoom >= 0 && FindGroup(StartRoom) == root) || (GoalRoom >= 0 && FindGroup(GoalRoom) == root);
+}
+
 // Joined by size, so that a find walks at most a logarithm of the group; the swap of
 // the two list links joins the circular lists, and the same swap parts them again.
 void TSolver::JoinGroups(int a, int b) {
   int child = FindGroup(a);
   int parent = FindGroup(b);
   if (GroupSize[child] > GroupSize[parent]) std::swap(child, parent);
+  RouteChanges += IsPathEndGroup(child) || IsPathEndGroup(parent);
   // A room that now has two contacts with the joined group can no longer take its
   // shade; such a room touches the smaller side.
   int member = child;
@@ -136,7 +150,7 @@ bool TSolver::Assign(int room, uint8_t shade, TRule rule, int32_t because1, int3
   if (!CanTake(room, shade, why1, why2)) return Contradict(TRule::Ring, room, why1 == room ? why2 : why1);
   Shade[room] = shade;
   ++Changes;
-  BushChanges += shade == ColorBush;
+  RouteChanges += shade == ColorBush || room == StartRoom || room == GoalRoom;
   --Unknown;
   Trail.push_back(TTrailEntry{TDeduction{room, shade, rule, {because1, because2}},
                               static_cast<int32_t>(JoinLog.size()), Changes});
@@ -154,13 +168,14 @@ void TSolver::UndoTo(int trailSize) {
     while (static_cast<int>(JoinLog.size()) > entry.JoinLogSize) {
       const TJoin join = JoinLog.back();
       JoinLog.pop_back();
+      RouteChanges += IsPathEndGroup(join.Parent);
       GroupParent[join.Child] = join.Child;
       GroupSize[join.Parent] -= GroupSize[join.Child];
       GroupSymbols[join.Parent] -= GroupSymbols[join.Child];
       std::swap(GroupNext[join.Child], GroupNext[join.Parent]);
     }
     ++Changes;
-    BushChanges += Shade[entry.Step.Room] == ColorBush;
+    RouteChanges += Shade[entry.Step.Room] == ColorBush || entry.Step.Room == StartRoom || entry.Step.Room == GoalRoom;
     Shade[entry.Step.Room] = ColorEmpty;
     ++Unknown;
     Trail.pop_back();

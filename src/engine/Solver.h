@@ -77,6 +77,7 @@ class TSolver {
   bool ApplyConnectivity(bool& changed);
   bool ApplyPathRoute(bool& changed);
   bool ApplyPathShape(bool& changed);
+  bool ApplyContinuation(bool& changed);
 
   int TrailSize() const { return static_cast<int>(Trail.size()); }
   const TDeduction& TrailEntry(int k) const { return Trail[k].Step; }
@@ -94,6 +95,7 @@ class TSolver {
   };
 
   int FindGroup(int room) const;
+  bool IsPathEndGroup(int root) const;
   void JoinGroups(int a, int b);
   bool CanTake(int room, uint8_t shade, int32_t& why1, int32_t& why2);
   bool Contradict(TRule rule, int32_t room1, int32_t room2);
@@ -113,20 +115,27 @@ class TSolver {
   bool PaintPending(bool& changed);
   bool ShapeGroup(int root, std::array<int32_t, 2>& blame);
   bool RoadWouldBreakShape(int room);
+  // After ShapeGroup: every undecided cell, no △, beside a cell of the group that the
+  // path could reach from the group's symbols with no △ on the way, in WaysOut.
+  void CollectWaysOut();
+  // The cells a route leaves the road group of Ｓ (role 1) by, past its last symbol,
+  // and enters that of Ｇ (role 2) by; every other cell beside either group is closed.
+  bool MarkRouteEnds();
   int SymbolsAround(int room);
 
   const TProblemTopology& Problem;
   std::vector<uint8_t> Shade;
   int Unknown = 0;
-  // Count every room painted or taken back (and of those, every bush), so that a count
-  // names a painting (a set of bush rooms): a rule whose last walk ended at the same
-  // count, its own paintings included, would find nothing new. The path route depends
-  // on the bush rooms alone.
+  // Count every room painted or taken back, so that a count names a painting: a rule
+  // whose last walk ended at the same count would find nothing new. The path route
+  // depends only on the bush rooms and the road groups of Ｓ and Ｇ: RouteChanges
+  // counts the changes of those.
   uint64_t Changes = 0;
-  uint64_t BushChanges = 0;
+  uint64_t RouteChanges = 0;
   uint64_t ConnectivityWalkedAt = ~uint64_t{0};
   uint64_t PathRouteWalkedAt = ~uint64_t{0};
   uint64_t PathShapeWalkedAt = ~uint64_t{0};
+  uint64_t ContinuationWalkedAt = ~uint64_t{0};
   int RuleLevel = 3;
   int TrialCursor = 1;  // trials go round the rooms from where the last one found something
   TContradiction Contradiction;
@@ -186,12 +195,29 @@ class TSolver {
   std::vector<uint32_t> CellMarked;  // cell on the symbols' spanning path, or walked
   uint32_t CellStamp = 1;
   std::vector<int32_t> RoomPathSymbols;  // Ｓ, Ｇ and ○ in each room
+  int StartRoom = -1;
+  int GoalRoom = -1;
   // Per road group with symbols, found by ShapeGroup in one pass: each group cell's
   // nearest cell of the symbols' path and whether a △ lies on the way there, and per
   // group root its ○ count, whether it holds Ｓ or Ｇ, and its path's length.
   std::vector<int32_t> AttachCell;
   std::vector<uint8_t> AttachBlocked;
+  std::vector<uint8_t> AttachSide;  // the direction from the attach cell in which the cell lies
   std::vector<int32_t> GroupCircles;
   std::vector<uint8_t> GroupEnds;  // bit 1 Ｓ, bit 2 Ｇ
   std::vector<int32_t> GroupPathCells;
+  // A way out of a road group: the undecided cell, the end of the symbols' path it
+  // hangs from and the side of that end it lies on.
+  struct TWayOut {
+    int32_t End;
+    int32_t Cell;
+    uint8_t Side;
+  };
+  std::vector<TWayOut> WaysOut;
+  // Per cell, with RouteStamp: in or beside the road group of Ｓ or Ｇ, and the role
+  // of a way out of it (see MarkRouteEnds); the ways out of each.
+  std::vector<uint32_t> RouteClosed;
+  std::vector<uint8_t> RouteRole;
+  uint32_t RouteStamp = 0;
+  std::array<std::vector<int32_t>, 2> RouteEnds;
 };

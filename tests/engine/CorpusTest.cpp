@@ -1,16 +1,19 @@
 // The committed benchmark sets keep what their names claim: every problem of the
 // corpus (from the engine's generator) and of the independent set (from another
 // layout model) has one solution at its level, the lowest whose rules solve it; the
-// independent boards with Ｓ, Ｇ and a few symbols only have several; and the small
+// independent boards with Ｓ, Ｇ and a few symbols only have several; the small
 // problems of the corpus come out of the generator again byte for byte from their
-// size, level and seed.
+// size, level and seed; and each problem of the oracle-filtered set has one solution
+// by the SAT oracle and no other answer from the engine.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <regex>
+#include <set>
 
 #include "EngineBoards.h"
+#include "SatOracle.h"
 #include "cli/ProblemFile.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Deduce.h"
@@ -22,6 +25,8 @@
 namespace {
 
 constexpr int64_t OpenBoardNodes = 100000;
+// What the engine may spend on each board of the oracle-filtered set here.
+constexpr int64_t HardBoardNodes = 10000;
 
 // The level is the first whose deductions paint every room.
 void ExpectLowestSolvingLevel(const TProblemTopology& puzzle, int level) {
@@ -76,7 +81,7 @@ TEST(CorpusTest, GeneratedProblemsHaveOneSolutionAtTheirLevel) {
 }
 
 TEST(CorpusTest, IndependentProblemsHaveTheAnswerTheirNamesClaim) {
-  const std::regex name(R"(independent-\d+x\d+-(L(\d)|SG\d|(min))-s\d+\.txt)");
+  const std::regex name(R"(independent-\d+x\d+-(SG\d|(min-)?L(\d))-s\d+\.txt)");
   int problems = 0;
   int openBoards = 0;
   for (const auto& entry : std::filesystem::directory_iterator(PEROLANTH_INDEPENDENT_PROBLEMS)) {
@@ -86,9 +91,9 @@ TEST(CorpusTest, IndependentProblemsHaveTheAnswerTheirNamesClaim) {
     SCOPED_TRACE(file);
     const TProblemTopology puzzle = ReadPuzzleFile(entry.path());
     // The open boards are the engine's hardest: each is decided within a fixed number
-    // of trials and nodes, and never called unique or unsolvable. The minimal boards
-    // (no symbol can go) are graded 5 and each symbol is needed.
-    const bool unique = parts[2].matched || parts[3].matched;
+    // of trials and nodes, and never called unique or unsolvable. On the minimal boards
+    // (no symbol can go) each symbol is needed.
+    const bool unique = parts[3].matched;
     TEngineControl control;
     if (!unique) control.Budget.MaxNodes = OpenBoardNodes;
     const TCheckResult result = CheckPuzzle(puzzle, control);
@@ -96,10 +101,10 @@ TEST(CorpusTest, IndependentProblemsHaveTheAnswerTheirNamesClaim) {
       ++problems;
       ASSERT_EQ(result.Count, TSolutionCount::One);
       EXPECT_TRUE(IsSolution(puzzle, result.Solution));
-      EXPECT_EQ(result.Level, parts[2].matched ? std::stoi(parts[2]) : 5);
+      EXPECT_EQ(result.Level, std::stoi(parts[3]));
       ExpectLowestSolvingLevel(puzzle, result.Level);
     }
-    if (parts[3].matched) ExpectEverySymbolNeeded(puzzle);
+    if (parts[2].matched) ExpectEverySymbolNeeded(puzzle);
     if (!unique) {
       ++openBoards;
       ASSERT_EQ(result.Count, TSolutionCount::Several);
@@ -110,4 +115,28 @@ TEST(CorpusTest, IndependentProblemsHaveTheAnswerTheirNamesClaim) {
   }
   EXPECT_GE(problems, 30);
   EXPECT_GE(openBoards, 6);
+}
+
+TEST(CorpusTest, OracleFilteredProblemsHaveOneSolutionByBothJudges) {
+  const std::regex name(R"(oracle-(\d+x\d+)-s\d+\.txt)");
+  std::set<std::string> sizes;
+  for (const auto& entry : std::filesystem::directory_iterator(PEROLANTH_ORACLE_PROBLEMS)) {
+    const std::string file = entry.path().filename().string();
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(file, parts, name)) << file;
+    SCOPED_TRACE(file);
+    sizes.insert(parts[1]);
+    const TProblemTopology puzzle = ReadPuzzleFile(entry.path());
+    const TOracleCount oracle = CountSolutions(puzzle);
+    ASSERT_EQ(oracle.Solutions, 1);
+    // These are the boards the engine finds hardest, some past any budget it has
+    // today; whatever it decides must be the oracle's one solution.
+    TEngineControl control;
+    control.Budget.MaxNodes = HardBoardNodes;
+    const TCheckResult result = CheckPuzzle(puzzle, control);
+    if (result.Count == TSolutionCount::Undetermined) continue;
+    ASSERT_EQ(result.Count, TSolutionCount::One);
+    EXPECT_EQ(result.Solution, oracle.Found[0].Shades);
+  }
+  EXPECT_EQ(sizes, (std::set<std::string>{"17x17", "31x45", "50x64"}));
 }

@@ -5,15 +5,22 @@
 #include "EngineBoards.h"
 #include "SamplePuzzle.h"
 #include "engine/Budget.h"
+#include "engine/Deduce.h"
 #include "engine/Engine.h"
 #include "engine/PaintingVerdict.h"
 
 namespace {
 
-// A level 4 problem of the corpus: its explanation needs trials.
-TProblemTopology TrialProblem() {
-  return ReadPuzzleFile(std::filesystem::path(PEROLANTH_ENGINE_CORPUS) / "perolanth-10x10-L4-s1.txt");
+TProblemTopology FixturePuzzle(const char* name) {
+  return ReadPuzzleFile(std::filesystem::path(PEROLANTH_FIXTURES) / name);
 }
+
+TProblemTopology CorpusPuzzle(const char* name) {
+  return ReadPuzzleFile(std::filesystem::path(PEROLANTH_ENGINE_CORPUS) / name);
+}
+
+// A level 4 problem of the corpus: its explanation needs trials.
+TProblemTopology TrialProblem() { return CorpusPuzzle("perolanth-10x10-L4-s1.txt"); }
 
 const char* ShadeWord(uint8_t shade) { return shade == ColorRoad ? "道" : "藪"; }
 
@@ -53,27 +60,61 @@ TEST(DeductionTest, ExplanationPaintsEveryRoomOnceAsInTheSolution) {
 TEST(DeductionTest, LevelIsTheStrongestRuleNeeded) {
   struct TCase {
     const char* Name;
-    std::vector<std::string> Rooms;
-    std::vector<std::string> Marks;
+    TProblemTopology Puzzle;
     int Level;
+    bool Unique;
   };
   const std::vector<TCase> cases = {
       // The lower room touches the road of Ｓ, ○ and Ｇ three times: bush.
-      {"ring", {"SoG", "bbb"}, {"SoG", "..."}, 1},
+      {"ring", DrawPuzzle({"SoG", "bbb"}, {"SoG", "..."}), 1, true},
       // The only way from Ｓ to Ｇ runs through the middle room.
-      {"connectivity", {"SaG"}, {"S.G"}, 2},
+      {"connectivity", DrawPuzzle({"SaG"}, {"S.G"}), 2, true},
       // Ｓ reaches Ｇ past the △ below only through the room between them.
-      {"path", {"SaG", "bcd"}, {"S.G", ".x."}, 3},
+      {"path", DrawPuzzle({"SaG", "bcd"}, {"S.G", ".x."}), 3, true},
+      // The road through the ○ at row 4 col 3 can carry on west only through the room
+      // at row 5 col 1.
+      {"continuation", FixturePuzzle("through-the-circle-10x10.txt"), 3, true},
+      // Road on the room at row 5 col 17 leaves the ○ at row 3 col 9 one way out.
+      {"one trial", FixturePuzzle("through-the-circle-trial-17x17.txt"), 4, true},
+      {"trials in trials", CorpusPuzzle("perolanth-10x10-L5-s1.txt"), 5, true},
       // Either corner room joins Ｓ to Ｇ: only a search can tell, and it finds two.
-      {"search", {"Sa", "bG"}, {"S.", ".G"}, 5},
+      {"search", DrawPuzzle({"Sa", "bG"}, {"S.", ".G"}), 5, false},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    const TProblemTopology puzzle = DrawPuzzle(c.Rooms, c.Marks);
-    const TExplanation explanation = ExplainPuzzle(puzzle, TEngineControl{});
+    const TExplanation explanation = ExplainPuzzle(c.Puzzle, TEngineControl{});
     EXPECT_EQ(explanation.Level, c.Level);
     EXPECT_EQ(explanation.Complete, c.Level < 5);
+    const TCheckResult result = CheckPuzzle(c.Puzzle, TEngineControl{});
+    EXPECT_EQ(result.Count, c.Unique ? TSolutionCount::One : TSolutionCount::Several);
+    if (!c.Unique) continue;
+    EXPECT_EQ(result.Level, c.Level);
+    TEngineControl control;
+    TBudgetWatch watch(control);
+    EXPECT_EQ(DeducibleAt(c.Puzzle, c.Level, watch), c.Level <= TrialLevel);
+    EXPECT_FALSE(DeducibleAt(c.Puzzle, c.Level - 1, watch));
   }
+}
+
+// Painted as far as the other rules of level 3 lead, the problem's next step is the
+// continuation rule's, and the hint says so.
+TEST(DeductionTest, HintNamesTheContinuationRuleAndItsRoom) {
+  const TProblemTopology puzzle = FixturePuzzle("through-the-circle-10x10.txt");
+  const TExplanation explanation = ExplainPuzzle(puzzle, TEngineControl{});
+  std::vector<uint8_t> painting(static_cast<std::size_t>(puzzle.RoomCount()) + 1, ColorEmpty);
+  for (const TDeduction& step : explanation.Steps) {
+    if (step.Rule == TRule::Continuation) break;
+    painting[step.Room] = step.Shade;
+  }
+  const THint hint = FindHint(puzzle, painting, TEngineControl{});
+  ASSERT_EQ(hint.Kind, THintKind::Step);
+  EXPECT_EQ(hint.Step.Rule, TRule::Continuation);
+  const int room = puzzle.CellRoom[puzzle.CellAt(5, 1)];
+  EXPECT_EQ(hint.Step.Room, room);
+  EXPECT_EQ(hint.Step.Shade, ColorRoad);
+  const std::string text = DescribeHint(puzzle, hint);
+  EXPECT_EQ(text.rfind(DescribeRoom(puzzle, room) + "は道：" + NameOf(TRule::Continuation), 0), 0u) << text;
+  EXPECT_NE(text.find(DescribeRoom(puzzle, puzzle.CellRoom[puzzle.CellAt(4, 3)])), std::string::npos) << text;
 }
 
 TEST(DeductionTest, HintIsTheNextStepOnThePlayersPainting) {
@@ -197,8 +238,8 @@ TEST(DeductionTest, ExplanationOfAProblemWithoutSolutionEndsWithItsContradiction
   const std::vector<TCase> cases = {
       // The △ shares the Ｓ room and stands between Ｓ and Ｇ.
       {"triangle in the start room", {"aab", "ccb", "ddd"}, {"SxG", "...", "..."}, 0, 0},
-      // The only way from Ｓ to the ○ runs through the △.
-      {"circle behind a triangle", {"abbc", "aaxd"}, {"S..G", "..xo"}, 0, 3},
+      // The only way from Ｓ to the ○ runs through the △, whose room joins them.
+      {"circle behind a triangle", {"abbc", "aaxd"}, {"S..G", "..xo"}, 1, 2},
       // A room whose own cells close a ring takes no colour.
       {"room ring", {"Saa", "Gaa"}, {"S..", "G.."}, 0, 1},
   };
@@ -224,7 +265,7 @@ TEST(DeductionTest, ExplanationOfAProblemWithoutSolutionEndsWithItsContradiction
 // painting; what trials kept on a painting since taken back, even trials cut short by
 // the budget, must not be painted.
 TEST(DeductionTest, TrialsAfterABranchTakenBackPaintOnlyTheSolution) {
-  const TProblemTopology puzzle = ReadPuzzleFile(std::filesystem::path(PEROLANTH_INDEPENDENT_PROBLEMS) / "independent-17x17-L5-s74.txt");
+  const TProblemTopology puzzle = CorpusPuzzle("perolanth-17x17-L5-s1.txt");
   const std::vector<uint8_t> solution = UniqueSolution(puzzle);
   TEngineControl control;
   TEngineControl shortControl;

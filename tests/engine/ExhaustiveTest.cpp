@@ -1,16 +1,19 @@
 // The engine against the game itself on thousands of random small boards: every
 // painting of every board is played through the game's clicks and verdict, and the
-// engine must find the same solutions (none, one, or two of several).
+// engine must find the same solutions (none, one, or two of several); and its
+// deductions from part paintings against every solution that extends them.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 
 #include "GameBoards.h"
 #include "engine/BoardAdapter.h"
+#include "engine/Budget.h"
 #include "engine/Engine.h"
 #include "engine/PaintingVerdict.h"
 
@@ -72,6 +75,18 @@ bool GameAccepts(TTestGame& game, const std::vector<uint8_t>& shades) {
   return board.Mode == ModeIdle;
 }
 
+// The rooms without a symbol, of a problem with few enough of them to paint every
+// way; none for a board that is not a problem or has more.
+std::optional<std::vector<int>> FreeRoomsToPaintEveryWay(const TProblemTopology& puzzle) {
+  if (FindDefect(puzzle) != TBoardDefect::None) return std::nullopt;
+  std::vector<int> freeRooms;
+  for (int room = 1; room <= puzzle.RoomCount(); ++room) {
+    if (!puzzle.RoomHasSymbol[room]) freeRooms.push_back(room);
+  }
+  if (static_cast<int>(freeRooms.size()) > MaxFreeRooms) return std::nullopt;
+  return freeRooms;
+}
+
 struct TBoardTally {
   int Boards = 0;
   int Disagreements = 0;
@@ -92,12 +107,9 @@ TEST(ExhaustiveTest, EngineFindsExactlyTheGamesSolutionsOnRandomSmallBoards) {
     game.BoardToSetUp().ColCount = scratch->ColCount;
     game.BoardToSetUp().Lattice = scratch->Lattice;
     const TProblemTopology puzzle = ReadPuzzle(*scratch);
-    if (FindDefect(puzzle) != TBoardDefect::None) continue;
-    std::vector<int> freeRooms;
-    for (int room = 1; room <= puzzle.RoomCount(); ++room) {
-      if (!puzzle.RoomHasSymbol[room]) freeRooms.push_back(room);
-    }
-    if (static_cast<int>(freeRooms.size()) > MaxFreeRooms) continue;
+    const std::optional<std::vector<int>> small = FreeRoomsToPaintEveryWay(puzzle);
+    if (!small) continue;
+    const std::vector<int>& freeRooms = *small;
     game.Game->StartGame();
     ++tally.Boards;
 
@@ -138,4 +150,69 @@ TEST(ExhaustiveTest, EngineFindsExactlyTheGamesSolutionsOnRandomSmallBoards) {
   EXPECT_GT(tally.Counts[0], 100);
   EXPECT_GT(tally.Counts[1], 100);
   EXPECT_GT(tally.Counts[2], 100);
+}
+
+// Every rule may conclude only what every solution has: from paintings that solutions
+// extend (part of a solution, or rooms at random), the deductions of level 3 and the
+// trials paint no room against a solution that extends the painting, and find no
+// contradiction while one does. Boards of several ○, △ and road groups that hold Ｓ
+// or Ｇ come up among the random ones.
+TEST(ExhaustiveTest, DeductionsFromAPartPaintingKeepEverySolutionThatExtendsIt) {
+  std::mt19937 random(20261218);
+  auto scratch = std::make_unique<TBoard>();
+  int boards = 0;
+  int paintings = 0;
+  int deducing = 0;
+  while (boards < 1500) {
+    DrawRandomBoard(random, *scratch);
+    const TProblemTopology puzzle = ReadPuzzle(*scratch);
+    const std::optional<std::vector<int>> small = FreeRoomsToPaintEveryWay(puzzle);
+    if (!small) continue;
+    const std::vector<int>& freeRooms = *small;
+    ++boards;
+    std::vector<std::vector<uint8_t>> solutions;
+    std::vector<uint8_t> shades(static_cast<std::size_t>(puzzle.RoomCount()) + 1, ColorRoad);
+    shades[0] = ColorEmpty;
+    for (uint32_t bits = 0; bits < (1u << freeRooms.size()); ++bits) {
+      for (std::size_t k = 0; k < freeRooms.size(); ++k) shades[freeRooms[k]] = (bits >> k) & 1 ? ColorBush : ColorRoad;
+      if (IsSolution(puzzle, shades)) solutions.push_back(shades);
+    }
+    if (solutions.empty()) continue;
+    std::uniform_real_distribution<double> chance(0.0, 1.0);
+    for (int attempt = 0; attempt < 6; ++attempt) {
+      const std::vector<uint8_t>& model = solutions[random() % solutions.size()];
+      const bool fromSolution = attempt % 2 == 0;
+      const double keep = chance(random) * 0.6;
+      std::vector<uint8_t> painting(shades.size(), ColorEmpty);
+      for (const int room : freeRooms) {
+        if (chance(random) >= keep) continue;
+        const uint8_t anyShade = chance(random) < 0.5 ? ColorRoad : ColorBush;
+        painting[room] = fromSolution ? model[room] : anyShade;
+      }
+      std::vector<const std::vector<uint8_t>*> extending;
+      for (const auto& solution : solutions) {
+        bool extends = true;
+        for (const int room : freeRooms) extends = extends && (painting[room] == ColorEmpty || painting[room] == solution[room]);
+        if (extends) extending.push_back(&solution);
+      }
+      if (extending.empty()) continue;
+      ++paintings;
+      TEngineControl control;
+      TBudgetWatch watch(control);
+      TSolver solver(puzzle);
+      const int placed = solver.Place(painting) ? solver.TrailSize() : -1;
+      ASSERT_GE(placed, 0) << "board " << boards;
+      const bool holds = solver.Propagate() && solver.Probe(watch, true);
+      ASSERT_TRUE(holds) << "board " << boards << ": " << DescribeContradiction(puzzle, solver.LastContradiction());
+      deducing += solver.TrailSize() > placed;
+      for (int k = placed; k < solver.TrailSize(); ++k) {
+        const TDeduction& step = solver.TrailEntry(k);
+        for (const auto* solution : extending) {
+          ASSERT_EQ((*solution)[step.Room], step.Shade) << "board " << boards << ": " << DescribeStep(puzzle, step);
+        }
+      }
+    }
+  }
+  EXPECT_GT(paintings, 2000);
+  EXPECT_GT(deducing, 1000);
 }

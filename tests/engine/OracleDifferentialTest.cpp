@@ -3,8 +3,8 @@
 // Ｓ and one Ｇ, and ○ and △
 // either at random or taken from a solution of the board with Ｓ and Ｇ alone (○ on its
 // path, △ on its other road), which makes boards of one solution common on every
-// size. The run is short here; PEROLANTH_ORACLE_BOARDS=N asks for N boards, and the
-// figures per size are printed.
+// size. The run is short here; PEROLANTH_ORACLE_BOARDS=N asks for N boards and
+// PEROLANTH_ORACLE_SEED=K for other ones, and the figures per size are printed.
 
 #include <gtest/gtest.h>
 
@@ -58,9 +58,9 @@ struct TBandTally {
   double OracleSeconds = 0;
 };
 
-int BoardsToDraw() {
-  const char* asked = std::getenv("PEROLANTH_ORACLE_BOARDS");
-  return asked != nullptr ? std::atoi(asked) : PEROLANTH_ORACLE_SHORT_RUN;
+int FromEnvironment(const char* name, int otherwise) {
+  const char* asked = std::getenv(name);
+  return asked != nullptr ? std::atoi(asked) : otherwise;
 }
 
 double SecondsSince(std::chrono::steady_clock::time_point begin) {
@@ -225,10 +225,10 @@ void Compare(const TProblemTopology& puzzle, TBandTally& tally) {
 }  // namespace
 
 TEST(OracleDifferentialTest, EngineCountsWhatTheOracleCountsOnRandomBoards) {
-  std::mt19937 seeds(20261218);
+  std::mt19937 seeds(static_cast<uint32_t>(FromEnvironment("PEROLANTH_ORACLE_SEED", 20261218)));
   auto board = std::make_unique<TBoard>();
   TBandTally tallies[std::size(Bands)];
-  const int boards = BoardsToDraw();
+  const int boards = FromEnvironment("PEROLANTH_ORACLE_BOARDS", PEROLANTH_ORACLE_SHORT_RUN);
   int drawn = 0;
   for (int round = 0; drawn < boards; ++round) {
     for (std::size_t band = 0; band < std::size(Bands) && drawn < boards; ++band) {
