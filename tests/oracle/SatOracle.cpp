@@ -143,7 +143,15 @@ void TSatOracle::AddPathClauses(int goalCell) {
 // Ｓ, and every two side-by-side road cells point one way between them. A piece of road
 // without a ring and without Ｓ has one pointer too few for that.
 void TSatOracle::AddJoiningClauses() {
-  std::vector<std::vector<int>> pointers(static_cast<std::size_t>(Cells));
+  // pointers[c][k]: c points to the k-th cell of StepsOfCell[c].
+  std::vector<std::vector<int>>& pointers = Pointers;
+  pointers.resize(static_cast<std::size_t>(Cells));
+  for (int cell = 0; cell < Cells; ++cell) pointers[cell].assign(StepsOfCell[cell].size(), 0);
+  auto slotOf = [&](int cell, int next) {
+    std::size_t k = 0;
+    while (StepsOfCell[cell][k].first != next) ++k;
+    return k;
+  };
   for (int cell = 0; cell < Cells; ++cell) {
     const int room = RoomVariable(Puzzle.CellRoom[cell]);
     for (const auto& [next, step] : StepsOfCell[cell]) {
@@ -151,8 +159,8 @@ void TSatOracle::AddJoiningClauses() {
       const int nextRoom = RoomVariable(Puzzle.CellRoom[next]);
       const int towardsNext = NextVariable++;
       const int towardsCell = NextVariable++;
-      pointers[cell].push_back(towardsNext);
-      pointers[next].push_back(towardsCell);
+      pointers[cell][slotOf(cell, next)] = towardsNext;
+      pointers[next][slotOf(next, cell)] = towardsCell;
       for (const int pointer : {towardsNext, towardsCell}) {
         AddClause({-pointer, room});
         AddClause({-pointer, nextRoom});
@@ -202,6 +210,48 @@ void TSatOracle::AddSymbolClauses() {
 }
 
 TSatOracle::~TSatOracle() = default;
+
+// Each pointer leads to a lower rank, so pointers close no loop: a road ring, which
+// could keep its pointers round itself away from Ｓ, is ruled out at once. These
+// clauses cost more than most boards' few ring cuts, so they come only once a board
+// has needed many.
+void TSatOracle::AddRankClauses() {
+  int bits = 1;
+  while ((1 << bits) < Cells) ++bits;
+  std::vector<std::vector<int>> rank(static_cast<std::size_t>(Cells));
+  for (std::vector<int>& digits : rank) {
+    for (int bit = 0; bit < bits; ++bit) digits.push_back(NextVariable++);
+  }
+  for (int cell = 0; cell < Cells; ++cell) {
+    std::size_t k = 0;
+    for (const auto& [next, step] : StepsOfCell[cell]) RequireLower(Pointers[cell][k++], rank[next], rank[cell]);
+  }
+  Ranked = true;
+}
+
+void TSatOracle::RequireLower(int condition, const std::vector<int>& lower, const std::vector<int>& higher) {
+  // Bits from the highest. less[k]: lower is below higher on bits 0 ... k; same[k]:
+  // equal on them; here[k]: equal above k and below at k.
+  std::vector<int> less;
+  std::vector<int> same;
+  for (std::size_t k = 0; k < lower.size(); ++k) {
+    less.push_back(NextVariable++);
+    same.push_back(NextVariable++);
+    const int here = NextVariable++;
+    if (k == 0) {
+      AddClause({-less[k], here});
+    } else {
+      AddClause({-less[k], less[k - 1], here});
+      AddClause({-here, same[k - 1]});
+      AddClause({-same[k], same[k - 1]});
+    }
+    AddClause({-here, -lower[k]});
+    AddClause({-here, higher[k]});
+    AddClause({-same[k], -lower[k], higher[k]});
+    AddClause({-same[k], lower[k], -higher[k]});
+  }
+  AddClause({-condition, less.back()});
+}
 
 bool TSatOracle::FindSymbolRing() const {
   std::vector<int> parent(static_cast<std::size_t>(Cells));
@@ -265,7 +315,8 @@ std::vector<uint8_t> TSatOracle::CellShadesOfModel(std::vector<uint8_t>& roomSha
 }
 
 std::optional<TOracleSolution> TSatOracle::SolveWithCuts(const std::vector<int>& assumptions) {
-  for (;;) {
+  for (int rounds = 0;; ++rounds) {
+    if (rounds == RoundsBeforeRanks && !Ranked) AddRankClauses();
     for (const int literal : assumptions) Solver->assume(literal);
     if (Solver->solve() != 10) return std::nullopt;
     TOracleSolution solution;

@@ -6,7 +6,8 @@
 //
 // Variables: one per room (true: road), one per cell (on the road's path from Ｓ to
 // Ｇ), one per pair of side-by-side cells (a step of that path) and two more per pair
-// (which of the two road cells points to the other). Clauses given at once:
+// (which of the two road cells points to the other), and later a rank in bits per
+// cell. Clauses given at once:
 //   - a room with a symbol is road;
 //   - no 2×2 block of cells is one colour, and two rooms that share two or more cell
 //     sides differ (each room being joined, two shared sides close a ring);
@@ -14,12 +15,15 @@
 //     path with one step each, every other path cell has two; every ○ is on it, no △;
 //   - road joined: each road cell but Ｓ points to exactly one road neighbour, and of
 //     two side-by-side road cells exactly one points to the other (a piece of road
-//     without a ring and without Ｓ has one side too few for its pointers);
+//     without Ｓ has one side too few for its pointers unless it holds a ring, and
+//     the piece with Ｓ holds none); once a board has needed many ring cuts, each
+//     pointer also leads to a lower rank, which leaves no ring anywhere;
 //   - some road on the board's edge (else the bush on the edge is a ring).
-// Cut while a model breaks it: a ring of one colour (not every room on a shortest such
-// ring keeps that colour). A model without a ring has a road tree, joined to Ｓ, and a
-// bush forest; the road's one path from Ｓ to Ｇ is the path of the clauses, so every
-// ○ lies on the game's path and no △ does.
+// Each model is still checked for a ring of either colour, and one found is cut (not
+// every room on a shortest such ring keeps that colour) before the model is taken: a
+// model without a ring has a road tree, joined to Ｓ, and a bush forest; the road's one
+// path from Ｓ to Ｇ is the path of the clauses, so every ○ lies on the game's path and
+// no △ does.
 //
 // The oracle keeps a reference to the puzzle, which must outlive it.
 
@@ -69,6 +73,10 @@ class TSatOracle {
   void AddPathClauses(int goalCell);
   void AddJoiningClauses();
   void AddSymbolClauses();
+  void AddRankClauses();
+  // When the condition holds, the number in the bits of lower (highest first) is
+  // below the one in higher.
+  void RequireLower(int condition, const std::vector<int>& lower, const std::vector<int>& higher);
   // Solves under the assumptions, adding cuts until a model keeps every rule.
   std::optional<TOracleSolution> SolveWithCuts(const std::vector<int>& assumptions);
   std::vector<uint8_t> CellShadesOfModel(std::vector<uint8_t>& roomShades);
@@ -89,6 +97,10 @@ class TSatOracle {
   std::vector<int> SelectorOfCell;      // per cell, 0 for none
   // Per cell, each side-by-side cell with the variable of the step to it.
   std::vector<std::vector<std::pair<int32_t, int>>> StepsOfCell;
+  // Per cell, in the order of StepsOfCell, the variable of its pointer to that cell.
+  std::vector<std::vector<int>> Pointers;
+  static constexpr int RoundsBeforeRanks = 50;
+  bool Ranked = false;
   std::unique_ptr<CaDiCaL::Solver> Solver;
   std::vector<int32_t> Seen;            // per cell: the walk that last reached it
   std::vector<int32_t> Parent;
