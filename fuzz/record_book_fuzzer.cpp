@@ -1,12 +1,13 @@
 // Feeds arbitrary bytes to the record book as its file, then looks problems up and
 // records times, checking what must hold for any book: a lookup adds at most one
-// line and nothing else, looking up again changes nothing, an update touches only
-// the problem's line and is found again, a sorted book stays sorted, and the file
-// saved is the book in memory. The file is kept in memory, so that the runs do not
-// wait for the disk.
+// line and nothing else, looking up again changes nothing, an update merges the time
+// into the book as the file holds it then, touches only the problem's line, writes
+// only a better time and is found again, and a sorted book stays sorted. The file is
+// kept in memory, so that the runs do not wait for the disk.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -36,6 +37,14 @@ const std::filesystem::path BookFile = Folder / RecordBookFileName;
 TMemoryFileStore& Store() {
   static TMemoryFileStore store;
   return store;
+}
+
+// The book as the file holds it now, apart from what the book under test keeps in memory.
+TRecordBook BookInStore() {
+  TRecordBook filed;
+  filed.Files = &Store();
+  filed.LoadRecords(Folder);
+  return filed;
 }
 
 // Whether `longer` is `shorter` with one line inserted at `index`.
@@ -78,19 +87,23 @@ void CheckLookupAndUpdate(TRecordBook& book, const std::string& name, int32_t se
 
   // A name that keeps no record has no line; its update changes nothing.
   const bool keepsRecord = index < afterLookup.size();
-  book.UpdateRecord(Folder, name, seconds, "2026/12/17");
-  if (keepsRecord) {
-    CHECK(Store().Files.size() == 1);
+  const std::string fileBefore = Store().Files[BookFile];
+  TRecordBook filed = BookInStore();
+  const int32_t recorded = filed.FindRecord(name);
+  const std::size_t filedIndex = filed.RecordIndex;
+  const bool wasFileSorted = IsSortedByFirst20Bytes(TTextLines::FromText(fileBefore).Lines);
+  const int32_t kept = book.UpdateRecord(Folder, name, seconds, "2026/12/17");
+  CHECK(Store().Files.size() == 1);
+  if (keepsRecord && seconds < recorded) {
+    CHECK(kept == seconds);
     CHECK(Store().Files[BookFile] == book.Lines.ToText());
-    CHECK(SameApartFrom(book.Lines.Lines, afterLookup, index));
+    CHECK(SameApartFrom(book.Lines.Lines, filed.Lines.Lines, filedIndex));
+    CHECK(!wasFileSorted || IsSortedByFirst20Bytes(book.Lines.Lines));
   } else {
-    CHECK(book.Lines.Lines == afterLookup);
+    CHECK(kept == (keepsRecord ? recorded : seconds));
+    CHECK(Store().Files[BookFile] == fileBefore);
   }
-  CHECK(!wasSorted || IsSortedByFirst20Bytes(book.Lines.Lines));
-
-  CHECK(book.FindRecord(name) == (keepsRecord && seconds < found ? seconds : found));
-  CHECK(book.RecordIndex == index);
-  CHECK(book.Lines.Count() == afterLookup.size());
+  CHECK(book.FindRecord(name) == (keepsRecord ? std::min(seconds, recorded) : found));
 }
 
 }  // namespace
