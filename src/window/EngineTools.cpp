@@ -83,7 +83,7 @@ int TEngineTools::BuildEditingTools(QWidget* panel, int top) {
   y += ButtonPitch;
   ButtonGenerate =
       MakeButton(panel, "ButtonGenerate", QStringLiteral("自動作成"), {ControlLeft, y, ButtonWidth, ButtonHeight});
-  ButtonGenerate->setToolTip(QStringLiteral("サイズを選ぶと，レベルとシードから問題を作ります（Ctrl+G）"));
+  ButtonGenerate->setToolTip(QStringLiteral("押すと現れるサイズのリストから選ぶと，レベルとシードから問題を作ります（Ctrl+G）"));
   y += ButtonPitch;
   ComboBoxLevel = Named(new QComboBox(panel), "ComboBoxLevel");
   for (int level = MinLevel; level <= MaxLevel; ++level) ComboBoxLevel->addItem(QStringLiteral("レベル %1").arg(level), level);
