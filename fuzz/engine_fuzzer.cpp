@@ -11,7 +11,7 @@
 
 #include "engine/BoardAdapter.h"
 #include "engine/Engine.h"
-#include "engine/PaintingVerdict.h"
+#include "rules/PaintingVerdict.h"
 #include "files/ProblemText.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/Budget.h"
 #include "engine/Deduce.h"
-#include "engine/PaintingVerdict.h"
+#include "rules/PaintingVerdict.h"
 #include "engine/QuickPair.h"
 #include "engine/Search.h"
 

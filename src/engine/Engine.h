@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "board/ProblemTopology.h"
-#include "engine/BoardDefect.h"
+#include "rules/BoardDefect.h"
 #include "engine/Solver.h"
 
 // A limit on a call's work; zero means no limit of that kind.

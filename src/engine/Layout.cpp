@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <numeric>
 
-#include "engine/DisjointSets.h"
+#include "rules/DisjointSets.h"
 #include "engine/LayoutFigures.h"
 
 namespace {

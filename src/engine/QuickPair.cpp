@@ -1,7 +1,7 @@
 #include "engine/QuickPair.h"
 
-#include "engine/DisjointSets.h"
-#include "engine/PaintingVerdict.h"
+#include "rules/DisjointSets.h"
+#include "rules/PaintingVerdict.h"
 #include "engine/Solver.h"
 
 namespace {

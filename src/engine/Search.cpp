@@ -1,6 +1,6 @@
 #include "engine/Search.h"
 
-#include "engine/PaintingVerdict.h"
+#include "rules/PaintingVerdict.h"
 
 namespace {
 

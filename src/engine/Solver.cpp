@@ -4,7 +4,7 @@
 #include <utility>
 
 
-TSolver::TSolver(const TProblemTopology& puzzle) : Problem(puzzle) {
+TSolver::TSolver(const TProblemTopology& puzzle) : Problem(puzzle), Reach(puzzle.RoomCount()) {
   const auto rooms = static_cast<std::size_t>(puzzle.RoomCount()) + 1;  // slot 0 is no room
   const auto cells = static_cast<std::size_t>(puzzle.CellCount());
   Shade.assign(rooms, ColorEmpty);
@@ -31,14 +31,9 @@ TSolver::TSolver(const TProblemTopology& puzzle) : Problem(puzzle) {
   RingQueue.reserve(rooms);
   RingQueued.assign(rooms, 0);
   Seen.assign(rooms, 0);
-  SeenBy.assign(rooms, -1);
+  RingMarks.Resize(rooms);
   Pending.reserve(rooms);
-  Order.assign(rooms, -1);
-  Low.assign(rooms, 0);
-  WalkParent.assign(rooms, -1);
-  WalkNext.assign(rooms, 0);
   Stack.reserve(cells + 1);
-  RoadBelow.assign(rooms, -1);
   // The route walk adds two nodes beyond the cells.
   CellOrder.assign(cells + 2, -1);
   CellLow.assign(cells + 2, 0);
@@ -114,27 +109,11 @@ void TSolver::QueueUnknownNeighbours(int room) {
 }
 
 bool TSolver::CanTake(int room, uint8_t shade, int32_t& why1, int32_t& why2) {
-  why1 = room;
-  why2 = -1;
-  if (Problem.RoomSelfRing[room]) return false;
-  ++SeenStamp;
-  for (int k = Problem.NeighbourStart[room]; k < Problem.NeighbourStart[room + 1]; ++k) {
-    const int neighbour = Problem.NeighbourRooms[k];
-    if (Shade[neighbour] != shade) continue;
-    if (Problem.NeighbourContacts[k] > 1) {
-      why1 = neighbour;
-      return false;
-    }
-    const int group = FindGroup(neighbour);
-    if (Seen[group] == SeenStamp) {
-      why1 = SeenBy[group];
-      why2 = neighbour;
-      return false;
-    }
-    Seen[group] = SeenStamp;
-    SeenBy[group] = neighbour;
-  }
-  return true;
+  TRingReason why;
+  const bool closes = ClosesRing(Problem, Shade, room, shade, [this](int other) { return FindGroup(other); }, RingMarks, why);
+  why1 = why.Room1;
+  why2 = why.Room2;
+  return !closes;
 }
 
 bool TSolver::Contradict(TRule rule, int32_t room1, int32_t room2) {

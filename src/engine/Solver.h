@@ -11,6 +11,9 @@
 
 #include "board/ProblemTopology.h"
 #include "engine/Rules.h"
+#include "rules/Connectivity.h"
+#include "rules/RingRule.h"
+#include "rules/RoomPainting.h"
 
 class TBudgetWatch;
 
@@ -124,7 +127,7 @@ class TSolver {
   int SymbolsAround(int room);
 
   const TProblemTopology& Problem;
-  std::vector<uint8_t> Shade;
+  TRoomPainting Shade;
   int Unknown = 0;
   // Count every room painted or taken back, so that a count names a painting: a rule
   // whose last walk ended at the same count would find nothing new. The path route
@@ -150,8 +153,8 @@ class TSolver {
   // Rooms whose ring test is due, and a stamp per room against queueing twice.
   std::vector<int32_t> RingQueue;
   std::vector<uint8_t> RingQueued;
-  std::vector<uint32_t> Seen;  // per group root: the neighbour that reached it, this stamp
-  std::vector<int32_t> SeenBy;
+  TGroupMarks RingMarks;
+  std::vector<uint32_t> Seen;  // per group root: marked with this stamp
   uint32_t SeenStamp = 1;
   std::vector<TDeduction> Pending;  // what a pass has deduced, painted after the pass
 
@@ -178,12 +181,8 @@ class TSolver {
   uint32_t FocusSweep = 0;
 
   // Scratch of the graph walks, sized once.
-  std::vector<int32_t> Order;
-  std::vector<int32_t> Low;
-  std::vector<int32_t> WalkParent;
-  std::vector<int32_t> WalkNext;
+  TRoadReach Reach;
   std::vector<int32_t> Stack;
-  std::vector<int32_t> RoadBelow;  // a road room in the walk subtree, or -1
   std::vector<int32_t> CellOrder;
   std::vector<int32_t> CellLow;
   std::vector<int32_t> CellParent;

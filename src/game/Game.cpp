@@ -8,8 +8,6 @@ TGame::TGame(TGameView& view, const TClock& clock)
       Tables(MakeZeroed<TTables>()),
       TheBoard(Tables->Board),
       TheMoves(Tables->Moves),
-      CellQueue(Tables->CellQueue),
-      PathStack(Tables->PathStack),
       MoveEffects(Tables->MoveEffects),
       Scratch(MakeZeroed<TBoard>()) {
   TheBoard.RowCount = 10;

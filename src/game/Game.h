@@ -23,6 +23,7 @@
 #include "game/PlayTimes.h"
 #include "game/ProblemSource.h"
 #include "game/RingGuard.h"
+#include "rules/PaintingVerdict.h"
 
 struct TSavedGame;
 
@@ -129,12 +130,9 @@ class TGame {
   friend class TGameTestAccess;
 
   // The rules, by name.
-  bool CheckCycles(uint16_t room);
   void ClickCell(uint8_t row, uint8_t col, uint8_t button);
   void SetRoomColor(uint16_t room, TRoomColor color);
   void SetMark(uint8_t row, uint8_t col, TMark mark);
-  // Leaves the path from Ｓ to Ｇ marked with dots; the caller draws them.
-  bool FindPath();
   // Flips thin and thick along the run from the edge towards the end, in increasing
   // order, redrawing each flipped edge.
   void ToggleEdgeRun(int16_t edgeRow, int16_t edgeCol, int16_t endRow, int16_t endCol);
@@ -142,12 +140,6 @@ class TGame {
   // What a logged move did, so that undo can take exactly that back even when the
   // verdict has since removed the dot the move put down.
   enum class TMoveEffect : uint8_t { PaintRoad, PaintBush, EmptyRoad, EmptyBush, PutDot, TakeDot };
-
-  struct TPathRec {
-    uint8_t Row = 0;
-    uint8_t Col = 0;
-    uint8_t Dir = 0;
-  };
 
   // A wall run starts at the edge picked by a left press and follows the pointer
   // along that edge's grid line.
@@ -174,6 +166,7 @@ class TGame {
   // Numbers the rooms and takes them back to the start of play: symbol rooms road,
   // the rest empty, no dots.
   void ResetRooms();
+  // Marks the judged path from Ｓ to Ｇ with dots; the caller draws them.
   void MarkPath();
   void DrawPathDots();
   void ClearPathDots();
@@ -219,10 +212,6 @@ class TGame {
   struct TTables {
     TBoard Board;
     TMoveLog Moves;
-    // Breadth-first queue of the same-colour walk, slots 1 ... 65535.
-    std::array<TCellPos, 65536> CellQueue{};
-    // Depth-first path from S, slot 0 a fixed bottom entry.
-    std::array<TPathRec, 65536> PathStack{};
     // Parallel to the move log.
     std::array<TMoveEffect, MoveLogSlots + 1> MoveEffects{};
   };
@@ -231,8 +220,6 @@ class TGame {
   // a member reference, which the compiler would then read again after each write.
   TBoard& TheBoard;
   TMoveLog& TheMoves;
-  std::array<TCellPos, 65536>& CellQueue;
-  std::array<TPathRec, 65536>& PathStack;
   std::array<TMoveEffect, MoveLogSlots + 1>& MoveEffects;
   TPlayTimes TheTimes;
   TProblemFile TheProblem;
@@ -249,8 +236,7 @@ class TGame {
   // Follows the colours of the rooms in play, so that a painting is judged without
   // walking its whole colour.
   TRingGuard Rings;
-
-  uint16_t PathDepth = 0;
+  TPaintingJudge Judge;
 
   std::filesystem::path KeptGamesFolder;
   TJournalFile Journal;

@@ -1,5 +1,4 @@
 #include "game/Game.h"
-#include "game/RingFinding.h"
 
 namespace {
 constexpr const char* LogFullMessage =
@@ -73,14 +72,10 @@ bool TGame::ApplyEffect(TMoveEffect effect, uint16_t room, uint8_t row, uint8_t 
 }
 
 bool TGame::PaintEmptyRoom(uint16_t room, TRoomColor color) {
-  if (Rings.ClosesRing(TheBoard, room, color)) {
-    // The ring is found on the board as it would be, and only for someone to see:
-    // a replay that meets many refused moves would otherwise walk the road for each.
-    if (!ReplayUnderWay) {
-      TheBoard.Rooms[room].Color = color;
-      View.ShowRefusedRing(FindRing(TheBoard, room));
-      TheBoard.Rooms[room].Color = ColorEmpty;
-    }
+  if (Rings.ClosesRing(room, color)) {
+    // The ring's cells are found only for someone to see: a replay that meets many
+    // refused moves would otherwise walk the road for each.
+    if (!ReplayUnderWay) View.ShowRefusedRing(Rings.RingCells(room, color));
     return false;
   }
   SetRoomColor(room, color);
@@ -89,7 +84,7 @@ bool TGame::PaintEmptyRoom(uint16_t room, TRoomColor color) {
 
 void TGame::SetRoomColor(uint16_t room, TRoomColor color) {
   TRoomRec& rec = TheBoard.Rooms[room];
-  if (rec.Color != ColorEmpty) Rings.Leave(TheBoard, room);
+  if (rec.Color != ColorEmpty) Rings.Leave(room);
   if (color == ColorEmpty) {
     ++TheBoard.EmptyRooms;
     (rec.Color == ColorRoad ? TheBoard.RoadCells : TheBoard.BushCells) -= rec.CellCount;
@@ -98,7 +93,7 @@ void TGame::SetRoomColor(uint16_t room, TRoomColor color) {
     (color == ColorRoad ? TheBoard.RoadCells : TheBoard.BushCells) += rec.CellCount;
   }
   rec.Color = color;
-  if (color != ColorEmpty) Rings.Join(TheBoard, room);
+  if (color != ColorEmpty) Rings.Join(room, color);
   uint8_t row = rec.FirstRow;
   uint8_t col = rec.FirstCol;
   while (row != 0) {

@@ -1,6 +1,6 @@
 #include "game/CommandMasks.h"
-#include "game/Directions.h"
 #include "game/Game.h"
+#include "rules/BoardDefect.h"
 
 namespace {
 constexpr const char* DisconnectedMessage = "すべての道はつながっていないといけません";
@@ -10,8 +10,7 @@ constexpr const char* SuccessMessage = "　　お　め　で　と　う　　"
 constexpr const char* HintedSuccessMessage =
     "　　お　め　で　と　う　　\rヒントを使ったので，この時間は最高記録になりません";
 constexpr const char* NoStartMessage = "Ｓのない問題なので，ＳからＧへの道を調べられません";
-constexpr const char* StartRingMessage =
-    "記号のある部屋だけで道がループになっているので，この問題は解けません";
+constexpr const char* UnsolvableMessage = "この問題は解けません：";
 }  // namespace
 
 // StartRow and StartCol keep their old values when the analysis met no Ｓ, so they
@@ -25,26 +24,28 @@ bool TGame::StartCellIsRoad() const {
 
 void TGame::CheckSolved() {
   if (TheBoard.EmptyRooms > 0) return;
-  if (!StartCellIsRoad()) {
-    View.ShowMessage(NoStartMessage);
-    return;
+  const TProblemTopology& topology = Rings.Topology();
+  const int start = StartCellIsRoad() ? topology.CellAt(TheBoard.StartRow, TheBoard.StartCol) : -1;
+  switch (Judge.Judge(topology, Rings.Painting(), start)) {
+    case TPaintingVerdict::Solved: break;
+    case TPaintingVerdict::NoStart: View.ShowMessage(NoStartMessage); return;
+    // Paintings never close a ring, so a ring joined to Ｓ was there from the start.
+    case TPaintingVerdict::StartRing:
+      View.ShowMessage(UnsolvableMessage + DefectText(TBoardDefect::SymbolRing, topology));
+      return;
+    case TPaintingVerdict::Disconnected: View.ShowMessage(DisconnectedMessage); return;
+    case TPaintingVerdict::WrongPath:
+      MarkPath();
+      DrawPathDots();
+      View.ShowMessage(PathMessage);
+      ClearPathDots();
+      return;
+    // Symbol rooms stay road and paintings close no ring: play never comes here.
+    case TPaintingVerdict::Unfinished:
+    case TPaintingVerdict::SymbolOffRoad:
+    case TPaintingVerdict::BushRing: return;
   }
-  // Paintings never close a ring, so a ring through Ｓ was there from the start; the
-  // path search could go round it for ever.
-  if (!CheckCycles(TheBoard.Cell(TheBoard.StartRow, TheBoard.StartCol).Room)) {
-    View.ShowMessage(StartRingMessage);
-    return;
-  }
-  if (TheBoard.ReachedRoad != TheBoard.RoadCells) {
-    View.ShowMessage(DisconnectedMessage);
-    return;
-  }
-  if (!FindPath()) {
-    DrawPathDots();
-    View.ShowMessage(PathMessage);
-    ClearPathDots();
-    return;
-  }
+  MarkPath();
   View.SetTimerEnabled(false);
   // The path's dots are drawn with the whole board, not one by one before it.
   View.DrawBoard();
@@ -58,69 +59,31 @@ void TGame::CheckSolved() {
   ForgetKeptGame();
 }
 
-bool TGame::FindPath() {
-  const TBoard& board = TheBoard;
-  std::array<TPathRec, 65536>& stack = PathStack;
-  bool found = false;
-  stack[0].Dir = 0;
-  PathDepth = 0;
-  stack[++PathDepth] = TPathRec{board.StartRow, board.StartCol, 0};
-  while (!found && PathDepth > 0) {
-    TPathRec& top = stack[PathDepth];
-    if (top.Dir == 4) {
-      --PathDepth;
-      continue;
-    }
-    ++top.Dir;
-    if (top.Dir == 5 - stack[PathDepth - 1].Dir) continue;  // never straight back
-    const int row = top.Row + DirectionSteps[top.Dir].Rows;
-    const int col = top.Col + DirectionSteps[top.Dir].Cols;
-    const TLatticeSite& next = board.Cell(row, col);
-    if (board.Rooms[next.Room].Color != ColorRoad) continue;
-    // A path of distinct cells is never longer than the road; a longer one goes round
-    // a ring and would never end.
-    if (PathDepth >= board.RoadCells) {
-      PathDepth = 0;
-      break;
-    }
-    stack[++PathDepth] = TPathRec{static_cast<uint8_t>(row), static_cast<uint8_t>(col), 0};
-    if (next.Mark == MarkGoal) found = true;
-  }
-  if (found) MarkPath();
-  return found && board.CirclesOnPath == board.CircleCount && board.TrianglesOnPath == 0;
-}
-
 void TGame::MarkPath() {
-  TBoard& board = TheBoard;
-  const std::array<TPathRec, 65536>& stack = PathStack;
-  board.CirclesOnPath = 0;
-  board.TrianglesOnPath = 0;
-  for (int k = 1; k <= PathDepth; ++k) {
-    const TPathRec& step = stack[k];
-    TLatticeSite& cell = board.Cell(step.Row, step.Col);
-    switch (cell.Mark) {
-      case MarkNone:
-      case MarkDot: cell.Mark = MarkDot; break;
-      case MarkCircle: ++board.CirclesOnPath; break;
-      case MarkTriangle: ++board.TrianglesOnPath; break;
-      default: break;
-    }
+  const TProblemTopology& topology = Rings.Topology();
+  for (const int cell : Judge.Path()) {
+    TLatticeSite& site = TheBoard.Cell(topology.RowOf(cell) + 1, topology.ColOf(cell) + 1);
+    if (site.Mark == MarkNone) site.Mark = MarkDot;
   }
 }
 
 void TGame::DrawPathDots() {
-  for (int k = 1; k <= PathDepth; ++k) {
-    const TPathRec& step = PathStack[k];
-    if (TheBoard.Cell(step.Row, step.Col).Mark == MarkDot) View.DrawCell(2 * step.Row - 1, 2 * step.Col - 1);
+  const TProblemTopology& topology = Rings.Topology();
+  for (const int cell : Judge.Path()) {
+    const int row = topology.RowOf(cell) + 1;
+    const int col = topology.ColOf(cell) + 1;
+    if (TheBoard.Cell(row, col).Mark == MarkDot) View.DrawCell(2 * row - 1, 2 * col - 1);
   }
 }
 
 void TGame::ClearPathDots() {
-  for (int k = 1; k <= PathDepth; ++k) {
-    const TPathRec& step = PathStack[k];
-    TLatticeSite& cell = TheBoard.Cell(step.Row, step.Col);
-    if (cell.Mark != MarkDot) continue;
-    cell.Mark = MarkNone;
-    View.DrawCell(2 * step.Row - 1, 2 * step.Col - 1);
+  const TProblemTopology& topology = Rings.Topology();
+  for (const int cell : Judge.Path()) {
+    const int row = topology.RowOf(cell) + 1;
+    const int col = topology.ColOf(cell) + 1;
+    TLatticeSite& site = TheBoard.Cell(row, col);
+    if (site.Mark != MarkDot) continue;
+    site.Mark = MarkNone;
+    View.DrawCell(2 * row - 1, 2 * col - 1);
   }
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "CellWalk.h"
 #include "GameBoards.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 // Random boards of a few letters (so rooms of odd shapes, some holding a ring
 // inside) with random symbols (so fixed road, at times already a ring), played with
 // random clicks, undos and redos. Every painting of an empty room is accepted
-// exactly when the walk over the board as it would be finds no ring.
+// exactly when the test's own cell walk over the board as it would be finds no ring.
 TEST(RingGuard, AgreesWithTheWalkOnRandomGames) {
   std::mt19937 random(11);
   for (int boardNumber = 0; boardNumber < 300; ++boardNumber) {
@@ -31,7 +32,7 @@ TEST(RingGuard, AgreesWithTheWalkOnRandomGames) {
     TTestGame game;
     game.Start(rooms, marks);
     const TBoard& board = game.Game->Board();
-    TBoard& trial = game.BoardToSetUp();
+    const TProblemTopology topology = ReadTopology(board);
     for (int step = 0; step < 120; ++step) {
       SCOPED_TRACE(step);
       const int choice = static_cast<int>(random() % 10);
@@ -52,9 +53,10 @@ TEST(RingGuard, AgreesWithTheWalkOnRandomGames) {
         continue;
       }
       const TRoomColor color = button == 0 ? ColorRoad : ColorBush;
-      trial.Rooms[room].Color = color;
-      const bool walkAccepts = TGameTestAccess::CheckCycles(*game.Game, room);
-      trial.Rooms[room].Color = ColorEmpty;
+      std::vector<uint8_t> shades(static_cast<std::size_t>(board.RoomCount) + 1, ColorEmpty);
+      for (int other = 1; other <= board.RoomCount; ++other) shades[other] = board.Rooms[other].Color;
+      shades[room] = color;
+      const bool walkAccepts = !CellWalkFindsRing(topology, shades, room);
       TGameTestAccess::ClickCell(*game.Game, row, col, button);
       ASSERT_EQ(board.Rooms[room].Color, walkAccepts ? color : ColorEmpty)
           << "cell (" << int{row} << ", " << int{col} << "), button " << int{button};

@@ -285,8 +285,6 @@ TEST(CheckSolved, RingOfSymbolRoomsIsRefusedWithoutEndlessSearch) {
   ASSERT_EQ(game.View.Messages.size(), 1u);
   EXPECT_NE(game.View.Messages[0].find("ループ"), std::string::npos);
   EXPECT_EQ(game.Game->Board().Mode, ModeSolving);
-
-  EXPECT_FALSE(TGameTestAccess::FindPath(*game.Game));
   EXPECT_TRUE(DottedCells(game).empty());
 }
 

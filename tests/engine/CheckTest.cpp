@@ -8,7 +8,7 @@
 #include "EngineBoards.h"
 #include "SamplePuzzle.h"
 #include "engine/Engine.h"
-#include "engine/PaintingVerdict.h"
+#include "rules/PaintingVerdict.h"
 
 TEST(CheckTest, SampleProblemHasOneSolutionAndALevel) {
   const TProblemTopology puzzle = SamplePuzzle();

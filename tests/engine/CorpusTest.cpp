@@ -19,7 +19,7 @@
 #include "engine/Deduce.h"
 #include "engine/Engine.h"
 #include "engine/Generator.h"
-#include "engine/PaintingVerdict.h"
+#include "rules/PaintingVerdict.h"
 #include "files/SafeFile.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/Budget.h"
 #include "engine/Deduce.h"
 #include "engine/Engine.h"
-#include "engine/PaintingVerdict.h"
+#include "rules/PaintingVerdict.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The engine against the game itself on thousands of random small boards: every
-// painting of every board is played through the game's clicks and verdict, and the
-// engine must find the same solutions (none, one, or two of several); and its
+// painting of every board is played through the game's clicks and verdict, held to
+// the test's own cell walk (tests/support/CellWalk), and the engine must find the same solutions (none, one, or two of several); and its
 // deductions from part paintings against every solution that extends them.
 
 #include <gtest/gtest.h>
@@ -11,11 +11,12 @@
 #include <random>
 #include <set>
 
+#include "CellWalk.h"
 #include "GameBoards.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Budget.h"
 #include "engine/Engine.h"
-#include "engine/PaintingVerdict.h"
+#include "rules/PaintingVerdict.h"
 
 namespace {
 
@@ -122,9 +123,10 @@ TEST(ExhaustiveTest, EngineFindsExactlyTheGamesSolutionsOnRandomSmallBoards) {
       }
       const bool accepted = GameAccepts(game, shades);
       if (accepted) solutions.insert(shades);
-      if (IsSolution(puzzle, shades) != accepted) {
+      if (CellWalkAccepts(puzzle, shades) != accepted || IsSolution(puzzle, shades) != accepted) {
         ++tally.Disagreements;
-        ADD_FAILURE() << "the rules and the game judge a painting differently on board " << tally.Boards;
+        ADD_FAILURE() << "the cell walk, the rules and the game judge a painting differently on board "
+                      << tally.Boards;
       }
     }
 
@@ -175,7 +177,7 @@ TEST(ExhaustiveTest, DeductionsFromAPartPaintingKeepEverySolutionThatExtendsIt) 
     shades[0] = ColorEmpty;
     for (uint32_t bits = 0; bits < (1u << freeRooms.size()); ++bits) {
       for (std::size_t k = 0; k < freeRooms.size(); ++k) shades[freeRooms[k]] = (bits >> k) & 1 ? ColorBush : ColorRoad;
-      if (IsSolution(puzzle, shades)) solutions.push_back(shades);
+      if (CellWalkAccepts(puzzle, shades)) solutions.push_back(shades);
     }
     if (solutions.empty()) continue;
     std::uniform_real_distribution<double> chance(0.0, 1.0);

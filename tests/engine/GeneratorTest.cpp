@@ -11,7 +11,7 @@
 #include "engine/BoardAdapter.h"
 #include "engine/GeneratedName.h"
 #include "engine/Generator.h"
-#include "engine/PaintingVerdict.h"
+#include "rules/PaintingVerdict.h"
 #include "engine/Layout.h"
 #include "engine/LayoutFigures.h"
 #include "engine/Rules.h"

@@ -11,7 +11,7 @@
 #include "SamplePuzzle.h"
 #include "engine/Budget.h"
 #include "engine/Engine.h"
-#include "engine/PaintingVerdict.h"
+#include "rules/PaintingVerdict.h"
 #include "engine/QuickPair.h"
 
 TEST(QuickPairTest, OpenBoardsAnswerSeveralWithinOnePassOverTheRooms) {

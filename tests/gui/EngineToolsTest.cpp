@@ -21,7 +21,7 @@
 #include "display/BoardOverlay.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Engine.h"
-#include "engine/PaintingVerdict.h"
+#include "rules/PaintingVerdict.h"
 #include "files/ProblemText.h"
 #include "window/EngineTask.h"
 #include "window/EngineTools.h"

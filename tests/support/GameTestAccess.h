@@ -28,9 +28,7 @@ class TGameTestAccess {
 
   // The rules by name, for tests of one rule apart from the pointer that reaches it.
   static void ClickCell(TGame& game, uint8_t row, uint8_t col, uint8_t button) { game.ClickCell(row, col, button); }
-  static bool CheckCycles(TGame& game, uint16_t room) { return game.CheckCycles(room); }
   static void SetRoomColor(TGame& game, uint16_t room, TRoomColor color) { game.SetRoomColor(room, color); }
-  static bool FindPath(TGame& game) { return game.FindPath(); }
   static void ToggleEdgeRun(TGame& game, int16_t edgeRow, int16_t edgeCol, int16_t endRow, int16_t endCol) {
     game.ToggleEdgeRun(edgeRow, edgeCol, endRow, endCol);
   }

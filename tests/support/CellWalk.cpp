@@ -1,11 +1,30 @@
-#include "engine/PaintingVerdict.h"
+#include "CellWalk.h"
 
-#include "engine/DisjointSets.h"
+#include <numeric>
 
 namespace {
 
+// Union-find over cells, path halving.
+struct TCellSets {
+  std::vector<int32_t> Parent;
+  explicit TCellSets(int count) : Parent(static_cast<std::size_t>(count)) {
+    std::iota(Parent.begin(), Parent.end(), 0);
+  }
+  int Find(int x) {
+    while (Parent[x] != x) x = Parent[x] = Parent[Parent[x]];
+    return x;
+  }
+  bool Join(int a, int b) {
+    const int rootA = Find(a);
+    const int rootB = Find(b);
+    if (rootA == rootB) return false;
+    Parent[rootA] = rootB;
+    return true;
+  }
+};
+
 bool ShadesRingFree(const TProblemTopology& puzzle, const std::vector<uint8_t>& shades) {
-  TDisjointSets joined(puzzle.CellCount());
+  TCellSets joined(puzzle.CellCount());
   auto joinCells = [&](int a, int b) {
     return shades[puzzle.CellRoom[a]] != shades[puzzle.CellRoom[b]] || joined.Join(a, b);
   };
@@ -21,7 +40,28 @@ bool ShadesRingFree(const TProblemTopology& puzzle, const std::vector<uint8_t>& 
 
 }  // namespace
 
-bool IsSolution(const TProblemTopology& puzzle, const std::vector<uint8_t>& shades) {
+// Breadth first over the colour from the room: a joined set of cells is free of rings
+// exactly when it has one side between its cells fewer than it has cells.
+bool CellWalkFindsRing(const TProblemTopology& puzzle, const std::vector<uint8_t>& shades, int room) {
+  const uint8_t color = shades[room];
+  std::vector<uint8_t> seen(static_cast<std::size_t>(puzzle.CellCount()), 0);
+  std::vector<int32_t> queue{puzzle.FirstCellOf(room)};
+  seen[queue[0]] = 1;
+  int sides = 0;
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    for (int direction = 0; direction < 4; ++direction) {
+      const int next = puzzle.NeighbourOf(queue[head], direction);
+      if (next < 0 || shades[puzzle.CellRoom[next]] != color) continue;
+      ++sides;
+      if (seen[next]) continue;
+      seen[next] = 1;
+      queue.push_back(next);
+    }
+  }
+  return sides / 2 >= static_cast<int>(queue.size());
+}
+
+bool CellWalkAccepts(const TProblemTopology& puzzle, const std::vector<uint8_t>& shades) {
   for (int room = 1; room <= puzzle.RoomCount(); ++room) {
     if (shades[room] == ColorEmpty) return false;
     if (puzzle.RoomHasSymbol[room] && shades[room] != ColorRoad) return false;

@@ -18,5 +18,7 @@ enum class TBoardDefect : uint8_t {
 };
 
 TBoardDefect FindDefect(const TProblemTopology& topology);
-// The defect as a sentence in Japanese.
+// A defect of the topology's board as a sentence in Japanese.
+std::string DefectText(TBoardDefect defect, const TProblemTopology& topology);
+// The board's first defect as a sentence; empty for a problem.
 std::string DescribeDefect(const TProblemTopology& topology);
