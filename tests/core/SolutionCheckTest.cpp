@@ -283,7 +283,7 @@ TEST(CheckSolved, RingOfSymbolRoomsIsRefusedWithoutEndlessSearch) {
   game.Click(1, 3, 1);
   game.Click(2, 3, 1);
   ASSERT_EQ(game.View.Messages.size(), 1u);
-  EXPECT_NE(game.View.Messages[0].find("ループ"), std::string::npos);
+  EXPECT_EQ(game.View.Messages[0], "この問題は解けません：記号のある部屋だけで道がループになっています");
   EXPECT_EQ(game.Game->Board().Mode, ModeSolving);
   EXPECT_TRUE(DottedCells(game).empty());
 }

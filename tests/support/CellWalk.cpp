@@ -1,52 +1,15 @@
 #include "CellWalk.h"
 
-#include <numeric>
-
 namespace {
 
-// Union-find over cells, path halving.
-struct TCellSets {
-  std::vector<int32_t> Parent;
-  explicit TCellSets(int count) : Parent(static_cast<std::size_t>(count)) {
-    std::iota(Parent.begin(), Parent.end(), 0);
-  }
-  int Find(int x) {
-    while (Parent[x] != x) x = Parent[x] = Parent[Parent[x]];
-    return x;
-  }
-  bool Join(int a, int b) {
-    const int rootA = Find(a);
-    const int rootB = Find(b);
-    if (rootA == rootB) return false;
-    Parent[rootA] = rootB;
-    return true;
-  }
-};
-
-bool ShadesRingFree(const TProblemTopology& puzzle, const std::vector<uint8_t>& shades) {
-  TCellSets joined(puzzle.CellCount());
-  auto joinCells = [&](int a, int b) {
-    return shades[puzzle.CellRoom[a]] != shades[puzzle.CellRoom[b]] || joined.Join(a, b);
-  };
-  for (int r = 0; r < puzzle.Rows; ++r) {
-    for (int c = 0; c < puzzle.Cols; ++c) {
-      const int cell = r * puzzle.Cols + c;
-      if (c + 1 < puzzle.Cols && !joinCells(cell, cell + 1)) return false;
-      if (r + 1 < puzzle.Rows && !joinCells(cell, cell + puzzle.Cols)) return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
-// Breadth first over the colour from the room: a joined set of cells is free of rings
-// exactly when it has one side between its cells fewer than it has cells.
-bool CellWalkFindsRing(const TProblemTopology& puzzle, const std::vector<uint8_t>& shades, int room) {
-  const uint8_t color = shades[room];
-  std::vector<uint8_t> seen(static_cast<std::size_t>(puzzle.CellCount()), 0);
-  std::vector<int32_t> queue{puzzle.FirstCellOf(room)};
-  seen[queue[0]] = 1;
+// Breadth first over the colour of the first cell from it, marking the cells in seen:
+// a joined set of cells is free of rings exactly when it has one side between its
+// cells fewer than it has cells.
+bool ComponentHoldsRing(const TProblemTopology& puzzle, const std::vector<uint8_t>& shades, int first,
+                        std::vector<uint8_t>& seen) {
+  const uint8_t color = shades[puzzle.CellRoom[first]];
+  std::vector<int32_t> queue{first};
+  seen[first] = 1;
   int sides = 0;
   for (std::size_t head = 0; head < queue.size(); ++head) {
     for (int direction = 0; direction < 4; ++direction) {
@@ -59,6 +22,21 @@ bool CellWalkFindsRing(const TProblemTopology& puzzle, const std::vector<uint8_t
     }
   }
   return sides / 2 >= static_cast<int>(queue.size());
+}
+
+bool ShadesRingFree(const TProblemTopology& puzzle, const std::vector<uint8_t>& shades) {
+  std::vector<uint8_t> seen(static_cast<std::size_t>(puzzle.CellCount()), 0);
+  for (int cell = 0; cell < puzzle.CellCount(); ++cell) {
+    if (!seen[cell] && ComponentHoldsRing(puzzle, shades, cell, seen)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CellWalkFindsRing(const TProblemTopology& puzzle, const std::vector<uint8_t>& shades, int room) {
+  std::vector<uint8_t> seen(static_cast<std::size_t>(puzzle.CellCount()), 0);
+  return ComponentHoldsRing(puzzle, shades, puzzle.FirstCellOf(room), seen);
 }
 
 bool CellWalkAccepts(const TProblemTopology& puzzle, const std::vector<uint8_t>& shades) {
