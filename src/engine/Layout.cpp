@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "rules/DisjointSets.h"
+#include "rules/PaintingVerdict.h"
 #include "engine/LayoutFigures.h"
 
 namespace {
@@ -326,27 +327,15 @@ bool PlaceEnds(TRandom& random, TLayout& layout) {
     goal = PickEnd(random, layout, far);
   }
   if (goal < 0) return false;
-  std::vector<int32_t> parent(static_cast<std::size_t>(cellCount), -1);
-  std::vector<uint8_t> reached(static_cast<std::size_t>(cellCount), 0);
-  std::vector<int32_t> queue{start};
-  reached[start] = 1;
-  for (std::size_t head = 0; head < queue.size(); ++head) {
-    int around[4];
-    const int n = Neighbours(layout, queue[head], around);
-    for (int k = 0; k < n; ++k) {
-      const int next = around[k];
-      if (!layout.Road[next] || reached[next]) continue;
-      reached[next] = 1;
-      parent[next] = queue[head];
-      queue.push_back(next);
-    }
-  }
-  if (!reached[goal]) return false;
   layout.CellSymbol.assign(static_cast<std::size_t>(cellCount), MarkNone);
   layout.CellSymbol[start] = MarkStart;
   layout.CellSymbol[goal] = MarkGoal;
+  // The planned road is a tree, so the rules' path from Ｓ is its one way to Ｇ.
+  const TProblemTopology puzzle = PuzzleOf(layout);
+  TPaintingJudge judge;
+  if (judge.Judge(puzzle, PlannedShades(layout, puzzle), start) != TPaintingVerdict::Solved) return false;
   layout.OnPath.assign(static_cast<std::size_t>(cellCount), 0);
-  for (int cell = goal; cell >= 0; cell = parent[cell]) layout.OnPath[cell] = 1;
+  for (const int cell : judge.Path()) layout.OnPath[cell] = 1;
   return true;
 }
 
