@@ -13,10 +13,9 @@
 #include "cli/GenerateStats.h"
 #include "cli/ProblemFile.h"
 #include "cli/TerminalText.h"
-#include "engine/BoardAdapter.h"
 #include "engine/GeneratedName.h"
-#include "engine/Generator.h"
 #include "files/FileNames.h"
+#include "service/ProblemMaking.h"
 
 namespace {
 
@@ -87,8 +86,8 @@ int Generate(const TGenerateOptions& options) {
       };
     }
     const auto begin = std::chrono::steady_clock::now();
-    const TGenerated made =
-        GeneratePuzzle(TGenerateRequest{options.Rows, options.Cols, options.Level, static_cast<uint64_t>(seed)}, control);
+    const TMadeProblem made =
+        MakeProblem(TGenerateRequest{options.Rows, options.Cols, options.Level, static_cast<uint64_t>(seed)}, control);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     if (terminal) std::fputs("\r\033[K", stderr);
     const std::filesystem::path file = FileFor(options, seed);
@@ -99,7 +98,7 @@ int Generate(const TGenerateOptions& options) {
       exitCode = std::max(exitCode, ExitNotMade);
       continue;
     }
-    WriteNewFile(file, FormatPuzzleText(made.Puzzle), options.Common.Force);
+    WriteNewFile(file, made.Text, options.Common.Force);
     std::printf("%s：レベル %d，○ %d，△ %d，試行 %d 回，%.2f 秒\n", TerminalText(ShownFileName(file)).c_str(), options.Level,
                 static_cast<int>(made.Puzzle.CircleCells.size()), static_cast<int>(made.Puzzle.TriangleCells.size()),
                 made.Attempts, seconds);

@@ -10,14 +10,15 @@
 
 #include "base/UserError.h"
 #include "cli/CommandLine.h"
+#include "cli/PaintingGrid.h"
 #include "cli/ProblemFile.h"
 #include "cli/SavedGame.h"
-#include "cli/SolutionGame.h"
 #include "cli/SolveOptions.h"
 #include "cli/TerminalText.h"
-#include "engine/BoardAdapter.h"
 #include "engine/Engine.h"
 #include "files/FileNames.h"
+#include "service/BoardCheck.h"
+#include "service/SolutionPicture.h"
 
 namespace {
 
@@ -80,13 +81,13 @@ int HintFile(const std::filesystem::path& file, const TSolveOptions& options) {
 
 // Solves one file and prints what was asked; returns its exit code.
 int SolveFile(const std::filesystem::path& file, const TSolveOptions& options) {
-  std::unique_ptr<TBoard> board = ReadProblemFile(file);
-  const TProblemTopology puzzle = ReadPuzzle(*board);
-  RefuseNonProblem(file, puzzle);
-
+  const std::unique_ptr<TBoard> board = ReadProblemFile(file);
   const TEngineControl control = ControlFor(options);
   const auto begin = std::chrono::steady_clock::now();
-  const TCheckResult result = CheckPuzzle(puzzle, control);
+  const TBoardCheck check = CheckBoard(*board, control);
+  const TProblemTopology& puzzle = check.Puzzle;
+  const TCheckResult& result = check.Result;
+  RefuseNonProblem(file, puzzle);
   const double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
   char time[32];
   std::snprintf(time, sizeof time, "%.2f ミリ秒", milliseconds);

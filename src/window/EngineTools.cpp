@@ -12,15 +12,15 @@
 #include "display/BoardOverlay.h"
 #include "display/BoardView.h"
 #include "engine/BoardAdapter.h"
-#include "engine/Generator.h"
-#include "engine/HintEffect.h"
 #include "engine/Rules.h"
 #include "game/CommandMasks.h"
 #include "game/Game.h"
-#include "game/ProblemPicture.h"
+#include "service/BoardCheck.h"
+#include "service/BoardHint.h"
+#include "service/ProblemMaking.h"
+#include "service/SolutionPicture.h"
 #include "window/Components.h"
 #include "window/EngineTask.h"
-#include "window/PictureBoards.h"
 
 namespace {
 
@@ -181,10 +181,9 @@ void TEngineTools::Check() {
   const uint64_t version = BoardVersion;
   Task->Run(QStringLiteral("問題を検査しています…"), NodesText,
             [this, board, version](const TEngineControl& control) -> TEngineTask::TCompletion {
-              auto puzzle = std::make_shared<TProblemTopology>(ReadPuzzle(*board));
-              auto result = std::make_shared<TCheckResult>(CheckPuzzle(*puzzle, control));
-              return [this, puzzle, result, version] {
-                if (version == BoardVersion) ShowCheckResult(*puzzle, *result);
+              auto check = std::make_shared<TBoardCheck>(CheckBoard(*board, control));
+              return [this, check, version] {
+                if (version == BoardVersion) ShowCheckResult(check->Puzzle, check->Result);
               };
             });
   UpdateEnabled();
@@ -240,7 +239,7 @@ void TEngineTools::Generate(std::size_t preset) {
   const uint64_t version = BoardVersion;
   Task->Run(QStringLiteral("問題を作っています…"), AttemptsText,
             [this, request, preset, version](const TEngineControl& control) -> TEngineTask::TCompletion {
-              auto made = std::make_shared<TGenerated>(GeneratePuzzle(request, control));
+              auto made = std::make_shared<TMadeProblem>(MakeProblem(request, control));
               return [this, made, request, preset, version] {
                 if (made->Outcome != TGenerateOutcome::Made) {
                   Dialogs.ShowMessage(QStringLiteral("このサイズとレベルでは問題を作れませんでした（シード %1）").arg(request.Seed));
@@ -248,7 +247,7 @@ void TEngineTools::Generate(std::size_t preset) {
                 }
                 // The board may have been changed while the problem was being made.
                 if (version != BoardVersion && !Game.MayCreate()) return;
-                Game.ShowMadeProblem(FormatPuzzleText(made->Puzzle), preset);
+                Game.ShowMadeProblem(made->Text, preset);
                 EditSeed->setText(QString::number(request.Seed));
                 SeedTyped = false;
               };
@@ -261,14 +260,12 @@ void TEngineTools::Hint() {
   const uint64_t version = BoardVersion;
   Task->Run(QStringLiteral("ヒントを探しています…"), NodesText,
             [this, board, version](const TEngineControl& control) -> TEngineTask::TCompletion {
-              // The analysis renumbers the rooms of its copy the way the game numbered
-              // them when the game started; the painting is read from the board as played.
-              auto analysed = std::make_unique<TBoard>(*board);
-              auto puzzle = std::make_shared<TProblemTopology>(ReadPuzzle(*analysed));
-              auto hint = std::make_shared<THint>(FindHint(*puzzle, ReadPainting(*board, *puzzle), control));
-              return [this, puzzle, hint, version] {
+              auto answer = std::make_shared<TBoardHint>(HintOnBoard(*board, control));
+              return [this, answer, version] {
                 if (version != BoardVersion) return;
-                if (HintTellsAboutPainting(*hint)) Game.TakeHint();
+                const TProblemTopology* puzzle = &answer->Puzzle;
+                const THint* hint = &answer->Hint;
+                if (answer->CostsBestTime) Game.TakeHint();
                 const QString text = Text(DescribeHint(*puzzle, *hint));
                 if (hint->Kind == THintKind::Step) {
                   const std::vector<int32_t> reasons(hint->Step.Because.begin(), hint->Step.Because.end());

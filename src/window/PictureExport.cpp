@@ -11,6 +11,7 @@
 #include "engine/BoardAdapter.h"
 #include "game/Game.h"
 #include "game/ProblemPicture.h"
+#include "service/BoardCheck.h"
 #include "window/EngineTask.h"
 #include "window/EngineTools.h"
 
@@ -65,8 +66,7 @@ void TEngineTools::Export() {
   std::shared_ptr<TBoard> picture = ProblemPicture(Game.Board());
   Task->Run(QStringLiteral("解答を求めています…"), NodesText,
             [this, picture](const TEngineControl& control) -> TEngineTask::TCompletion {
-              // Read from the picture's own board, so its rooms are the puzzle's.
-              auto result = std::make_shared<TCheckResult>(CheckPuzzle(ReadPuzzle(*picture), control));
+              auto result = std::make_shared<TCheckResult>(CheckBoard(*picture, control).Result);
               return [this, picture, result] {
                 const bool solved = result->Count == TSolutionCount::One;
                 if (!solved) Dialogs.ShowMessage(QStringLiteral("解が一つに決まらないので，解答つきの画像は作れません"));

@@ -7,14 +7,14 @@
 #include <memory>
 
 #include "board/Board.h"
-#include "engine/BoardAdapter.h"
 #include "engine/GeneratedName.h"
 #include "files/SafeFile.h"
 #include "game/CommandMasks.h"
 #include "game/Game.h"
+#include "service/Collection.h"
+#include "service/ProblemMaking.h"
 #include "window/Components.h"
 #include "window/EngineTask.h"
-#include "window/PuzzleCollection.h"
 #include "window/PuzzleFolders.h"
 
 namespace {
@@ -37,15 +37,6 @@ QString SizeText(const TGenerateRequest& request) { return QStringLiteral("%1×%
 QString BestTimeText(const TCollectedProblem& problem) {
   if (!problem.Solved()) return QStringLiteral("―");
   return QStringLiteral("%1分%2秒").arg(problem.BestSeconds / 60).arg(problem.BestSeconds % 60, 2, 10, QLatin1Char('0'));
-}
-
-// The first seed from 1 whose problem of this size and level is not in the folder yet,
-// so that each new puzzle is one the player has not had.
-uint64_t UnusedSeed(const std::filesystem::path& folder, TGenerateRequest request) {
-  for (request.Seed = 1;; ++request.Seed) {
-    std::error_code error;
-    if (!std::filesystem::exists(folder / GeneratedFileName(request), error)) return request.Seed;
-  }
 }
 
 }  // namespace
@@ -110,7 +101,7 @@ void TPuzzleSupply::NewPuzzle() {
       QStringLiteral("パズルを作っています…"),
       [](const TProgress& progress) { return QStringLiteral("%1 回目の試み").arg(progress.Done + 1); },
       [this, request, file](const TEngineControl& control) -> TEngineTask::TCompletion {
-        auto made = std::make_shared<TGenerated>(GeneratePuzzle(request, control));
+        auto made = std::make_shared<TMadeProblem>(MakeProblem(request, control));
         return [this, made, request, file] {
           if (made->Outcome != TGenerateOutcome::Made) {
             Dialogs.ShowMessage(QStringLiteral("パズルを作れませんでした（%1，レベル %2，シード %3）")
@@ -120,7 +111,7 @@ void TPuzzleSupply::NewPuzzle() {
             return;
           }
           try {
-            WriteFileSafely(file, FormatPuzzleText(made->Puzzle));
+            WriteFileSafely(file, made->Text);
           } catch (const std::exception& failure) {
             Dialogs.ShowMessage(QString::fromStdString(failure.what()));
             return;
