@@ -15,6 +15,9 @@
 #include "engine/Rules.h"
 #include "game/CommandMasks.h"
 #include "game/Game.h"
+#include "presentation/CheckTexts.h"
+#include "presentation/HintTexts.h"
+#include "presentation/MakingTexts.h"
 #include "service/BoardCheck.h"
 #include "service/BoardHint.h"
 #include "service/ProblemMaking.h"
@@ -30,20 +33,6 @@ constexpr int SeedLabelGap = 4;
 constexpr int DefaultLevel = 3;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-QString AttemptsText(const TProgress& progress) {
-  QString text = QStringLiteral("%1 回目の試み").arg(progress.Done + 1);
-  if (progress.Phase != TGenerationPhase::None) text += QStringLiteral("：") + Text(PhaseName(progress.Phase));
-  if (progress.PhaseTotal > 0) text += QStringLiteral(" %1/%2").arg(progress.PhaseDone).arg(progress.PhaseTotal);
-  return text;
-}
-
-QString RoomList(const TProblemTopology& puzzle, const std::vector<int32_t>& rooms) {
-  QStringList names;
-  for (const int32_t room : rooms)
-    if (room >= 1 && room <= puzzle.RoomCount()) names << Text(DescribeRoom(puzzle, room));
-  return names.join(QStringLiteral("，"));
-}
 
 }  // namespace
 
@@ -183,36 +172,30 @@ void TEngineTools::Check() {
             [this, board, version](const TEngineControl& control) -> TEngineTask::TCompletion {
               auto check = std::make_shared<TBoardCheck>(CheckBoard(*board, control));
               return [this, check, version] {
-                if (version == BoardVersion) ShowCheckResult(check->Puzzle, check->Result);
+                if (version == BoardVersion) ShowCheckResult(*check);
               };
             });
   UpdateEnabled();
 }
 
-void TEngineTools::ShowCheckResult(const TProblemTopology& puzzle, const TCheckResult& result) {
+void TEngineTools::ShowCheckResult(const TBoardCheck& check) {
+  const TProblemTopology& puzzle = check.Puzzle;
+  const TCheckResult& result = check.Result;
+  const QString text = Text(CheckAnswerOnBoard(check));
   switch (result.Count) {
-    case TSolutionCount::One:
-      Dialogs.ShowMessage(QStringLiteral("解は一つです（レベル %1）").arg(result.Level));
-      return;
     case TSolutionCount::None: {
       const std::vector<int32_t> rooms(result.Contradiction.Rooms.begin(), result.Contradiction.Rooms.end());
       const std::vector<TCellPos> cells = CellsOfRooms(puzzle, rooms);
-      if (cells.empty()) {
-        Dialogs.ShowMessage(QStringLiteral("解がありません"));
-        return;
-      }
+      if (cells.empty()) break;
       if (Overlay) Overlay->ShowCells(TBoardOverlay::MarkContradiction, cells);
-      Dialogs.ShowAnswer(QStringLiteral("解がありません：決まりに反した部屋を盤に示しました（%1）").arg(RoomList(puzzle, rooms)),
-                         ScreenAreas(puzzle, rooms));
+      Dialogs.ShowAnswer(text, ScreenAreas(puzzle, rooms));
       return;
     }
     case TSolutionCount::Several: {
       const std::vector<TCellPos> cells = CellsOfRooms(puzzle, result.DifferingRooms);
       const std::shared_ptr<const TBoard> paintings[2] = {PaintedPicture(Game.Board(), result.Solution),
                                                           PaintedPicture(Game.Board(), result.OtherSolution)};
-      const QString text =
-          QStringLiteral("解が二つ以上あります：二つの解で色の違う %1 部屋を盤に示しました").arg(result.DifferingRooms.size());
-      const QStringList choices = {QStringLiteral("一つ目の解を見る"), QStringLiteral("二つ目の解を見る")};
+      const QStringList choices = {QString::fromUtf8(LookAtSolutionText(0)), QString::fromUtf8(LookAtSolutionText(1))};
       if (Overlay) Overlay->ShowCells(TBoardOverlay::MarkDiffering, cells);
       // A solution looked at takes the whole board.
       const QList<QRect> board = {Overlay ? Overlay->BoardScreenArea() : QRect()};
@@ -222,11 +205,11 @@ void TEngineTools::ShowCheckResult(const TProblemTopology& puzzle, const TCheckR
       if (Overlay) Overlay->ShowCells(TBoardOverlay::MarkDiffering, cells);
       return;
     }
-    case TSolutionCount::Undetermined: Dialogs.ShowMessage(QStringLiteral("解の数が決まりませんでした")); return;
-    case TSolutionCount::Refused:
-      Dialogs.ShowMessage(QStringLiteral("問題になっていません：") + Text(DescribeDefect(puzzle)));
-      return;
+    case TSolutionCount::One:
+    case TSolutionCount::Undetermined:
+    case TSolutionCount::Refused: break;
   }
+  Dialogs.ShowMessage(text);
 }
 
 void TEngineTools::Generate(std::size_t preset) {
@@ -237,12 +220,12 @@ void TEngineTools::Generate(std::size_t preset) {
   const uint64_t seed = SeedTyped || !readable ? shown : shown + 1;
   const TGenerateRequest request{size.RowCount, size.ColCount, ComboBoxLevel->currentData().toInt(), seed};
   const uint64_t version = BoardVersion;
-  Task->Run(QStringLiteral("問題を作っています…"), AttemptsText,
+  Task->Run(QStringLiteral("問題を作っています…"), [](const TProgress& progress) { return Text(AttemptAndPhaseText(progress)); },
             [this, request, preset, version](const TEngineControl& control) -> TEngineTask::TCompletion {
               auto made = std::make_shared<TMadeProblem>(MakeProblem(request, control));
               return [this, made, request, preset, version] {
                 if (made->Outcome != TGenerateOutcome::Made) {
-                  Dialogs.ShowMessage(QStringLiteral("このサイズとレベルでは問題を作れませんでした（シード %1）").arg(request.Seed));
+                  Dialogs.ShowMessage(Text(NotMadeForSeedText(request.Seed)));
                   return;
                 }
                 // The board may have been changed while the problem was being made.

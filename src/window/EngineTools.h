@@ -32,6 +32,7 @@ class TBoardOverlay;
 class TBoardView;
 class TEngineTask;
 class TGame;
+struct TBoardCheck;
 struct TPictureFormat;
 
 class TEngineTools : public QObject {
@@ -70,7 +71,7 @@ class TEngineTools : public QObject {
  private:
   void Check();
   void Hint();
-  void ShowCheckResult(const TProblemTopology& puzzle, const TCheckResult& result);
+  void ShowCheckResult(const TBoardCheck& check);
   void UpdateEnabled();
   // Where each of the rooms lies on the screen, for an answer's box to keep clear of.
   QList<QRect> ScreenAreas(const TProblemTopology& puzzle, const std::vector<int32_t>& rooms) const;

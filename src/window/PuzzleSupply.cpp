@@ -11,6 +11,7 @@
 #include "files/SafeFile.h"
 #include "game/CommandMasks.h"
 #include "game/Game.h"
+#include "presentation/MakingTexts.h"
 #include "service/Collection.h"
 #include "service/ProblemMaking.h"
 #include "window/Components.h"
@@ -32,7 +33,7 @@ void FitCaption(QPushButton* button) {
   }
 }
 
-QString SizeText(const TGenerateRequest& request) { return QStringLiteral("%1×%2").arg(request.Rows).arg(request.Cols); }
+QString SizeText(const TGenerateRequest& request) { return QString::fromStdString(::SizeText(request.Rows, request.Cols)); }
 
 QString BestTimeText(const TCollectedProblem& problem) {
   if (!problem.Solved()) return QStringLiteral("―");
@@ -99,15 +100,12 @@ void TPuzzleSupply::NewPuzzle() {
   const std::filesystem::path file = *folder / GeneratedFileName(request);
   Task->Run(
       QStringLiteral("パズルを作っています…"),
-      [](const TProgress& progress) { return QStringLiteral("%1 回目の試み").arg(progress.Done + 1); },
+      [](const TProgress& progress) { return QString::fromStdString(AttemptText(progress)); },
       [this, request, file](const TEngineControl& control) -> TEngineTask::TCompletion {
         auto made = std::make_shared<TMadeProblem>(MakeProblem(request, control));
         return [this, made, request, file] {
           if (made->Outcome != TGenerateOutcome::Made) {
-            Dialogs.ShowMessage(QStringLiteral("パズルを作れませんでした（%1，レベル %2，シード %3）")
-                                    .arg(SizeText(request))
-                                    .arg(request.Level)
-                                    .arg(request.Seed));
+            Dialogs.ShowMessage(QString::fromStdString(PuzzleNotMadeText(request)));
             return;
           }
           try {
@@ -117,7 +115,7 @@ void TPuzzleSupply::NewPuzzle() {
             return;
           }
           if (OpenForSolving(file))
-            Dialogs.ShowMessage(QStringLiteral("新しいパズルを書き込みました：") + QFile::decodeName(file.string().c_str()));
+            Dialogs.ShowMessage(QString::fromUtf8(PuzzleWrittenText()) + QFile::decodeName(file.string().c_str()));
         };
       });
   UpdateEnabled();

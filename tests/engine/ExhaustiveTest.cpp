@@ -16,6 +16,7 @@
 #include "engine/Budget.h"
 #include "engine/Engine.h"
 #include "engine/PaintingVerdict.h"
+#include "presentation/HintTexts.h"
 
 namespace {
 
