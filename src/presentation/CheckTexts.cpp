@@ -16,6 +16,8 @@ constexpr const char* NotAProblem = "問題になっていません：";
 
 }  // namespace
 
+std::string NodesText(const TProgress& progress) { return std::to_string(progress.Nodes) + " 通りを調べました"; }
+
 std::string CheckAnswerOnBoard(const TBoardCheck& check) {
   const TCheckResult& result = check.Result;
   switch (result.Count) {

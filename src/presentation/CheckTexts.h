@@ -6,6 +6,9 @@
 
 #include "service/BoardCheck.h"
 
+// How far a check or a hint has got: "1234 通りを調べました".
+std::string NodesText(const TProgress& progress);
+
 // The window's answer; the rooms it speaks of are marked on the board.
 std::string CheckAnswerOnBoard(const TBoardCheck& check);
 // The two choices offered with two solutions, k = 0 or 1.
