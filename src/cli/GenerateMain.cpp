@@ -13,10 +13,10 @@
 #include "cli/GenerateStats.h"
 #include "cli/ProblemFile.h"
 #include "cli/TerminalText.h"
-#include "engine/BoardAdapter.h"
 #include "engine/GeneratedName.h"
-#include "engine/Generator.h"
 #include "files/FileNames.h"
+#include "presentation/MakingTexts.h"
+#include "service/ProblemMaking.h"
 
 namespace {
 
@@ -56,10 +56,8 @@ void ShowBar(int64_t done, int64_t total, const TProgress& progress) {
   const int filled = static_cast<int>(BarWidth * done / total);
   std::string bar(static_cast<std::size_t>(filled), '#');
   bar.append(static_cast<std::size_t>(BarWidth - filled), '-');
-  std::string phase = PhaseName(progress.Phase);
-  if (progress.PhaseTotal > 0) phase += " " + std::to_string(progress.PhaseDone) + "/" + std::to_string(progress.PhaseTotal);
-  std::fprintf(stderr, "\r\033[K[%s] %lld/%lld  試行 %d  %s", bar.c_str(), static_cast<long long>(done),
-               static_cast<long long>(total), progress.Done + 1, phase.c_str());
+  std::fprintf(stderr, "\r\033[K[%s] %lld/%lld  %s", bar.c_str(), static_cast<long long>(done),
+               static_cast<long long>(total), BarAttemptText(progress).c_str());
   std::fflush(stderr);
 }
 
@@ -87,22 +85,18 @@ int Generate(const TGenerateOptions& options) {
       };
     }
     const auto begin = std::chrono::steady_clock::now();
-    const TGenerated made =
-        GeneratePuzzle(TGenerateRequest{options.Rows, options.Cols, options.Level, static_cast<uint64_t>(seed)}, control);
+    const TGenerateRequest request{options.Rows, options.Cols, options.Level, static_cast<uint64_t>(seed)};
+    const TMadeProblem made = MakeProblem(request, control);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     if (terminal) std::fputs("\r\033[K", stderr);
     const std::filesystem::path file = FileFor(options, seed);
     if (made.Outcome != TGenerateOutcome::Made) {
-      std::fprintf(stderr, "%s: シード %lld では%sレベル %d の問題を作れませんでした（試行 %d 回，%.2f 秒）\n",
-                   GenerateProgram, static_cast<long long>(seed), made.Outcome == TGenerateOutcome::OutOfBudget ? "時間内に" : "",
-                   options.Level, made.Attempts, seconds);
+      std::fprintf(stderr, "%s: %s\n", GenerateProgram, NotMadeLine(request, made, seconds).c_str());
       exitCode = std::max(exitCode, ExitNotMade);
       continue;
     }
-    WriteNewFile(file, FormatPuzzleText(made.Puzzle), options.Common.Force);
-    std::printf("%s：レベル %d，○ %d，△ %d，試行 %d 回，%.2f 秒\n", TerminalText(ShownFileName(file)).c_str(), options.Level,
-                static_cast<int>(made.Puzzle.CircleCells.size()), static_cast<int>(made.Puzzle.TriangleCells.size()),
-                made.Attempts, seconds);
+    WriteNewFile(file, made.Text, options.Common.Force);
+    std::printf("%s\n", MadeLine(TerminalText(ShownFileName(file)), request, made, seconds).c_str());
     std::fflush(stdout);
   }
   return exitCode;

@@ -9,10 +9,10 @@
 #include "board/Board.h"
 #include "engine/BoardAdapter.h"
 #include "engine/Deduce.h"
-#include "engine/Generator.h"
 #include "engine/LayoutFigures.h"
 #include "files/ProblemText.h"
 #include "files/SampleProblem.h"
+#include "service/ProblemMaking.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ void PrintGenerationStats(const TGenerateOptions& options, std::FILE* out) {
         TEngineControl control;
         control.Budget.MaxTime = std::chrono::seconds(options.Common.TimeLimitSeconds);
         const auto begin = std::chrono::steady_clock::now();
-        const TGenerated made = GeneratePuzzle(
+        const TMadeProblem made = MakeProblem(
             TGenerateRequest{size.Rows, size.Cols, level, static_cast<uint64_t>(options.Seed + k)}, control);
         summary.Seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
         ++summary.Asked;

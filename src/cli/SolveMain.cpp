@@ -10,20 +10,22 @@
 
 #include "base/UserError.h"
 #include "cli/CommandLine.h"
+#include "cli/PaintingGrid.h"
 #include "cli/ProblemFile.h"
 #include "cli/SavedGame.h"
-#include "cli/SolutionGame.h"
 #include "cli/SolveOptions.h"
 #include "cli/TerminalText.h"
-#include "engine/BoardAdapter.h"
 #include "engine/Engine.h"
 #include "files/FileNames.h"
+#include "presentation/CheckTexts.h"
+#include "presentation/HintTexts.h"
+#include "service/BoardCheck.h"
+#include "service/SolutionPicture.h"
 
 namespace {
 
 constexpr int ExitUnique = 0;
 constexpr int ExitNotUnique = 1;
-constexpr int ShownDifferences = 10;
 
 constexpr const char* Usage =
     "使い方: perolanth-solve [オプション] ファイル...\n"
@@ -44,23 +46,11 @@ constexpr const char* Usage =
     "--hint では塗り方が決まりに反しているか一手では決まらない），\n"
     "2 読めないファイル，問題になっていない盤（Ｓ・Ｇがない，二つある，記号の部屋だけでループになる）や誤った引数\n";
 
-std::string Differences(const TProblemTopology& puzzle, const std::vector<int32_t>& rooms) {
-  std::string text;
-  for (std::size_t k = 0; k < rooms.size() && k < ShownDifferences; ++k) {
-    if (k > 0) text += "，";
-    text += DescribeRoom(puzzle, rooms[k]);
-  }
-  if (rooms.size() > ShownDifferences) text += " ほか " + std::to_string(rooms.size() - ShownDifferences) + " 部屋";
-  return text;
-}
-
 // A board that is not a problem is refused like a file that cannot be read; a room
 // too large is a fault of the file, the others of the board.
 void RefuseNonProblem(const std::filesystem::path& file, const TProblemTopology& puzzle) {
-  const TBoardDefect defect = FindDefect(puzzle);
-  if (defect == TBoardDefect::None) return;
-  const char* what = defect == TBoardDefect::RoomTooLarge ? "" : "問題になっていません：";
-  throw TUserError(ShownFileName(file) + "：" + what + DescribeDefect(puzzle));
+  if (FindDefect(puzzle) == TBoardDefect::None) return;
+  throw TUserError(ShownFileName(file) + "：" + RefusalOfNonProblem(puzzle));
 }
 
 TEngineControl ControlFor(const TSolveOptions& options) {
@@ -80,28 +70,16 @@ int HintFile(const std::filesystem::path& file, const TSolveOptions& options) {
 
 // Solves one file and prints what was asked; returns its exit code.
 int SolveFile(const std::filesystem::path& file, const TSolveOptions& options) {
-  std::unique_ptr<TBoard> board = ReadProblemFile(file);
-  const TProblemTopology puzzle = ReadPuzzle(*board);
-  RefuseNonProblem(file, puzzle);
-
+  const std::unique_ptr<TBoard> board = ReadProblemFile(file);
   const TEngineControl control = ControlFor(options);
   const auto begin = std::chrono::steady_clock::now();
-  const TCheckResult result = CheckPuzzle(puzzle, control);
+  const TBoardCheck check = CheckBoard(*board, control);
+  const TProblemTopology& puzzle = check.Puzzle;
+  const TCheckResult& result = check.Result;
+  RefuseNonProblem(file, puzzle);
   const double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-  char time[32];
-  std::snprintf(time, sizeof time, "%.2f ミリ秒", milliseconds);
-
-  std::string answer;
-  switch (result.Count) {
-    case TSolutionCount::One: answer = "解は一つです（レベル " + std::to_string(result.Level) + "）"; break;
-    case TSolutionCount::None: answer = "解がありません"; break;
-    case TSolutionCount::Several:
-      answer = "解が二つ以上あります（違う部屋：" + Differences(puzzle, result.DifferingRooms) + "）";
-      break;
-    case TSolutionCount::Undetermined: answer = "時間内に決まりませんでした"; break;
-    case TSolutionCount::Refused: break;
-  }
-  std::printf("%s：%s  %s\n", TerminalText(ShownFileName(file)).c_str(), answer.c_str(), time);
+  std::printf("%s：%s  %s\n", TerminalText(ShownFileName(file)).c_str(), CheckAnswerLine(check).c_str(),
+              CheckTimeText(milliseconds).c_str());
 
   if (options.Grid && !result.Solution.empty()) std::fputs(FormatPaintingGrid(puzzle, result.Solution).c_str(), stdout);
   if (options.Explain && result.Count != TSolutionCount::Refused) {
@@ -114,15 +92,15 @@ int SolveFile(const std::filesystem::path& file, const TSolveOptions& options) {
     if (explanation.Contradicted) {
       std::printf("       %s\n", DescribeContradiction(puzzle, explanation.Contradiction).c_str());
     } else if (!explanation.Complete) {
-      std::printf("       ここから先は仮に塗って調べる必要があります\n");
+      std::printf("       %s\n", ExplanationStopsText());
     }
   }
   if (!options.GameFile.empty()) {
     if (result.Count == TSolutionCount::One) {
       WriteNewFile(options.GameFile, FormatSolutionGame(*board, result.Solution), options.Common.Force);
     } else {
-      std::fprintf(stderr, "%s: %s：解が一つに決まらないので，保存ゲームは書き出しません\n", SolveProgram,
-                   TerminalText(ShownFileName(file)).c_str());
+      std::fprintf(stderr, "%s: %s：%s\n", SolveProgram, TerminalText(ShownFileName(file)).c_str(),
+                   NoSolutionGameText());
     }
   }
   return result.Count == TSolutionCount::One ? ExitUnique : ExitNotUnique;

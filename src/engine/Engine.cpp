@@ -16,18 +16,6 @@ std::vector<int32_t> DifferingRooms(const std::vector<uint8_t>& a, const std::ve
   return rooms;
 }
 
-const char* ShadeName(uint8_t shade) { return shade == ColorRoad ? "道" : "藪"; }
-
-std::string RoomList(const TProblemTopology& puzzle, const std::array<int32_t, 2>& rooms) {
-  std::string text;
-  for (const int32_t room : rooms) {
-    if (room < 0) continue;
-    if (!text.empty()) text += "，";
-    text += DescribeRoom(puzzle, room);
-  }
-  return text;
-}
-
 // Whether the room, painted the shade, makes a 2×2 block of that shade with the rooms
 // the shades give it.
 bool MakesBlock(const TProblemTopology& puzzle, const std::vector<uint8_t>& shades, int room, uint8_t shade) {
@@ -47,16 +35,6 @@ bool MakesBlock(const TProblemTopology& puzzle, const std::vector<uint8_t>& shad
 }
 
 }  // namespace
-
-const char* PhaseName(TGenerationPhase phase) {
-  switch (phase) {
-    case TGenerationPhase::None: return "";
-    case TGenerationPhase::Layout: return "部屋割り";
-    case TGenerationPhase::Reduction: return "記号を減らす";
-    case TGenerationPhase::Grading: return "レベルの確認";
-  }
-  return "";
-}
 
 TCheckResult CheckPuzzle(const TProblemTopology& puzzle, const TEngineControl& control) {
   TCheckResult result;
@@ -185,51 +163,4 @@ THint FindHint(const TProblemTopology& puzzle, const std::vector<uint8_t>& paint
   hint.Kind = solver.TrailSize() > mark ? THintKind::Step : THintKind::NoStep;
   if (hint.Kind == THintKind::Step) hint.Step = solver.TrailEntry(mark);
   return hint;
-}
-
-// "the rooms ... break the rule" as a clause: "3 行 5 列の部屋で同じ色がループになる".
-std::string BrokenRule(const TProblemTopology& puzzle, TRule rule, const std::array<int32_t, 2>& rooms) {
-  const std::string where = RoomList(puzzle, rooms);
-  return (where.empty() ? "" : where + "で") + RuleRowOf(rule).Broken;
-}
-
-namespace {
-
-std::string StepText(const TProblemTopology& puzzle, const TDeduction& step, const char* reason) {
-  const std::string room = DescribeRoom(puzzle, step.Room);
-  std::string text = room + "は" + ShadeName(step.Shade) + "：";
-  if (step.Rule == TRule::Trial) {
-    return text + "仮に " + room + "を" + ShadeName(OtherColor(step.Shade)) + "にすると，" +
-           BrokenRule(puzzle, step.Broken, step.Because) + "ので" + ShadeName(step.Shade);
-  }
-  text += reason;
-  const std::string because = RoomList(puzzle, step.Because);
-  if (!because.empty()) text += "（" + because + "）";
-  return text;
-}
-
-}  // namespace
-
-std::string DescribeStep(const TProblemTopology& puzzle, const TDeduction& step) {
-  return StepText(puzzle, step, NameOf(step.Rule));
-}
-
-std::string DescribeContradiction(const TProblemTopology& puzzle, const TContradiction& contradiction) {
-  return BrokenRule(puzzle, contradiction.Rule, contradiction.Rooms) + "ので，解がありません";
-}
-
-std::string DescribeHint(const TProblemTopology& puzzle, const THint& hint) {
-  switch (hint.Kind) {
-    case THintKind::Step: return StepText(puzzle, hint.Step, hint.Block ? BlockRingName() : NameOf(hint.Step.Rule));
-    case THintKind::Contradicts: {
-      const std::string rooms = RoomList(puzzle, hint.Rooms);
-      if (rooms.empty()) return "この塗り方はすでに決まりに反しています";
-      return "この塗り方はすでに決まりに反しています：" + rooms;
-    }
-    case THintKind::NoStep: return "一手で決まる部屋はありません：仮に塗って試してください";
-    case THintKind::Complete: return "すべての部屋が正しく塗られています";
-    case THintKind::Refused: return "この問題は解けません：" + DescribeDefect(puzzle);
-    case THintKind::Undetermined: return "時間内にヒントが見つかりませんでした";
-  }
-  return {};
 }

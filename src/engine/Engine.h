@@ -9,7 +9,7 @@
 //
 // Boards that are not problems (FindDefect) are answered with Refused and the
 // defect, never with a count:
-//   - no Ｓ: the game cannot judge the path ("Ｓのない問題なので…") and never congratulates;
+//   - no Ｓ: the game cannot judge the path and never congratulates;
 //   - no Ｇ: the game's path check fails on every full board, so no painting is a solution;
 //   - several Ｓ or several Ｇ: the game judges from the last Ｓ it numbered and the first
 //     Ｇ its search meets, an accident of search order rather than a rule;
@@ -23,7 +23,6 @@
 #include <cstdint>
 #include <functional>
 #include <stop_token>
-#include <string>
 #include <vector>
 
 #include "board/ProblemTopology.h"
@@ -48,9 +47,6 @@ struct TProgress {
   int PhaseDone = 0;  // with Reduction: symbols tried, of PhaseTotal
   int PhaseTotal = 0;
 };
-
-// The phase for a person, in Japanese; empty for None.
-const char* PhaseName(TGenerationPhase phase);
 
 struct TEngineControl {
   TBudget Budget;
@@ -108,11 +104,3 @@ struct THint {
 // The next deduction from the player's painting (one shade per room, unknown for
 // empty). Symbol rooms count as road whatever the painting says.
 THint FindHint(const TProblemTopology& puzzle, const std::vector<uint8_t>& painting, const TEngineControl& control);
-
-// The hint as a sentence for the player, in Japanese.
-std::string DescribeHint(const TProblemTopology& puzzle, const THint& hint);
-// One deduction step as a line: the room, its colour, the rule and the rooms it rests on;
-// for a trial, the other colour tried and the rule it broke where.
-std::string DescribeStep(const TProblemTopology& puzzle, const TDeduction& step);
-// Where the deductions broke down, and which rule: the end of an explanation.
-std::string DescribeContradiction(const TProblemTopology& puzzle, const TContradiction& contradiction);

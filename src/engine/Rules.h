@@ -1,7 +1,6 @@
 #pragma once
-// The rules the engine deduces with, one row each: the level a player needs for it,
-// its name, what a painting that breaks it looks like, and the solver's step that
-// applies it. Levels mean what the player is asked for: 1 the ring rule, 2 the road
+// The rules the engine deduces with, one row each: the level a player needs for it
+// and the solver's step that applies it (their words are the presentation's). Levels mean what the player is asked for: 1 the ring rule, 2 the road
 // joined to Ｓ, 3 the path from Ｓ to Ｇ, 4 one trial on a room with the rules of
 // level 3, 5 trials inside trials, or search.
 
@@ -35,16 +34,11 @@ using TRuleStep = bool (TSolver::*)(bool& changed);
 
 struct TRuleRow {
   TRule Rule;
-  int Level;            // 0 for what is given rather than deduced
-  const char* Name;     // why a room takes its shade, for a person
-  const char* Broken;   // what a painting breaking the rule does, for a person
-  TRuleStep Step;       // null where another row's step finds it, or for trials and search
+  int Level;       // 0 for what is given rather than deduced
+  TRuleStep Step;  // null where another row's step finds it, or for trials and search
 };
 
 // Every rule in order of level; Propagate walks the rows with a step.
 std::span<const TRuleRow> RuleTable();
 const TRuleRow& RuleRowOf(TRule rule);
 inline int LevelOf(TRule rule) { return RuleRowOf(rule).Level; }
-inline const char* NameOf(TRule rule) { return RuleRowOf(rule).Name; }
-// The ring rule where the ring is a 2×2 block, in the words of the rule the player reads.
-const char* BlockRingName();

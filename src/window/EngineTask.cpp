@@ -22,7 +22,7 @@ TEngineTask::~TEngineTask() {
   }
 }
 
-void TEngineTask::Run(const QString& label, std::function<QString(const TProgress&)> progressText, TWork work) {
+void TEngineTask::Run(const QString& label, std::function<std::string(const TProgress&)> progressText, TWork work) {
   if (Running) return;
   Running = true;
   Cancelled = false;
@@ -38,13 +38,14 @@ void TEngineTask::Run(const QString& label, std::function<QString(const TProgres
       const auto now = std::chrono::steady_clock::now();
       if (now - LastReport < ReportInterval || ProgressPending.exchange(true)) return;
       LastReport = now;
-      const QString text = progressText(progress);
+      const QString text = QString::fromStdString(progressText(progress));
       QMetaObject::invokeMethod(this, [this, text] { ShowProgress(text); }, Qt::QueuedConnection);
     };
     TCompletion completion = work(control);
     QMetaObject::invokeMethod(this, [this, completion = std::move(completion)] { Finish(completion); },
                               Qt::QueuedConnection);
   });
+  emit Started();
 }
 
 // The box is made only now: a box made earlier would open itself after its own

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -35,12 +36,15 @@ class TEngineTask : public QObject {
 
   bool Busy() const { return Running; }
   // label names the work in the progress box; progressText turns a progress report
-  // into the line under it. Ignored while other work runs.
-  void Run(const QString& label, std::function<QString(const TProgress&)> progressText, TWork work);
+  // into the line under it. Ignored while other work runs. One task serves every
+  // tool of the window, so that one piece of work runs at a time.
+  void Run(const QString& label, std::function<std::string(const TProgress&)> progressText, TWork work);
   // Asks the work to stop; its completion will not run.
   void Cancel();
 
  signals:
+  // Work began; Busy() is true until Ended.
+  void Started();
   // The work ended, completed or cancelled; Busy() is false again.
   void Ended();
 

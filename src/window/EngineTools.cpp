@@ -5,22 +5,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTimer>
 #include <algorithm>
-#include <memory>
 
-#include "display/BoardOverlay.h"
-#include "display/BoardView.h"
-#include "engine/BoardAdapter.h"
-#include "engine/Generator.h"
-#include "engine/HintEffect.h"
 #include "engine/Rules.h"
 #include "game/CommandMasks.h"
 #include "game/Game.h"
-#include "game/ProblemPicture.h"
+#include "window/AnswerOverlay.h"
 #include "window/Components.h"
 #include "window/EngineTask.h"
-#include "window/PictureBoards.h"
+#include "window/PictureExport.h"
 
 namespace {
 
@@ -29,51 +22,18 @@ constexpr int FieldPitch = 30;
 constexpr int SeedLabelGap = 4;
 constexpr int DefaultLevel = 3;
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-QString AttemptsText(const TProgress& progress) {
-  QString text = QStringLiteral("%1 回目の試み").arg(progress.Done + 1);
-  if (progress.Phase != TGenerationPhase::None) text += QStringLiteral("：") + Text(PhaseName(progress.Phase));
-  if (progress.PhaseTotal > 0) text += QStringLiteral(" %1/%2").arg(progress.PhaseDone).arg(progress.PhaseTotal);
-  return text;
-}
-
-QString RoomList(const TProblemTopology& puzzle, const std::vector<int32_t>& rooms) {
-  QStringList names;
-  for (const int32_t room : rooms)
-    if (room >= 1 && room <= puzzle.RoomCount()) names << Text(DescribeRoom(puzzle, room));
-  return names.join(QStringLiteral("，"));
-}
-
 }  // namespace
 
-TEngineTools::TEngineTools(TGame& game, TDialogs& dialogs, TBoardView& view, QWidget* window)
-    : QObject(window), Game(game), Dialogs(dialogs), View(view), Task(new TEngineTask(window)) {
+TEngineTools::TEngineTools(TGame& game, TDialogs& dialogs, TBoardView& view, TEngineTask& task, QWidget* window)
+    : QObject(window),
+      Game(game),
+      Dialogs(dialogs),
+      Task(task),
+      Answers(new TAnswerOverlay(game.Board(), view, this)),
+      Pictures(new TPictureExport(game, dialogs, task, this)) {
   setObjectName(QStringLiteral("EngineTools"));
-  connect(Task, &TEngineTask::Ended, this, &TEngineTools::UpdateEnabled);
-  RingTimer = Named(new QTimer(this), "TimerRingFlash");
-  RingTimer->setSingleShot(true);
-  RingTimer->setInterval(RingFlashMilliseconds);
-  connect(RingTimer, &QTimer::timeout, this, [this] {
-    if (Overlay && Overlay->Kind() == TBoardOverlay::MarkRing) Overlay->Clear();
-  });
-
-  PrepareExportDialog();
-}
-
-QList<QRect> TEngineTools::ScreenAreas(const TProblemTopology& puzzle, const std::vector<int32_t>& rooms) const {
-  QList<QRect> areas;
-  if (!Overlay) return areas;
-  for (const int32_t room : rooms) {
-    if (room < 1 || room > puzzle.RoomCount()) continue;
-    const QRect area = Overlay->ScreenArea(CellsOfRooms(puzzle, {room}));
-    if (!area.isEmpty()) areas.push_back(area);
-  }
-  return areas;
-}
-
-QString TEngineTools::NodesText(const TProgress& progress) {
-  return QStringLiteral("%1 通りを調べました").arg(progress.Nodes);
+  connect(&Task, &TEngineTask::Started, this, &TEngineTools::UpdateEnabled);
+  connect(&Task, &TEngineTask::Ended, this, &TEngineTools::UpdateEnabled);
 }
 
 int TEngineTools::BuildEditingTools(QWidget* panel, int top) {
@@ -117,7 +77,7 @@ int TEngineTools::BuildEditingTools(QWidget* panel, int top) {
   connect(ButtonCheck, &QPushButton::clicked, this, &TEngineTools::Check);
   // The question about unsaved work comes with the size choice, when the board is replaced.
   connect(ButtonGenerate, &QPushButton::clicked, this, &TEngineTools::SizeWanted);
-  connect(ButtonExport, &QPushButton::clicked, this, &TEngineTools::Export);
+  connect(ButtonExport, &QPushButton::clicked, Pictures, &TPictureExport::Export);
   UpdateEnabled();
   return y - top;
 }
@@ -146,9 +106,13 @@ bool TEngineTools::RunShortcut(QKeyCombination keys) {
   return true;
 }
 
-void TEngineTools::SurfaceCreated() { Overlay = new TBoardOverlay(*View.DrawingSurface(), Game.Board()); }
+void TEngineTools::SurfaceCreated() { Answers->SurfaceCreated(); }
 
-bool TEngineTools::Busy() const { return Task->Busy(); }
+void TEngineTools::BoardChanged() { Answers->BoardChanged(); }
+
+void TEngineTools::FlashRefusedRing(const std::vector<TCellPos>& ring) { Answers->FlashRefusedRing(ring); }
+
+bool TEngineTools::Busy() const { return Task.Busy(); }
 
 void TEngineTools::FollowCommands(uint16_t mask) {
   Mask = mask;
@@ -156,136 +120,11 @@ void TEngineTools::FollowCommands(uint16_t mask) {
 }
 
 void TEngineTools::UpdateEnabled() {
-  const bool idle = !Task->Busy();
+  const bool idle = !Task.Busy();
   const bool editing = idle && (Mask & CommandSave) != 0;
   for (QWidget* tool :
        {static_cast<QWidget*>(ButtonCheck), static_cast<QWidget*>(ButtonGenerate), static_cast<QWidget*>(ComboBoxLevel),
         static_cast<QWidget*>(LabelSeed), static_cast<QWidget*>(EditSeed), static_cast<QWidget*>(ButtonExport)})
     if (tool) tool->setEnabled(editing);
   if (ButtonHint) ButtonHint->setEnabled(idle && (Mask & CommandPause) != 0);
-}
-
-void TEngineTools::BoardChanged() {
-  ++BoardVersion;
-  if (Overlay) Overlay->Clear();
-}
-
-void TEngineTools::FlashRefusedRing(const std::vector<TCellPos>& ring) {
-  if (!Overlay || ring.empty()) return;
-  Overlay->ShowCells(TBoardOverlay::MarkRing, ring);
-  RingTimer->start();
-}
-
-void TEngineTools::Check() {
-  auto board = std::make_shared<TBoard>(Game.Board());
-  const uint64_t version = BoardVersion;
-  Task->Run(QStringLiteral("問題を検査しています…"), NodesText,
-            [this, board, version](const TEngineControl& control) -> TEngineTask::TCompletion {
-              auto puzzle = std::make_shared<TProblemTopology>(ReadPuzzle(*board));
-              auto result = std::make_shared<TCheckResult>(CheckPuzzle(*puzzle, control));
-              return [this, puzzle, result, version] {
-                if (version == BoardVersion) ShowCheckResult(*puzzle, *result);
-              };
-            });
-  UpdateEnabled();
-}
-
-void TEngineTools::ShowCheckResult(const TProblemTopology& puzzle, const TCheckResult& result) {
-  switch (result.Count) {
-    case TSolutionCount::One:
-      Dialogs.ShowMessage(QStringLiteral("解は一つです（レベル %1）").arg(result.Level));
-      return;
-    case TSolutionCount::None: {
-      const std::vector<int32_t> rooms(result.Contradiction.Rooms.begin(), result.Contradiction.Rooms.end());
-      const std::vector<TCellPos> cells = CellsOfRooms(puzzle, rooms);
-      if (cells.empty()) {
-        Dialogs.ShowMessage(QStringLiteral("解がありません"));
-        return;
-      }
-      if (Overlay) Overlay->ShowCells(TBoardOverlay::MarkContradiction, cells);
-      Dialogs.ShowAnswer(QStringLiteral("解がありません：決まりに反した部屋を盤に示しました（%1）").arg(RoomList(puzzle, rooms)),
-                         ScreenAreas(puzzle, rooms));
-      return;
-    }
-    case TSolutionCount::Several: {
-      const std::vector<TCellPos> cells = CellsOfRooms(puzzle, result.DifferingRooms);
-      const std::shared_ptr<const TBoard> paintings[2] = {PaintedPicture(Game.Board(), result.Solution),
-                                                          PaintedPicture(Game.Board(), result.OtherSolution)};
-      const QString text =
-          QStringLiteral("解が二つ以上あります：二つの解で色の違う %1 部屋を盤に示しました").arg(result.DifferingRooms.size());
-      const QStringList choices = {QStringLiteral("一つ目の解を見る"), QStringLiteral("二つ目の解を見る")};
-      if (Overlay) Overlay->ShowCells(TBoardOverlay::MarkDiffering, cells);
-      // A solution looked at takes the whole board.
-      const QList<QRect> board = {Overlay ? Overlay->BoardScreenArea() : QRect()};
-      while (const std::optional<int> choice = Dialogs.Choose(text, choices, board)) {
-        if (Overlay) Overlay->ShowPainting(paintings[*choice == 0 ? 0 : 1]);
-      }
-      if (Overlay) Overlay->ShowCells(TBoardOverlay::MarkDiffering, cells);
-      return;
-    }
-    case TSolutionCount::Undetermined: Dialogs.ShowMessage(QStringLiteral("解の数が決まりませんでした")); return;
-    case TSolutionCount::Refused:
-      Dialogs.ShowMessage(QStringLiteral("問題になっていません：") + Text(DescribeDefect(puzzle)));
-      return;
-  }
-}
-
-void TEngineTools::Generate(std::size_t preset) {
-  const TSizePreset& size = SizePresets.at(preset);
-  EditSeed->clearFocus();
-  bool readable = false;
-  const uint64_t shown = EditSeed->text().toULongLong(&readable);
-  const uint64_t seed = SeedTyped || !readable ? shown : shown + 1;
-  const TGenerateRequest request{size.RowCount, size.ColCount, ComboBoxLevel->currentData().toInt(), seed};
-  const uint64_t version = BoardVersion;
-  Task->Run(QStringLiteral("問題を作っています…"), AttemptsText,
-            [this, request, preset, version](const TEngineControl& control) -> TEngineTask::TCompletion {
-              auto made = std::make_shared<TGenerated>(GeneratePuzzle(request, control));
-              return [this, made, request, preset, version] {
-                if (made->Outcome != TGenerateOutcome::Made) {
-                  Dialogs.ShowMessage(QStringLiteral("このサイズとレベルでは問題を作れませんでした（シード %1）").arg(request.Seed));
-                  return;
-                }
-                // The board may have been changed while the problem was being made.
-                if (version != BoardVersion && !Game.MayCreate()) return;
-                Game.ShowMadeProblem(FormatPuzzleText(made->Puzzle), preset);
-                EditSeed->setText(QString::number(request.Seed));
-                SeedTyped = false;
-              };
-            });
-  UpdateEnabled();
-}
-
-void TEngineTools::Hint() {
-  auto board = std::make_shared<TBoard>(Game.Board());
-  const uint64_t version = BoardVersion;
-  Task->Run(QStringLiteral("ヒントを探しています…"), NodesText,
-            [this, board, version](const TEngineControl& control) -> TEngineTask::TCompletion {
-              // The analysis renumbers the rooms of its copy the way the game numbered
-              // them when the game started; the painting is read from the board as played.
-              auto analysed = std::make_unique<TBoard>(*board);
-              auto puzzle = std::make_shared<TProblemTopology>(ReadPuzzle(*analysed));
-              auto hint = std::make_shared<THint>(FindHint(*puzzle, ReadPainting(*board, *puzzle), control));
-              return [this, puzzle, hint, version] {
-                if (version != BoardVersion) return;
-                if (HintTellsAboutPainting(*hint)) Game.TakeHint();
-                const QString text = Text(DescribeHint(*puzzle, *hint));
-                if (hint->Kind == THintKind::Step) {
-                  const std::vector<int32_t> reasons(hint->Step.Because.begin(), hint->Step.Because.end());
-                  if (Overlay)
-                    Overlay->ShowCells(TBoardOverlay::MarkHint, CellsOfRooms(*puzzle, {hint->Step.Room}),
-                                       CellsOfRooms(*puzzle, reasons));
-                  std::vector<int32_t> named = reasons;
-                  named.push_back(hint->Step.Room);
-                  Dialogs.ShowAnswer(text, ScreenAreas(*puzzle, named));
-                } else if (hint->Kind == THintKind::Contradicts) {
-                  const std::vector<int32_t> rooms(hint->Rooms.begin(), hint->Rooms.end());
-                  if (Overlay) Overlay->ShowCells(TBoardOverlay::MarkContradiction, CellsOfRooms(*puzzle, rooms));
-                  Dialogs.ShowAnswer(text, ScreenAreas(*puzzle, rooms));
-                } else {
-                  Dialogs.ShowMessage(text);
-                }
-              };
-            });
-  UpdateEnabled();
 }

@@ -20,6 +20,7 @@
 #include "game/Captions.h"
 #include "window/Appearance.h"
 #include "window/Components.h"
+#include "window/EngineTask.h"
 #include "window/EngineTools.h"
 #include "window/FormMain.h"
 #include "window/HelpText.h"
@@ -77,8 +78,9 @@ void TFormMain::BuildComponents() {
   columns->setContentsMargins(0, 0, 0, 0);
   columns->setSpacing(0);
   BuildImagePanel();
-  Tools = new TEngineTools(*TheGame, *Dialogs, *BoardView, this);
-  Supply = new TPuzzleSupply(*TheGame, *Dialogs, this);
+  auto* engineTask = new TEngineTask(this);
+  Tools = new TEngineTools(*TheGame, *Dialogs, *BoardView, *engineTask, this);
+  Supply = new TPuzzleSupply(*TheGame, *Dialogs, *engineTask, this);
   Resume = new TResumeCommand(*TheGame, *Dialogs, this);
   BuildControlColumn();
   columns->addWidget(PanelImage, 1);

@@ -7,12 +7,15 @@
 #include <QStringList>
 #include <iterator>
 
+#include "window/PictureExport.h"
+
 #include "display/BoardExport.h"
 #include "engine/BoardAdapter.h"
 #include "game/Game.h"
 #include "game/ProblemPicture.h"
+#include "presentation/CheckTexts.h"
+#include "service/BoardCheck.h"
 #include "window/EngineTask.h"
-#include "window/EngineTools.h"
 
 namespace {
 
@@ -54,29 +57,28 @@ QString ExportFilter(bool withSolution) {
 
 }  // namespace
 
-void TEngineTools::PrepareExportDialog() {
+TPictureExport::TPictureExport(TGame& game, TDialogs& dialogs, TEngineTask& task, QObject* parent)
+    : QObject(parent), Game(game), Dialogs(dialogs), Task(task) {
   ExportDialog.Kind = TFileDialog::Save;
   ExportDialog.PromptOverwrite = true;
 }
 
 // The solution is sought first: a problem without exactly one is told so before the
 // user chooses anything, and its dialog offers the problem's picture alone.
-void TEngineTools::Export() {
+void TPictureExport::Export() {
   std::shared_ptr<TBoard> picture = ProblemPicture(Game.Board());
-  Task->Run(QStringLiteral("解答を求めています…"), NodesText,
-            [this, picture](const TEngineControl& control) -> TEngineTask::TCompletion {
-              // Read from the picture's own board, so its rooms are the puzzle's.
-              auto result = std::make_shared<TCheckResult>(CheckPuzzle(ReadPuzzle(*picture), control));
-              return [this, picture, result] {
-                const bool solved = result->Count == TSolutionCount::One;
-                if (!solved) Dialogs.ShowMessage(QStringLiteral("解が一つに決まらないので，解答つきの画像は作れません"));
-                ExportPicture(*picture, solved ? &result->Solution : nullptr);
-              };
-            });
-  UpdateEnabled();
+  Task.Run(QStringLiteral("解答を求めています…"), NodesText,
+           [this, picture](const TEngineControl& control) -> TEngineTask::TCompletion {
+             auto result = std::make_shared<TCheckResult>(CheckBoard(*picture, control).Result);
+             return [this, picture, result] {
+               const bool solved = result->Count == TSolutionCount::One;
+               if (!solved) Dialogs.ShowMessage(QStringLiteral("解が一つに決まらないので，解答つきの画像は作れません"));
+               ExportPicture(*picture, solved ? &result->Solution : nullptr);
+             };
+           });
 }
 
-void TEngineTools::ExportPicture(TBoard& picture, const std::vector<uint8_t>* solution) {
+void TPictureExport::ExportPicture(TBoard& picture, const std::vector<uint8_t>* solution) {
   const std::optional<int> cellSize =
       Dialogs.AskNumber(QStringLiteral("マスのサイズ（ドット）"), DefaultCellSize, 8, 200, 2);
   if (!cellSize) return;
@@ -103,7 +105,7 @@ void TEngineTools::ExportPicture(TBoard& picture, const std::vector<uint8_t>* so
   WritePicture(format, picture, *cellSize, name, file);
 }
 
-void TEngineTools::WritePicture(const TPictureFormat& format, const TBoard& board, int cellSize, const QString& title,
+void TPictureExport::WritePicture(const TPictureFormat& format, const TBoard& board, int cellSize, const QString& title,
                                 const QString& file) {
   if (format.Write(board, cellSize, title, file))
     Dialogs.ShowMessage(QStringLiteral("画像を書き込みました：") + file);

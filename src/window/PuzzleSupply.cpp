@@ -7,14 +7,16 @@
 #include <memory>
 
 #include "board/Board.h"
-#include "engine/BoardAdapter.h"
 #include "engine/GeneratedName.h"
 #include "files/SafeFile.h"
 #include "game/CommandMasks.h"
 #include "game/Game.h"
+#include "presentation/CollectionTexts.h"
+#include "presentation/MakingTexts.h"
+#include "service/Collection.h"
+#include "service/ProblemMaking.h"
 #include "window/Components.h"
 #include "window/EngineTask.h"
-#include "window/PuzzleCollection.h"
 #include "window/PuzzleFolders.h"
 
 namespace {
@@ -32,28 +34,15 @@ void FitCaption(QPushButton* button) {
   }
 }
 
-QString SizeText(const TGenerateRequest& request) { return QStringLiteral("%1×%2").arg(request.Rows).arg(request.Cols); }
-
-QString BestTimeText(const TCollectedProblem& problem) {
-  if (!problem.Solved()) return QStringLiteral("―");
-  return QStringLiteral("%1分%2秒").arg(problem.BestSeconds / 60).arg(problem.BestSeconds % 60, 2, 10, QLatin1Char('0'));
-}
-
-// The first seed from 1 whose problem of this size and level is not in the folder yet,
-// so that each new puzzle is one the player has not had.
-uint64_t UnusedSeed(const std::filesystem::path& folder, TGenerateRequest request) {
-  for (request.Seed = 1;; ++request.Seed) {
-    std::error_code error;
-    if (!std::filesystem::exists(folder / GeneratedFileName(request), error)) return request.Seed;
-  }
-}
+QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-TPuzzleSupply::TPuzzleSupply(TGame& game, TDialogs& dialogs, QWidget* window)
-    : QObject(window), Game(game), Dialogs(dialogs), Task(new TEngineTask(window)) {
+TPuzzleSupply::TPuzzleSupply(TGame& game, TDialogs& dialogs, TEngineTask& task, QWidget* window)
+    : QObject(window), Game(game), Dialogs(dialogs), Task(task) {
   setObjectName(QStringLiteral("PuzzleSupply"));
-  connect(Task, &TEngineTask::Ended, this, &TPuzzleSupply::UpdateEnabled);
+  connect(&Task, &TEngineTask::Started, this, &TPuzzleSupply::UpdateEnabled);
+  connect(&Task, &TEngineTask::Ended, this, &TPuzzleSupply::UpdateEnabled);
 }
 
 int TPuzzleSupply::BuildControls(QWidget* panel, int top) {
@@ -77,7 +66,7 @@ void TPuzzleSupply::FollowCommands(uint16_t mask) {
 }
 
 void TPuzzleSupply::UpdateEnabled() {
-  const bool enabled = !Task->Busy() && (Mask & CommandOpenAll) != 0;
+  const bool enabled = !Task.Busy() && (Mask & CommandOpenAll) != 0;
   if (ButtonNewPuzzle) ButtonNewPuzzle->setEnabled(enabled);
   if (ButtonCollection) ButtonCollection->setEnabled(enabled);
 }
@@ -96,7 +85,7 @@ bool TPuzzleSupply::RunShortcut(QKeyCombination keys) {
 }
 
 void TPuzzleSupply::NewPuzzle() {
-  if (Task->Busy() || !Game.MayOpen()) return;
+  if (Task.Busy() || !Game.MayOpen()) return;
   const std::optional<TPuzzleChoice> choice = Dialogs.AskNewPuzzle(LastChoice);
   if (!choice) return;
   LastChoice = *choice;
@@ -106,60 +95,50 @@ void TPuzzleSupply::NewPuzzle() {
   TGenerateRequest request{size.RowCount, size.ColCount, choice->Level, 0};
   request.Seed = UnusedSeed(*folder, request);
   const std::filesystem::path file = *folder / GeneratedFileName(request);
-  Task->Run(
-      QStringLiteral("パズルを作っています…"),
-      [](const TProgress& progress) { return QStringLiteral("%1 回目の試み").arg(progress.Done + 1); },
+  Task.Run(
+      QStringLiteral("パズルを作っています…"), AttemptText,
       [this, request, file](const TEngineControl& control) -> TEngineTask::TCompletion {
-        auto made = std::make_shared<TGenerated>(GeneratePuzzle(request, control));
+        auto made = std::make_shared<TMadeProblem>(MakeProblem(request, control));
         return [this, made, request, file] {
           if (made->Outcome != TGenerateOutcome::Made) {
-            Dialogs.ShowMessage(QStringLiteral("パズルを作れませんでした（%1，レベル %2，シード %3）")
-                                    .arg(SizeText(request))
-                                    .arg(request.Level)
-                                    .arg(request.Seed));
+            Dialogs.ShowMessage(Text(PuzzleNotMadeText(request)));
             return;
           }
           try {
-            WriteFileSafely(file, FormatPuzzleText(made->Puzzle));
+            WriteFileSafely(file, made->Text);
           } catch (const std::exception& failure) {
             Dialogs.ShowMessage(QString::fromStdString(failure.what()));
             return;
           }
           if (OpenForSolving(file))
-            Dialogs.ShowMessage(QStringLiteral("新しいパズルを書き込みました：") + QFile::decodeName(file.string().c_str()));
+            Dialogs.ShowMessage(QString::fromUtf8(PuzzleWrittenText()) + QFile::decodeName(file.string().c_str()));
         };
       });
-  UpdateEnabled();
 }
 
 void TPuzzleSupply::ChooseCollected() {
-  if (Task->Busy() || !Game.MayOpen()) return;
+  if (Task.Busy() || !Game.MayOpen()) return;
   const std::optional<std::filesystem::path> folder = FolderOrMessage();
   if (!folder) return;
   const std::filesystem::path collection = CollectionFolder();
   const TCollection listed = ReadCollection(collection, *folder);
   const std::vector<TCollectedProblem>& problems = listed.Problems;
   if (problems.empty()) {
-    Dialogs.ShowMessage(QStringLiteral("問題集が見つかりません：") + QString::fromStdString(collection.string()));
+    Dialogs.ShowMessage(QString::fromUtf8(CollectionMissingText()) + Text(collection.string()));
     return;
   }
   // As a problem of such a folder opens: a word on why, then play without best times.
   if (!listed.RecordsRefusal.empty()) {
-    Dialogs.ShowMessage(QStringLiteral("最高記録を読めないので，記録なしで問題集を開きます\r") +
-                        QString::fromStdString(listed.RecordsRefusal));
+    Dialogs.ShowMessage(QString::fromUtf8(CollectionWithoutRecordsText()) + Text(listed.RecordsRefusal));
   }
-  // The file names repeat the size and level of their own columns: the list names
-  // each problem by its place instead.
+  const auto texts = [](const std::vector<std::string>& cells) {
+    QStringList row;
+    for (const std::string& cell : cells) row << Text(cell);
+    return row;
+  };
   QList<QStringList> rows;
-  for (const TCollectedProblem& problem : problems) {
-    rows.push_back({QStringLiteral("問題 %1").arg(rows.size() + 1), SizeText(problem.Request),
-                    QString::number(problem.Request.Level), BestTimeText(problem),
-                    problem.Solved() ? QStringLiteral("解いた") : QStringLiteral("まだ")});
-  }
-  const std::optional<int> chosen = Dialogs.ChooseCollected(
-      {QStringLiteral("名前"), QStringLiteral("サイズ"), QStringLiteral("レベル"), QStringLiteral("最高記録"),
-       QStringLiteral("解いたか")},
-      rows);
+  for (std::size_t k = 0; k < problems.size(); ++k) rows.push_back(texts(CollectionRow(k, problems[k])));
+  const std::optional<int> chosen = Dialogs.ChooseCollected(texts(CollectionHeaders()), rows);
   if (!chosen) return;
   const TCollectedProblem& problem = problems.at(static_cast<std::size_t>(*chosen));
   const std::filesystem::path file = *folder / problem.File.filename();

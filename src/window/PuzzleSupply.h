@@ -22,7 +22,8 @@ class TPuzzleSupply : public QObject {
   Q_OBJECT
 
  public:
-  TPuzzleSupply(TGame& game, TDialogs& dialogs, QWidget* window);
+  // The puzzles are made on the window's engine task.
+  TPuzzleSupply(TGame& game, TDialogs& dialogs, TEngineTask& task, QWidget* window);
 
   // The two buttons, from the given top of the panel down; returns the height they need.
   int BuildControls(QWidget* panel, int top);
@@ -44,7 +45,7 @@ class TPuzzleSupply : public QObject {
 
   TGame& Game;
   TDialogs& Dialogs;
-  TEngineTask* Task = nullptr;
+  TEngineTask& Task;
   QPushButton* ButtonNewPuzzle = nullptr;
   QPushButton* ButtonCollection = nullptr;
   uint16_t Mask = 0;

@@ -1,6 +1,5 @@
 #include "window/ResumeCommand.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -12,10 +11,10 @@
 #include <vector>
 
 #include "display/BoardExport.h"
-#include "game/Captions.h"
 #include "game/CommandMasks.h"
 #include "game/Game.h"
 #include "game/KeptGames.h"
+#include "presentation/KeptGameTexts.h"
 #include "window/Components.h"
 #include "window/Dialogs.h"
 
@@ -41,19 +40,6 @@ QImage PictureOf(const TBoard& board) {
   return picture.scaled(PictureSide, PictureSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-QString RowText(const TKeptGame& game) {
-  const QString name =
-      game.ProblemName.empty() ? QStringLiteral("組み込みの例題") : QString::fromStdString(game.ProblemName);
-  const QString played = QDateTime::fromSecsSinceEpoch(game.LastPlayed).toString(QStringLiteral("yyyy/MM/dd HH:mm"));
-  return QStringLiteral("%1\n%2×%3　%4　%5 手\n%6")
-      .arg(name)
-      .arg(game.Rows)
-      .arg(game.Cols)
-      .arg(QString::fromStdString(FormatTime(game.Seconds, 1)))
-      .arg(game.MoveCount)
-      .arg(played);
-}
-
 }  // namespace
 
 TResumeCommand::TResumeCommand(TGame& game, TDialogs& dialogs, QObject* parent)
@@ -75,10 +61,7 @@ void TResumeCommand::FollowCommands(uint16_t mask) {
 
 bool TResumeCommand::RunShortcut(QKeyCombination keys) {
   if (keys != (Qt::CTRL | Qt::SHIFT | Qt::Key_R)) return false;
-  if (ButtonResume->isEnabled() && ButtonResume->isVisible())
-    ButtonResume->click();
-  else
-    Dialogs.Beep();
+  PressForKey(ButtonResume, Dialogs);
   return true;
 }
 
@@ -87,10 +70,10 @@ void TResumeCommand::ChooseKeptGame() {
   std::vector<std::string> damaged;
   const std::vector<TKeptGame> games =
       ListKeptGames(Folder, [&](const TBoard& board) { rows.push_back({QString(), PictureOf(board)}); }, damaged);
-  for (std::size_t k = 0; k < games.size(); ++k) rows[static_cast<qsizetype>(k)].Text = RowText(games[k]);
+  for (std::size_t k = 0; k < games.size(); ++k) rows[static_cast<qsizetype>(k)].Text = QString::fromStdString(KeptGameRowText(games[k]));
   for (const std::string& notice : damaged) Dialogs.ShowMessage(QString::fromStdString(notice));
   if (games.empty()) {
-    Dialogs.ShowMessage(QStringLiteral("中断したゲームはありません"));
+    Dialogs.ShowMessage(QString::fromUtf8(NoKeptGamesText()));
     return;
   }
   const std::optional<int> chosen = Dialogs.ChooseKeptGame(rows);

@@ -7,7 +7,7 @@
 
 #include "GameBoards.h"
 #include "engine/BoardAdapter.h"
-#include "engine/HintEffect.h"
+#include "service/BoardHint.h"
 
 namespace {
 

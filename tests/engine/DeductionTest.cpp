@@ -8,6 +8,8 @@
 #include "engine/Deduce.h"
 #include "engine/Engine.h"
 #include "rules/PaintingVerdict.h"
+#include "presentation/HintTexts.h"
+#include "presentation/RuleTexts.h"
 
 namespace {
 
@@ -113,7 +115,7 @@ TEST(DeductionTest, HintNamesTheContinuationRuleAndItsRoom) {
   EXPECT_EQ(hint.Step.Room, room);
   EXPECT_EQ(hint.Step.Shade, ColorRoad);
   const std::string text = DescribeHint(puzzle, hint);
-  EXPECT_EQ(text.rfind(DescribeRoom(puzzle, room) + "は道：" + NameOf(TRule::Continuation), 0), 0u) << text;
+  EXPECT_EQ(text.rfind(DescribeRoom(puzzle, room) + "は道：" + TextsOf(TRule::Continuation).Name, 0), 0u) << text;
   EXPECT_NE(text.find(DescribeRoom(puzzle, puzzle.CellRoom[puzzle.CellAt(4, 3)])), std::string::npos) << text;
 }
 
@@ -201,7 +203,7 @@ TEST(DeductionTest, TrialStepFailsByTheRulesOfLevelThreeAndSaysWhatWasTried) {
     const std::string text = DescribeStep(puzzle, step);
     const std::string room = DescribeRoom(puzzle, step.Room);
     EXPECT_EQ(text.rfind(room + "は" + ShadeWord(step.Shade) + "：仮に " + room + "を" + ShadeWord(OtherColor(step.Shade)) + "にすると，", 0), 0u);
-    EXPECT_NE(text.find(RuleRowOf(step.Broken).Broken), std::string::npos);
+    EXPECT_NE(text.find(TextsOf(step.Broken).Broken), std::string::npos);
     EXPECT_TRUE(text.ends_with(std::string("ので") + ShadeWord(step.Shade)));
   }
   EXPECT_GT(trials, 0);
@@ -256,7 +258,7 @@ TEST(DeductionTest, ExplanationOfAProblemWithoutSolutionEndsWithItsContradiction
     EXPECT_EQ(result.Contradiction.Rooms, explanation.Contradiction.Rooms);
     const std::string text = DescribeContradiction(puzzle, explanation.Contradiction);
     EXPECT_NE(text.find(DescribeRoom(puzzle, blamed)), std::string::npos) << text;
-    EXPECT_NE(text.find(RuleRowOf(explanation.Contradiction.Rule).Broken), std::string::npos) << text;
+    EXPECT_NE(text.find(TextsOf(explanation.Contradiction.Rule).Broken), std::string::npos) << text;
     EXPECT_TRUE(text.ends_with("ので，解がありません")) << text;
   }
 }

@@ -17,6 +17,7 @@
 #include "engine/Budget.h"
 #include "engine/Engine.h"
 #include "rules/PaintingVerdict.h"
+#include "presentation/HintTexts.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "engine/LayoutFigures.h"
 #include "engine/Rules.h"
 #include "files/ProblemText.h"
+#include "presentation/MakingTexts.h"
 
 namespace {
 

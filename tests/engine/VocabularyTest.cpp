@@ -10,7 +10,7 @@
 #include "ProgramRun.h"
 #include "TempFolder.h"
 #include "Vocabulary.h"
-#include "engine/Rules.h"
+#include "presentation/RuleTexts.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ std::vector<TText> ShownTexts(const std::filesystem::path& scratch) {
   std::vector<TText> texts;
   for (const char* program : {PEROLANTH_SOLVE_PROGRAM, PEROLANTH_GENERATE_PROGRAM})
     texts.push_back({std::string(program) + " --help", RunProgram(program, {"--help"}, scratch).Out});
-  for (const TRuleRow& row : RuleTable()) texts.push_back({"the rule table", std::string(row.Name) + row.Broken});
+  for (const TRuleTexts& row : RuleTextTable()) texts.push_back({"the rule table", std::string(row.Name) + row.Broken});
   for (const auto& entry : std::filesystem::recursive_directory_iterator(PEROLANTH_PACKAGING)) {
     const std::string extension = entry.path().extension().string();
     if (extension == ".scd" || extension == ".in" || extension == ".desktop")
@@ -38,7 +38,7 @@ class VocabularyTest : public TTempFolder {};
 
 TEST_F(VocabularyTest, EveryTextOutsideTheWindowUsesTheHelpTextsWords) {
   const std::vector<TText> texts = ShownTexts(Dir);
-  ASSERT_GT(texts.size(), 2 + RuleTable().size());
+  ASSERT_GT(texts.size(), 2 + RuleTextTable().size());
   std::string all;
   for (const TText& text : texts) {
     ASSERT_FALSE(text.Text.empty()) << text.Source;

@@ -1,4 +1,4 @@
-#include "window/PuzzleCollection.h"
+#include "service/Collection.h"
 
 #include <algorithm>
 #include <system_error>
