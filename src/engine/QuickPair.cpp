@@ -74,7 +74,9 @@ class TRoadBuilder {
       Reach(triangle);
     }
     LegsPainted = true;
-    return GrowRoad() && BushElsewhere() && IsSolution(Puzzle, Solver.Shades());
+    if (!GrowRoad() || !BushElsewhere()) return false;
+    Painting = Solver.Shades();
+    return IsSolution(Puzzle, Painting) || (JoinBranches() && IsSolution(Puzzle, Painting));
   }
 
   // The legs do not depend on the way of growing: when they could not be painted, no
@@ -84,43 +86,26 @@ class TRoadBuilder {
   // A road room hanging on one contact, without a symbol, turned bush: the path from Ｓ
   // to Ｇ stays as it was, and the bush stays free of rings when the bush rooms beside
   // it belong to different groups, each touching it once.
-  bool Vary(std::vector<uint8_t>& second) const {
-    const std::vector<uint8_t>& first = Solver.Shades();
+  bool Vary(std::vector<uint8_t>& second) {
     TDisjointSets bushGroups(Rooms);
+    JoinGroupsOf(ColorBush, bushGroups);
     for (int room = 1; room < Rooms; ++room) {
-      if (first[room] != ColorBush) continue;
-      for (int k = Puzzle.NeighbourStart[room]; k < Puzzle.NeighbourStart[room + 1]; ++k) {
-        if (first[Puzzle.NeighbourRooms[k]] == ColorBush) bushGroups.Join(room, Puzzle.NeighbourRooms[k]);
-      }
-    }
-    std::vector<int32_t> touched;
-    for (int room = 1; room < Rooms; ++room) {
-      if (first[room] != ColorRoad || Puzzle.RoomHasSymbol[room] || Puzzle.RoomSelfRing[room]) continue;
+      if (Painting[room] != ColorRoad || Puzzle.RoomHasSymbol[room] || Puzzle.RoomSelfRing[room]) continue;
       int roadContacts = 0;
-      bool ringFree = true;
-      touched.clear();
-      for (int k = Puzzle.NeighbourStart[room]; k < Puzzle.NeighbourStart[room + 1] && ringFree; ++k) {
-        const int next = Puzzle.NeighbourRooms[k];
-        if (first[next] == ColorRoad) {
-          roadContacts += Puzzle.NeighbourContacts[k];
-          continue;
-        }
-        const int group = bushGroups.Find(next);
-        for (const int32_t other : touched) ringFree = ringFree && other != group;
-        ringFree = ringFree && Puzzle.NeighbourContacts[k] == 1;
-        touched.push_back(group);
+      for (int k = Puzzle.NeighbourStart[room]; k < Puzzle.NeighbourStart[room + 1]; ++k) {
+        if (Painting[Puzzle.NeighbourRooms[k]] == ColorRoad) roadContacts += Puzzle.NeighbourContacts[k];
       }
-      if (roadContacts != 1 || !ringFree) continue;
+      if (roadContacts != 1 || !TouchesOnceEach(room, ColorBush, bushGroups)) continue;
       // The verdict is the last word; a refusal here would refuse the next room for
       // the same reason, so one is asked at most.
-      second = first;
+      second = Painting;
       second[room] = ColorBush;
       return IsSolution(Puzzle, second);
     }
     return false;
   }
 
-  const std::vector<uint8_t>& First() const { return Solver.Shades(); }
+  const std::vector<uint8_t>& First() const { return Painting; }
 
  private:
   bool Paint(int room, uint8_t shade) { return Watch.Tick() && Solver.Assign(room, shade, TRule::Search); }
@@ -187,7 +172,8 @@ class TRoadBuilder {
 
   // From the road outward, every room that can be road without a ring is road (and
   // joins any symbol room it touches). Growth passes bush rooms too, so road beyond
-  // them starts a branch of its own, which joins the rest later or fails the verdict.
+  // them starts a branch of its own, which joins the rest later (see JoinBranches) or
+  // fails the verdict.
   bool GrowRoad() {
     Solver.SetRuleLevel(1);
     if (Growth.RingRule == TRingRule::Everywhere && !Solver.Propagate()) return false;
@@ -266,6 +252,74 @@ class TRoadBuilder {
     return true;
   }
 
+  // Branches that growth started beyond bush and that never met the road from Ｓ: a
+  // bush room touching that road and one branch, each once, turns road and joins
+  // them (the road stays a tree, the path from Ｓ to Ｇ as it was, and bush with a room
+  // fewer keeps no ring it did not have); a branch of one room without a symbol, among
+  // bush groups it touches once each, turns bush. True when it changed any.
+  bool JoinBranches() {
+    TDisjointSets roadGroups(Rooms);
+    TDisjointSets bushGroups(Rooms);
+    JoinGroupsOf(ColorRoad, roadGroups);
+    JoinGroupsOf(ColorBush, bushGroups);
+    const int start = Puzzle.CellRoom[Puzzle.StartCell];
+    bool changedAny = false;
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (int room = 1; room < Rooms; ++room) {
+        if (Puzzle.RoomSelfRing[room] || Puzzle.RoomHasSymbol[room]) continue;
+        const uint8_t shade = Painting[room];
+        if (shade == ColorRoad && roadGroups.Find(room) == roadGroups.Find(start)) continue;
+        TDisjointSets& groups = shade == ColorRoad ? bushGroups : roadGroups;
+        if (!TouchesOnceEach(room, OtherColor(shade), groups)) continue;
+        bool touchesStart = false;
+        for (const int32_t group : Touched) touchesStart = touchesStart || group == roadGroups.Find(start);
+        // A road room here has no road beside it (else it would touch a group twice
+        // or be Ｓ's); a bush room joins Ｓ's road to one branch.
+        if (shade == ColorBush && (!touchesStart || Touched.size() < 2)) continue;
+        if ((shade == ColorRoad && !IsolatedRoad(room)) || !Watch.Tick()) continue;
+        Painting[room] = OtherColor(shade);
+        for (int k = Puzzle.NeighbourStart[room]; k < Puzzle.NeighbourStart[room + 1]; ++k) {
+          if (Painting[Puzzle.NeighbourRooms[k]] == Painting[room]) groups.Join(room, Puzzle.NeighbourRooms[k]);
+        }
+        changed = changedAny = true;
+      }
+    }
+    return changedAny;
+  }
+
+  void JoinGroupsOf(uint8_t shade, TDisjointSets& groups) const {
+    for (int room = 1; room < Rooms; ++room) {
+      if (Painting[room] != shade) continue;
+      for (int k = Puzzle.NeighbourStart[room]; k < Puzzle.NeighbourStart[room + 1]; ++k) {
+        if (Painting[Puzzle.NeighbourRooms[k]] == shade) groups.Join(room, Puzzle.NeighbourRooms[k]);
+      }
+    }
+  }
+
+  bool IsolatedRoad(int room) const {
+    for (int k = Puzzle.NeighbourStart[room]; k < Puzzle.NeighbourStart[room + 1]; ++k) {
+      if (Painting[Puzzle.NeighbourRooms[k]] == ColorRoad) return false;
+    }
+    return true;
+  }
+
+  // Whether the rooms of that shade beside the room lie in different groups, each
+  // touching it by one cell side; Touched then holds the groups.
+  bool TouchesOnceEach(int room, uint8_t shade, TDisjointSets& groups) {
+    Touched.clear();
+    for (int k = Puzzle.NeighbourStart[room]; k < Puzzle.NeighbourStart[room + 1]; ++k) {
+      if (Painting[Puzzle.NeighbourRooms[k]] != shade) continue;
+      const int group = groups.Find(Puzzle.NeighbourRooms[k]);
+      for (const int32_t other : Touched) {
+        if (other == group) return false;
+      }
+      if (Puzzle.NeighbourContacts[k] != 1) return false;
+      Touched.push_back(group);
+    }
+    return true;
+  }
+
   bool BushElsewhere() {
     for (int room = 1; room < Rooms; ++room) {
       if (Solver.ShadeOf(room) == ColorEmpty && !Paint(room, ColorBush)) return false;
@@ -290,6 +344,8 @@ class TRoadBuilder {
   std::vector<int32_t> Tree;
   std::vector<int32_t> Queue;
   std::vector<int32_t> Review;  // rooms painted whose neighbours the ring rule has yet to look at
+  std::vector<uint8_t> Painting;  // the first solution, once built
+  std::vector<int32_t> Touched;   // see TouchesOnceEach
 };
 
 }  // namespace

@@ -27,6 +27,9 @@ TEST(QuickPairTest, OpenBoardsAnswerSeveralWithinOnePassOverTheRooms) {
       {126, TOpenRooms::Cells, TOpenSymbols::Corners},
       {126, TOpenRooms::Cells, TOpenSymbols::Middle},
       {126, TOpenRooms::Cells, TOpenSymbols::CornersCirclesTriangles},
+      // Growth here leaves branches of road beyond bush that only a joining room or
+      // a room turned bush puts right.
+      {64, TOpenRooms::Cells, TOpenSymbols::CornersCirclesTriangles},
       {64, TOpenRooms::Bricks, TOpenSymbols::Middle},
   };
   for (const TCase& c : cases) {
