@@ -345,7 +345,7 @@ class TRoadBuilder {
   std::vector<int32_t> Queue;
   std::vector<int32_t> Review;  // rooms painted whose neighbours the ring rule has yet to look at
   std::vector<uint8_t> Painting;  // the first solution, once built
-  std::vector<int32_t> Touched;   // see TouchesOnceEach
+  std::vector<int32_t> Touched;  // see TouchesOnceEach
 };
 
 }  // namespace
