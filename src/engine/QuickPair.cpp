@@ -25,6 +25,8 @@ class TRoadBuilder {
   TRoadBuilder(const TProblemTopology& puzzle, const std::vector<uint8_t>& deduced, TBudgetWatch& watch)
       : Puzzle(puzzle), Watch(watch), Solver(puzzle), Rooms(puzzle.RoomCount() + 1) {
     Placed = Solver.Place(deduced);
+    Given.assign(Rooms, 0);
+    for (int room = 1; room < Rooms; ++room) Given[room] = Solver.ShadeOf(room) != ColorEmpty;
     Base = Solver.TrailSize();
     Before.assign(Rooms, -1);
     Stamp.assign(Rooms, 0);
@@ -83,14 +85,14 @@ class TRoadBuilder {
   // other way will come out either.
   bool Legs() const { return LegsPainted; }
 
-  // A road room hanging on one contact, without a symbol, turned bush: the path from Ｓ
+  // A road room hanging on one contact, not given, turned bush: the path from Ｓ
   // to Ｇ stays as it was, and the bush stays free of rings when the bush rooms beside
   // it belong to different groups, each touching it once.
   bool Vary(std::vector<uint8_t>& second) {
     TDisjointSets bushGroups(Rooms);
     JoinGroupsOf(ColorBush, bushGroups);
     for (int room = 1; room < Rooms; ++room) {
-      if (Painting[room] != ColorRoad || Puzzle.RoomHasSymbol[room] || Puzzle.RoomSelfRing[room]) continue;
+      if (Painting[room] != ColorRoad || Given[room] || Puzzle.RoomSelfRing[room]) continue;
       int roadContacts = 0;
       for (int k = Puzzle.NeighbourStart[room]; k < Puzzle.NeighbourStart[room + 1]; ++k) {
         if (Painting[Puzzle.NeighbourRooms[k]] == ColorRoad) roadContacts += Puzzle.NeighbourContacts[k];
@@ -255,8 +257,9 @@ class TRoadBuilder {
   // Branches that growth started beyond bush and that never met the road from Ｓ: a
   // bush room touching that road and one branch, each once, turns road and joins
   // them (the road stays a tree, the path from Ｓ to Ｇ as it was, and bush with a room
-  // fewer keeps no ring it did not have); a branch of one room without a symbol, among
-  // bush groups it touches once each, turns bush. True when it changed any.
+  // fewer keeps no ring it did not have); a branch of one room, not given, among bush
+  // groups it touches once each, turns bush. Given rooms keep their shades, so both
+  // solutions extend what was given. True when it changed any.
   bool JoinBranches() {
     TDisjointSets roadGroups(Rooms);
     TDisjointSets bushGroups(Rooms);
@@ -267,7 +270,7 @@ class TRoadBuilder {
     for (bool changed = true; changed;) {
       changed = false;
       for (int room = 1; room < Rooms; ++room) {
-        if (Puzzle.RoomSelfRing[room] || Puzzle.RoomHasSymbol[room]) continue;
+        if (Puzzle.RoomSelfRing[room] || Given[room]) continue;
         const uint8_t shade = Painting[room];
         if (shade == ColorRoad && roadGroups.Find(room) == roadGroups.Find(start)) continue;
         TDisjointSets& groups = shade == ColorRoad ? bushGroups : roadGroups;
@@ -333,6 +336,7 @@ class TRoadBuilder {
   TSolver Solver;
   int Rooms;
   bool Placed = false;  // what was deduced could be painted
+  std::vector<uint8_t> Given;  // per room: painted in what was deduced (symbol rooms too)
   bool LegsPainted = false;
   int Base = 0;         // the solver's trail with it
   std::vector<uint8_t> Target;  // a symbol room the road is heading for
