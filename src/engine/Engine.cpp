@@ -139,7 +139,8 @@ THint FindHint(const TProblemTopology& puzzle, const std::vector<uint8_t>& paint
   // On an open board a pair built on the painting shows at once that it extends.
   TSolver whole(puzzle);
   if (!whole.Place(painting) || !whole.Propagate()) return contradicts(whole);
-  const bool open = PairOnOpenBoard(whole, watch).has_value();
+  const std::optional<TSolutionPair> pair = PairOnOpenBoard(whole, watch);
+  const bool open = pair.has_value();
   const bool extends = open || whole.Probe(watch, false);
   if (watch.Exhausted()) return undetermined();
   if (!extends) return contradicts(whole);
@@ -155,6 +156,7 @@ THint FindHint(const TProblemTopology& puzzle, const std::vector<uint8_t>& paint
 
   TSolver solver(puzzle);
   solver.Place(painting);
+  if (open) solver.KnowShades(ShadesNearSolution(puzzle, pair->First));
   const std::vector<uint8_t> placed = solver.Shades();
   // The weakest rule that adds anything gives the hint.
   for (int level = MinLevel; level <= PropagationLevel; ++level) {

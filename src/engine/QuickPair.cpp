@@ -17,6 +17,49 @@ struct TGrowth {
   TRingRule RingRule;
 };
 
+void JoinGroupsOf(const TProblemTopology& puzzle, const std::vector<uint8_t>& painting, uint8_t shade,
+                  TDisjointSets& groups) {
+  for (int room = 1; room < static_cast<int>(painting.size()); ++room) {
+    if (painting[room] != shade) continue;
+    for (int k = puzzle.NeighbourStart[room]; k < puzzle.NeighbourStart[room + 1]; ++k) {
+      if (painting[puzzle.NeighbourRooms[k]] == shade) groups.Join(room, puzzle.NeighbourRooms[k]);
+    }
+  }
+}
+
+// Whether the rooms of that shade beside the room lie in different groups, each
+// touching it by one cell side; touched then holds the groups.
+bool TouchesOnceEach(const TProblemTopology& puzzle, const std::vector<uint8_t>& painting, int room, uint8_t shade,
+                     TDisjointSets& groups, std::vector<int32_t>& touched) {
+  touched.clear();
+  for (int k = puzzle.NeighbourStart[room]; k < puzzle.NeighbourStart[room + 1]; ++k) {
+    if (painting[puzzle.NeighbourRooms[k]] != shade) continue;
+    const int group = groups.Find(puzzle.NeighbourRooms[k]);
+    for (const int32_t other : touched) {
+      if (other == group) return false;
+    }
+    if (puzzle.NeighbourContacts[k] != 1) return false;
+    touched.push_back(group);
+  }
+  return true;
+}
+
+// Whether the room of a solution can take the other shade alone, the rest kept: it
+// holds no symbol and touches road by one cell side, so that as road it hangs on the
+// road tree as a leaf and as bush it leaves the tree and its path from Ｓ to Ｇ as they
+// were; turned bush, the bush rooms beside it lie in different groups, each touching
+// it once, so that no bush ring closes.
+bool TurnsAlone(const TProblemTopology& puzzle, const std::vector<uint8_t>& solution, TDisjointSets& bushGroups,
+                int room, std::vector<int32_t>& touched) {
+  if (puzzle.RoomHasSymbol[room] || puzzle.RoomSelfRing[room]) return false;
+  int roadContacts = 0;
+  for (int k = puzzle.NeighbourStart[room]; k < puzzle.NeighbourStart[room + 1]; ++k) {
+    if (solution[puzzle.NeighbourRooms[k]] == ColorRoad) roadContacts += puzzle.NeighbourContacts[k];
+  }
+  return roadContacts == 1 &&
+         (solution[room] == ColorBush || TouchesOnceEach(puzzle, solution, room, ColorBush, bushGroups, touched));
+}
+
 // The solver serves as the painting: its Assign refuses a shade that closes a ring,
 // and its groups tell which rooms a new one would join. Each way of growing starts
 // again from what was deduced.
@@ -90,14 +133,11 @@ class TRoadBuilder {
   // it belong to different groups, each touching it once.
   bool Vary(std::vector<uint8_t>& second) {
     TDisjointSets bushGroups(Rooms);
-    JoinGroupsOf(ColorBush, bushGroups);
+    JoinGroupsOf(Puzzle, Painting, ColorBush, bushGroups);
     for (int room = 1; room < Rooms; ++room) {
-      if (Painting[room] != ColorRoad || Given[room] || Puzzle.RoomSelfRing[room]) continue;
-      int roadContacts = 0;
-      for (int k = Puzzle.NeighbourStart[room]; k < Puzzle.NeighbourStart[room + 1]; ++k) {
-        if (Painting[Puzzle.NeighbourRooms[k]] == ColorRoad) roadContacts += Puzzle.NeighbourContacts[k];
+      if (Painting[room] != ColorRoad || Given[room] || !TurnsAlone(Puzzle, Painting, bushGroups, room, Touched)) {
+        continue;
       }
-      if (roadContacts != 1 || !TouchesOnceEach(room, ColorBush, bushGroups)) continue;
       // The verdict is the last word; a refusal here would refuse the next room for
       // the same reason, so one is asked at most.
       second = Painting;
@@ -263,8 +303,8 @@ class TRoadBuilder {
   bool JoinBranches() {
     TDisjointSets roadGroups(Rooms);
     TDisjointSets bushGroups(Rooms);
-    JoinGroupsOf(ColorRoad, roadGroups);
-    JoinGroupsOf(ColorBush, bushGroups);
+    JoinGroupsOf(Puzzle, Painting, ColorRoad, roadGroups);
+    JoinGroupsOf(Puzzle, Painting, ColorBush, bushGroups);
     const int start = Puzzle.CellRoom[Puzzle.StartCell];
     bool changedAny = false;
     for (bool changed = true; changed;) {
@@ -274,7 +314,7 @@ class TRoadBuilder {
         const uint8_t shade = Painting[room];
         if (shade == ColorRoad && roadGroups.Find(room) == roadGroups.Find(start)) continue;
         TDisjointSets& groups = shade == ColorRoad ? bushGroups : roadGroups;
-        if (!TouchesOnceEach(room, OtherColor(shade), groups)) continue;
+        if (!TouchesOnceEach(Puzzle, Painting, room, OtherColor(shade), groups, Touched)) continue;
         bool touchesStart = false;
         for (const int32_t group : Touched) touchesStart = touchesStart || group == roadGroups.Find(start);
         // A road room here has no road beside it (else it would touch a group twice
@@ -291,34 +331,9 @@ class TRoadBuilder {
     return changedAny;
   }
 
-  void JoinGroupsOf(uint8_t shade, TDisjointSets& groups) const {
-    for (int room = 1; room < Rooms; ++room) {
-      if (Painting[room] != shade) continue;
-      for (int k = Puzzle.NeighbourStart[room]; k < Puzzle.NeighbourStart[room + 1]; ++k) {
-        if (Painting[Puzzle.NeighbourRooms[k]] == shade) groups.Join(room, Puzzle.NeighbourRooms[k]);
-      }
-    }
-  }
-
   bool IsolatedRoad(int room) const {
     for (int k = Puzzle.NeighbourStart[room]; k < Puzzle.NeighbourStart[room + 1]; ++k) {
       if (Painting[Puzzle.NeighbourRooms[k]] == ColorRoad) return false;
-    }
-    return true;
-  }
-
-  // Whether the rooms of that shade beside the room lie in different groups, each
-  // touching it by one cell side; Touched then holds the groups.
-  bool TouchesOnceEach(int room, uint8_t shade, TDisjointSets& groups) {
-    Touched.clear();
-    for (int k = Puzzle.NeighbourStart[room]; k < Puzzle.NeighbourStart[room + 1]; ++k) {
-      if (Painting[Puzzle.NeighbourRooms[k]] != shade) continue;
-      const int group = groups.Find(Puzzle.NeighbourRooms[k]);
-      for (const int32_t other : Touched) {
-        if (other == group) return false;
-      }
-      if (Puzzle.NeighbourContacts[k] != 1) return false;
-      Touched.push_back(group);
     }
     return true;
   }
@@ -349,7 +364,7 @@ class TRoadBuilder {
   std::vector<int32_t> Queue;
   std::vector<int32_t> Review;  // rooms painted whose neighbours the ring rule has yet to look at
   std::vector<uint8_t> Painting;  // the first solution, once built
-  std::vector<int32_t> Touched;  // see TouchesOnceEach
+  std::vector<int32_t> Touched;  // scratch of TouchesOnceEach
 };
 
 }  // namespace
@@ -370,4 +385,16 @@ std::optional<TSolutionPair> FindQuickPair(const TProblemTopology& puzzle, const
     if (!builder.Legs() || watch.Exhausted()) break;
   }
   return std::nullopt;
+}
+
+std::vector<uint8_t> ShadesNearSolution(const TProblemTopology& puzzle, const std::vector<uint8_t>& solution) {
+  TDisjointSets bushGroups(static_cast<int>(solution.size()));
+  JoinGroupsOf(puzzle, solution, ColorBush, bushGroups);
+  std::vector<int32_t> touched;
+  std::vector<uint8_t> shades(solution.size(), 0);
+  for (int room = 1; room < static_cast<int>(solution.size()); ++room) {
+    shades[room] = solution[room];
+    if (TurnsAlone(puzzle, solution, bushGroups, room, touched)) shades[room] = ColorRoad | ColorBush;
+  }
+  return shades;
 }

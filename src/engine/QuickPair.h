@@ -23,3 +23,8 @@ struct TSolutionPair {
 // painted.
 std::optional<TSolutionPair> FindQuickPair(const TProblemTopology& puzzle, const std::vector<uint8_t>& deduced,
                                            TBudgetWatch& watch);
+
+// Per room of a solution (slot 0 unused), the shades it takes there or in a solution
+// that differs from it in that room alone, as bits (ColorRoad, ColorBush): each is a
+// shade some solution gives the room. Linear in the board's rooms.
+std::vector<uint8_t> ShadesNearSolution(const TProblemTopology& puzzle, const std::vector<uint8_t>& solution);

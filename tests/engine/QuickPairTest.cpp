@@ -51,6 +51,20 @@ TEST(QuickPairTest, OpenBoardsAnswerSeveralWithinOnePassOverTheRooms) {
   }
 }
 
+// A hint at the start of an open board needs no round of trials to know that the
+// painting leads on, and no trial of a shade the pair or a room of it turned alone
+// already shows: within four units per room it tells the step, or that there is none.
+TEST(QuickPairTest, HintOnAnOpenBoardNeedsNoWholeRoundOfTrials) {
+  for (const TOpenSymbols symbols : {TOpenSymbols::Corners, TOpenSymbols::CornersCirclesTriangles}) {
+    const TProblemTopology puzzle = OpenBoard(32, TOpenRooms::Cells, symbols);
+    const std::vector<uint8_t> painting(static_cast<std::size_t>(puzzle.RoomCount()) + 1, ColorEmpty);
+    TEngineControl control;
+    control.Budget.MaxNodes = 4 * puzzle.RoomCount();
+    const THint hint = FindHint(puzzle, painting, control);
+    EXPECT_TRUE(hint.Kind == THintKind::NoStep || hint.Kind == THintKind::Step) << static_cast<int>(hint.Kind);
+  }
+}
+
 TEST(QuickPairTest, ProblemsWithOneSolutionOrNoneYieldNoPair) {
   const TProblemTopology problems[] = {
       SamplePuzzle(),
