@@ -197,7 +197,7 @@ class TSolver {
   std::vector<int32_t> CellDegree;
   std::vector<int32_t> Queue;
   std::vector<int32_t> Outward;
-  std::vector<uint32_t> CellSeen;  // cell in the group being looked at
+  std::vector<uint32_t> CellSeen;    // cell in the group being looked at
   std::vector<uint32_t> CellMarked;  // cell on the symbols' spanning path, or walked
   uint32_t CellStamp = 1;
   std::vector<int32_t> RoomPathSymbols;  // Ｓ, Ｇ and ○ in each room
