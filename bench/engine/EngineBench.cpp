@@ -173,8 +173,7 @@ int RegisterAll() {
     openBoards.push_back(OpenBoard(row.Size, row.Rooms, row.Symbols));
     benchmark::RegisterBenchmark((std::string("Open/") + row.Name).c_str(), CheckUniqueness, openBoards.back())
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string("OpenExplain/") + row.Name).c_str(), ExplainOpenBoard,
-                                 openBoards.back())
+    benchmark::RegisterBenchmark((std::string("OpenExplain/") + row.Name).c_str(), ExplainOpenBoard, openBoards.back())
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string("OpenHint/") + row.Name).c_str(), HintOnOpenBoard, openBoards.back())
         ->Iterations(1)
