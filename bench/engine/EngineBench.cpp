@@ -3,8 +3,8 @@
 // independent set (made by bench/engine/IndependentMaker, another layout model) and
 // of the oracle-filtered set (that layout, symbols dropped by the SAT oracle's
 // verdict alone), the slowest of each group (size and level) of each, open boards of
-// many solutions, generation per size and level over several seeds, and the memory a
-// 126 x 126 board takes.
+// many solutions (the check, --explain and a hint at the start), generation per size
+// and level over several seeds, and the memory a 126 x 126 board takes.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -42,6 +42,27 @@ void CheckUniqueness(benchmark::State& state, const TProblemTopology& puzzle) {
                  : result.Count == TSolutionCount::Several ? "two or more"
                                                            : "other");
   state.counters["level"] = result.Level;
+}
+
+// What --explain and a hint at the start of the game wait for, within ten seconds.
+void ExplainOpenBoard(benchmark::State& state, const TProblemTopology& puzzle) {
+  TEngineControl control;
+  control.Budget.MaxTime = std::chrono::seconds(10);
+  for (auto _ : state) benchmark::DoNotOptimize(ExplainPuzzle(puzzle, control).Steps.size());
+}
+
+void HintOnOpenBoard(benchmark::State& state, const TProblemTopology& puzzle) {
+  TEngineControl control;
+  control.Budget.MaxTime = std::chrono::seconds(10);
+  const std::vector<uint8_t> painting(static_cast<std::size_t>(puzzle.RoomCount()) + 1, ColorEmpty);
+  THint hint;
+  for (auto _ : state) {
+    hint = FindHint(puzzle, painting, control);
+    benchmark::DoNotOptimize(hint.Kind);
+  }
+  state.SetLabel(hint.Kind == THintKind::Undetermined ? "out of time"
+                 : hint.Kind == THintKind::NoStep     ? "no step"
+                                                      : "step or other answer");
 }
 
 struct TNamedPuzzle {
@@ -151,6 +172,11 @@ int RegisterAll() {
   for (const TOpenRow& row : openRows) {
     openBoards.push_back(OpenBoard(row.Size, row.Rooms, row.Symbols));
     benchmark::RegisterBenchmark((std::string("Open/") + row.Name).c_str(), CheckUniqueness, openBoards.back())
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("OpenExplain/") + row.Name).c_str(), ExplainOpenBoard, openBoards.back())
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("OpenHint/") + row.Name).c_str(), HintOnOpenBoard, openBoards.back())
+        ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
   }
   for (const auto& [rows, cols] : Presets) {

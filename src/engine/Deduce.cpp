@@ -22,6 +22,18 @@ TExplanation Deduce(TSolver& solver, TBudgetWatch& watch, int level) {
   return explanation;
 }
 
+std::optional<TSolutionPair> PairOnOpenBoard(const TSolver& solver, TBudgetWatch& watch) {
+  if (2 * solver.UnknownRooms() <= solver.Puzzle().RoomCount()) return std::nullopt;
+  return FindQuickPair(solver.Puzzle(), solver.Shades(), watch);
+}
+
+TExplanation DeduceUnlessOpen(TSolver& solver, TBudgetWatch& watch, std::optional<TSolutionPair>& pair) {
+  TExplanation explanation = Deduce(solver, watch, PropagationLevel);
+  if (explanation.Complete || explanation.Contradicted || watch.Exhausted()) return explanation;
+  pair = PairOnOpenBoard(solver, watch);
+  return pair ? explanation : Deduce(solver, watch, TrialLevel);
+}
+
 bool DeducibleAt(const TProblemTopology& puzzle, int level, TBudgetWatch& watch, std::vector<uint8_t>* deduced) {
   TSolver solver(puzzle);
   const bool complete = Deduce(solver, watch, level).Complete;

@@ -46,16 +46,9 @@ TCheckResult CheckPuzzle(const TProblemTopology& puzzle, const TEngineControl& c
   TBudgetWatch watch(control);
   TSolver solver(puzzle);
   // The deductions up to single trials give the level, and leave the search only what
-  // they could not decide. On an open board, where the rules without trials leave
-  // most rooms undecided, the trials alone take time that grows with the square of
-  // its rooms, while two solutions can be built in one pass from what those rules
-  // deduced: a pair found there needs no level and no search.
-  TExplanation explanation = Deduce(solver, watch, PropagationLevel);
+  // they could not decide; a pair found on an open board needs no level and no search.
   std::optional<TSolutionPair> pair;
-  if (!explanation.Complete && !explanation.Contradicted && !watch.Exhausted()) {
-    if (2 * solver.UnknownRooms() > puzzle.RoomCount()) pair = FindQuickPair(puzzle, solver.Shades(), watch);
-    if (!pair) explanation = Deduce(solver, watch, TrialLevel);
-  }
+  TExplanation explanation = DeduceUnlessOpen(solver, watch, pair);
   if (pair) {
     result.Count = TSolutionCount::Several;
     result.DifferingRooms = DifferingRooms(pair->First, pair->Second);
@@ -98,7 +91,8 @@ TExplanation ExplainPuzzle(const TProblemTopology& puzzle, const TEngineControl&
   if (FindDefect(puzzle) != TBoardDefect::None) return TExplanation{};
   TBudgetWatch watch(control);
   TSolver solver(puzzle);
-  return Deduce(solver, watch, TrialLevel);
+  std::optional<TSolutionPair> pair;
+  return DeduceUnlessOpen(solver, watch, pair);
 }
 
 THint FindHint(const TProblemTopology& puzzle, const std::vector<uint8_t>& painting, const TEngineControl& control) {
@@ -120,12 +114,16 @@ THint FindHint(const TProblemTopology& puzzle, const std::vector<uint8_t>& paint
   };
   // A step from a painting that no solution extends would lead the player further
   // astray: such a painting is told as wrong before anything else.
+  // On an open board a pair built on the painting shows at once that it extends.
   TSolver whole(puzzle);
-  if (!whole.Place(painting)) return contradicts(whole);
-  const bool extends = whole.Propagate() && whole.Probe(watch, false);
+  if (!whole.Place(painting) || !whole.Propagate()) return contradicts(whole);
+  const std::optional<TSolutionPair> pair = PairOnOpenBoard(whole, watch);
+  const bool open = pair.has_value();
+  const bool extends = open || whole.Probe(watch, false);
   if (watch.Exhausted()) return undetermined();
   if (!extends) return contradicts(whole);
-  const TSolutionCount count = whole.UnknownRooms() == 0
+  const TSolutionCount count = open ? TSolutionCount::Several
+                               : whole.UnknownRooms() == 0
                                    ? (IsSolution(puzzle, whole.Shades()) ? TSolutionCount::One : TSolutionCount::None)
                                    : CountToTwo(whole, watch).Count;
   if (count == TSolutionCount::Undetermined) return undetermined();
@@ -136,6 +134,7 @@ THint FindHint(const TProblemTopology& puzzle, const std::vector<uint8_t>& paint
 
   TSolver solver(puzzle);
   solver.Place(painting);
+  if (open) solver.KnowShades(ShadesNearSolution(puzzle, pair->First));
   const std::vector<uint8_t> placed = solver.Shades();
   // The weakest rule that adds anything gives the hint.
   for (int level = MinLevel; level <= PropagationLevel; ++level) {

@@ -17,6 +17,49 @@ struct TGrowth {
   TRingRule RingRule;
 };
 
+void JoinGroupsOf(const TProblemTopology& puzzle, const std::vector<uint8_t>& painting, uint8_t shade,
+                  TDisjointSets& groups) {
+  for (int room = 1; room < static_cast<int>(painting.size()); ++room) {
+    if (painting[room] != shade) continue;
+    for (int k = puzzle.NeighbourStart[room]; k < puzzle.NeighbourStart[room + 1]; ++k) {
+      if (painting[puzzle.NeighbourRooms[k]] == shade) groups.Join(room, puzzle.NeighbourRooms[k]);
+    }
+  }
+}
+
+// Whether the rooms of that shade beside the room lie in different groups, each
+// touching it by one cell side; touched then holds the groups.
+bool TouchesOnceEach(const TProblemTopology& puzzle, const std::vector<uint8_t>& painting, int room, uint8_t shade,
+                     TDisjointSets& groups, std::vector<int32_t>& touched) {
+  touched.clear();
+  for (int k = puzzle.NeighbourStart[room]; k < puzzle.NeighbourStart[room + 1]; ++k) {
+    if (painting[puzzle.NeighbourRooms[k]] != shade) continue;
+    const int group = groups.Find(puzzle.NeighbourRooms[k]);
+    for (const int32_t other : touched) {
+      if (other == group) return false;
+    }
+    if (puzzle.NeighbourContacts[k] != 1) return false;
+    touched.push_back(group);
+  }
+  return true;
+}
+
+// Whether the room of a solution can take the other shade alone, the rest kept: it
+// holds no symbol and touches road by one cell side, so that as road it hangs on the
+// road tree as a leaf and as bush it leaves the tree and its path from Ｓ to Ｇ as they
+// were; turned bush, the bush rooms beside it lie in different groups, each touching
+// it once, so that no bush ring closes.
+bool TurnsAlone(const TProblemTopology& puzzle, const std::vector<uint8_t>& solution, TDisjointSets& bushGroups,
+                int room, std::vector<int32_t>& touched) {
+  if (puzzle.RoomHasSymbol[room] || puzzle.RoomSelfRing[room]) return false;
+  int roadContacts = 0;
+  for (int k = puzzle.NeighbourStart[room]; k < puzzle.NeighbourStart[room + 1]; ++k) {
+    if (solution[puzzle.NeighbourRooms[k]] == ColorRoad) roadContacts += puzzle.NeighbourContacts[k];
+  }
+  return roadContacts == 1 &&
+         (solution[room] == ColorBush || TouchesOnceEach(puzzle, solution, room, ColorBush, bushGroups, touched));
+}
+
 // The solver serves as the painting: its Assign refuses a shade that closes a ring,
 // and its groups tell which rooms a new one would join. Each way of growing starts
 // again from what was deduced.
@@ -25,6 +68,8 @@ class TRoadBuilder {
   TRoadBuilder(const TProblemTopology& puzzle, const std::vector<uint8_t>& deduced, TBudgetWatch& watch)
       : Puzzle(puzzle), Watch(watch), Solver(puzzle), Rooms(puzzle.RoomCount() + 1) {
     Placed = Solver.Place(deduced);
+    Given.assign(Rooms, 0);
+    for (int room = 1; room < Rooms; ++room) Given[room] = Solver.ShadeOf(room) != ColorEmpty;
     Base = Solver.TrailSize();
     Before.assign(Rooms, -1);
     Stamp.assign(Rooms, 0);
@@ -74,53 +119,35 @@ class TRoadBuilder {
       Reach(triangle);
     }
     LegsPainted = true;
-    return GrowRoad() && BushElsewhere() && IsSolution(Puzzle, Solver.Shades());
+    if (!GrowRoad() || !BushElsewhere()) return false;
+    Painting = Solver.Shades();
+    return IsSolution(Puzzle, Painting) || (JoinBranches() && IsSolution(Puzzle, Painting));
   }
 
   // The legs do not depend on the way of growing: when they could not be painted, no
   // other way will come out either.
   bool Legs() const { return LegsPainted; }
 
-  // A road room hanging on one contact, without a symbol, turned bush: the path from Ｓ
+  // A road room hanging on one contact, not given, turned bush: the path from Ｓ
   // to Ｇ stays as it was, and the bush stays free of rings when the bush rooms beside
   // it belong to different groups, each touching it once.
-  bool Vary(std::vector<uint8_t>& second) const {
-    const std::vector<uint8_t>& first = Solver.Shades();
+  bool Vary(std::vector<uint8_t>& second) {
     TDisjointSets bushGroups(Rooms);
+    JoinGroupsOf(Puzzle, Painting, ColorBush, bushGroups);
     for (int room = 1; room < Rooms; ++room) {
-      if (first[room] != ColorBush) continue;
-      for (int k = Puzzle.NeighbourStart[room]; k < Puzzle.NeighbourStart[room + 1]; ++k) {
-        if (first[Puzzle.NeighbourRooms[k]] == ColorBush) bushGroups.Join(room, Puzzle.NeighbourRooms[k]);
+      if (Painting[room] != ColorRoad || Given[room] || !TurnsAlone(Puzzle, Painting, bushGroups, room, Touched)) {
+        continue;
       }
-    }
-    std::vector<int32_t> touched;
-    for (int room = 1; room < Rooms; ++room) {
-      if (first[room] != ColorRoad || Puzzle.RoomHasSymbol[room] || Puzzle.RoomSelfRing[room]) continue;
-      int roadContacts = 0;
-      bool ringFree = true;
-      touched.clear();
-      for (int k = Puzzle.NeighbourStart[room]; k < Puzzle.NeighbourStart[room + 1] && ringFree; ++k) {
-        const int next = Puzzle.NeighbourRooms[k];
-        if (first[next] == ColorRoad) {
-          roadContacts += Puzzle.NeighbourContacts[k];
-          continue;
-        }
-        const int group = bushGroups.Find(next);
-        for (const int32_t other : touched) ringFree = ringFree && other != group;
-        ringFree = ringFree && Puzzle.NeighbourContacts[k] == 1;
-        touched.push_back(group);
-      }
-      if (roadContacts != 1 || !ringFree) continue;
       // The verdict is the last word; a refusal here would refuse the next room for
       // the same reason, so one is asked at most.
-      second = first;
+      second = Painting;
       second[room] = ColorBush;
       return IsSolution(Puzzle, second);
     }
     return false;
   }
 
-  const std::vector<uint8_t>& First() const { return Solver.Shades(); }
+  const std::vector<uint8_t>& First() const { return Painting; }
 
  private:
   bool Paint(int room, uint8_t shade) { return Watch.Tick() && Solver.Assign(room, shade, TRule::Search); }
@@ -187,7 +214,8 @@ class TRoadBuilder {
 
   // From the road outward, every room that can be road without a ring is road (and
   // joins any symbol room it touches). Growth passes bush rooms too, so road beyond
-  // them starts a branch of its own, which joins the rest later or fails the verdict.
+  // them starts a branch of its own, which joins the rest later (see JoinBranches) or
+  // fails the verdict.
   bool GrowRoad() {
     Solver.SetRuleLevel(1);
     if (Growth.RingRule == TRingRule::Everywhere && !Solver.Propagate()) return false;
@@ -266,6 +294,50 @@ class TRoadBuilder {
     return true;
   }
 
+  // Branches that growth started beyond bush and that never met the road from Ｓ: a
+  // bush room touching that road and one branch, each once, turns road and joins
+  // them (the road stays a tree, the path from Ｓ to Ｇ as it was, and bush with a room
+  // fewer keeps no ring it did not have); a branch of one room, not given, among bush
+  // groups it touches once each, turns bush. Given rooms keep their shades, so both
+  // solutions extend what was given. True when it changed any.
+  bool JoinBranches() {
+    TDisjointSets roadGroups(Rooms);
+    TDisjointSets bushGroups(Rooms);
+    JoinGroupsOf(Puzzle, Painting, ColorRoad, roadGroups);
+    JoinGroupsOf(Puzzle, Painting, ColorBush, bushGroups);
+    const int start = Puzzle.CellRoom[Puzzle.StartCell];
+    bool changedAny = false;
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (int room = 1; room < Rooms; ++room) {
+        if (Puzzle.RoomSelfRing[room] || Given[room]) continue;
+        const uint8_t shade = Painting[room];
+        if (shade == ColorRoad && roadGroups.Find(room) == roadGroups.Find(start)) continue;
+        TDisjointSets& groups = shade == ColorRoad ? bushGroups : roadGroups;
+        if (!TouchesOnceEach(Puzzle, Painting, room, OtherColor(shade), groups, Touched)) continue;
+        bool touchesStart = false;
+        for (const int32_t group : Touched) touchesStart = touchesStart || group == roadGroups.Find(start);
+        // A road room here has no road beside it (else it would touch a group twice
+        // or be Ｓ's); a bush room joins Ｓ's road to one branch.
+        if (shade == ColorBush && (!touchesStart || Touched.size() < 2)) continue;
+        if ((shade == ColorRoad && !IsolatedRoad(room)) || !Watch.Tick()) continue;
+        Painting[room] = OtherColor(shade);
+        for (int k = Puzzle.NeighbourStart[room]; k < Puzzle.NeighbourStart[room + 1]; ++k) {
+          if (Painting[Puzzle.NeighbourRooms[k]] == Painting[room]) groups.Join(room, Puzzle.NeighbourRooms[k]);
+        }
+        changed = changedAny = true;
+      }
+    }
+    return changedAny;
+  }
+
+  bool IsolatedRoad(int room) const {
+    for (int k = Puzzle.NeighbourStart[room]; k < Puzzle.NeighbourStart[room + 1]; ++k) {
+      if (Painting[Puzzle.NeighbourRooms[k]] == ColorRoad) return false;
+    }
+    return true;
+  }
+
   bool BushElsewhere() {
     for (int room = 1; room < Rooms; ++room) {
       if (Solver.ShadeOf(room) == ColorEmpty && !Paint(room, ColorBush)) return false;
@@ -279,6 +351,7 @@ class TRoadBuilder {
   TSolver Solver;
   int Rooms;
   bool Placed = false;  // what was deduced could be painted
+  std::vector<uint8_t> Given;  // per room: painted in what was deduced (symbol rooms too)
   bool LegsPainted = false;
   int Base = 0;         // the solver's trail with it
   std::vector<uint8_t> Target;  // a symbol room the road is heading for
@@ -290,6 +363,8 @@ class TRoadBuilder {
   std::vector<int32_t> Tree;
   std::vector<int32_t> Queue;
   std::vector<int32_t> Review;  // rooms painted whose neighbours the ring rule has yet to look at
+  std::vector<uint8_t> Painting;  // the first solution, once built
+  std::vector<int32_t> Touched;  // scratch of TouchesOnceEach
 };
 
 }  // namespace
@@ -310,4 +385,16 @@ std::optional<TSolutionPair> FindQuickPair(const TProblemTopology& puzzle, const
     if (!builder.Legs() || watch.Exhausted()) break;
   }
   return std::nullopt;
+}
+
+std::vector<uint8_t> ShadesNearSolution(const TProblemTopology& puzzle, const std::vector<uint8_t>& solution) {
+  TDisjointSets bushGroups(static_cast<int>(solution.size()));
+  JoinGroupsOf(puzzle, solution, ColorBush, bushGroups);
+  std::vector<int32_t> touched;
+  std::vector<uint8_t> shades(solution.size(), 0);
+  for (int room = 1; room < static_cast<int>(solution.size()); ++room) {
+    shades[room] = solution[room];
+    if (TurnsAlone(puzzle, solution, bushGroups, room, touched)) shades[room] = ColorRoad | ColorBush;
+  }
+  return shades;
 }

@@ -16,9 +16,15 @@ struct TSolutionPair {
   std::vector<uint8_t> Second;
 };
 
-// Needs a puzzle without defect; deduced holds what the rules have painted so far
-// (one shade per room, slot 0 unused), or nothing. Linear in the board's rooms for
+// Needs a puzzle without defect; deduced holds what the rules have painted so far,
+// a player's painting among it perhaps (one shade per room, slot 0 unused), or
+// nothing: both solutions keep every room painted there. Linear in the board's rooms for
 // each of a few ways of growing the road; one unit of the watch's budget per room
 // painted.
 std::optional<TSolutionPair> FindQuickPair(const TProblemTopology& puzzle, const std::vector<uint8_t>& deduced,
                                            TBudgetWatch& watch);
+
+// Per room of a solution (slot 0 unused), the shades it takes there or in a solution
+// that differs from it in that room alone, as bits (ColorRoad, ColorBush): each is a
+// shade some solution gives the room. Linear in the board's rooms.
+std::vector<uint8_t> ShadesNearSolution(const TProblemTopology& puzzle, const std::vector<uint8_t>& solution);

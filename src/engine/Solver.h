@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "board/ProblemTopology.h"
@@ -66,6 +67,10 @@ class TSolver {
   // its branch changed). False on a contradiction, or when the watch's budget (one
   // unit per trial) runs out: see the watch.
   bool Probe(TBudgetWatch& watch, bool agree, bool firstOnly = false, int focusFrom = -1);
+  // Per room, the shades some solution extending the painting is known to give it, as
+  // bits (ColorRoad, ColorBush): a trial of such a shade cannot fail, so Probe skips it.
+  // The painting may grow afterwards, but only by what the solutions keep.
+  void KnowShades(std::vector<uint8_t> shades) { KnownShades = std::move(shades); }
   // After a Probe that held: the undecided room nearest the most dead ends (see
   // WeighDeadEnd), among those the one whose trials painted the most (the one that
   // splits the problem most for a search), and the shade whose trial painted more.
@@ -166,6 +171,7 @@ class TSolver {
   std::vector<uint32_t> ImpliedInSweep;
   uint32_t Sweep = 0;
   std::vector<TDeduction> RoadImplied;
+  std::vector<uint8_t> KnownShades;  // see KnowShades; empty when none are known
   // A full sweep without agree that learnt nothing keeps what both shades led to, and
   // the painting and level it swept: a Probe with agree there starts from them instead
   // of the same trials again (the search starts where grading stopped).

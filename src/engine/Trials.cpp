@@ -60,7 +60,8 @@ void TSolver::CollectFocus(int focusFrom) {
 }
 
 // A trial that holds paints rooms; a trial of one of those shades on one of those rooms
-// could learn nothing that the first did not, so this sweep skips it.
+// could learn nothing that the first did not, so this sweep skips it, as it skips a
+// shade that a known solution gives the room.
 bool TSolver::ProbeSweep(TBudgetWatch& watch, TAgreement agreement, bool firstOnly, int focusFrom, bool& learnt) {
   ++Sweep;
   bool stop = false;
@@ -84,7 +85,7 @@ bool TSolver::ProbeRoom(int room, TBudgetWatch& watch, TAgreement agreement, boo
   bool bothHeld = agreement != TAgreement::Ignore;
   for (const uint8_t shade : {ColorRoad, ColorBush}) {
     const int slot = 2 * room + shade - 1;
-    if (ImpliedInSweep[slot] == Sweep) {
+    if (ImpliedInSweep[slot] == Sweep || (!KnownShades.empty() && (KnownShades[room] & shade) != 0)) {
       TrialPainted[slot] = 0;
       bothHeld = false;
       continue;

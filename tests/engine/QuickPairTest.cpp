@@ -27,6 +27,9 @@ TEST(QuickPairTest, OpenBoardsAnswerSeveralWithinOnePassOverTheRooms) {
       {126, TOpenRooms::Cells, TOpenSymbols::Corners},
       {126, TOpenRooms::Cells, TOpenSymbols::Middle},
       {126, TOpenRooms::Cells, TOpenSymbols::CornersCirclesTriangles},
+      // Growth here leaves branches of road beyond bush that only a joining room or
+      // a room turned bush puts right.
+      {64, TOpenRooms::Cells, TOpenSymbols::CornersCirclesTriangles},
       {64, TOpenRooms::Bricks, TOpenSymbols::Middle},
   };
   for (const TCase& c : cases) {
@@ -45,6 +48,20 @@ TEST(QuickPairTest, OpenBoardsAnswerSeveralWithinOnePassOverTheRooms) {
     for (const int32_t room : result.DifferingRooms) {
       EXPECT_NE(result.Solution[room], result.OtherSolution[room]);
     }
+  }
+}
+
+// A hint at the start of an open board needs no round of trials to know that the
+// painting leads on, and no trial of a shade the pair or a room of it turned alone
+// already shows: within four units per room it tells the step, or that there is none.
+TEST(QuickPairTest, HintOnAnOpenBoardNeedsNoWholeRoundOfTrials) {
+  for (const TOpenSymbols symbols : {TOpenSymbols::Corners, TOpenSymbols::CornersCirclesTriangles}) {
+    const TProblemTopology puzzle = OpenBoard(32, TOpenRooms::Cells, symbols);
+    const std::vector<uint8_t> painting(static_cast<std::size_t>(puzzle.RoomCount()) + 1, ColorEmpty);
+    TEngineControl control;
+    control.Budget.MaxNodes = 4 * puzzle.RoomCount();
+    const THint hint = FindHint(puzzle, painting, control);
+    EXPECT_TRUE(hint.Kind == THintKind::NoStep || hint.Kind == THintKind::Step) << static_cast<int>(hint.Kind);
   }
 }
 
