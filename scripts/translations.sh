@@ -50,14 +50,21 @@ for catalogue in translations/perolanth_*.ts; do
   fi
 done
 
-# A Japanese literal on a line that does not hand it to the translation, the line
-# before included (a call that goes on over two lines).
+# A Japanese literal outside the parentheses of a call that hands it to the
+# translation, on a line not marked as saying the same in every language.
 unwrapped=$(perl -CSD -ne '
-  BEGIN { $marked = qr/\b(?:tr|translate|QT_TR_NOOP|QT_TRANSLATE_NOOP)\s*\(/ }
+  BEGIN { $depth = 0 }
   (my $code = $_) =~ s{^\s*//.*}{};
-  if ($code =~ /"[^"\n]*[\p{Han}\p{Hiragana}\p{Katakana}][^"\n]*"/ && $code !~ $marked && $previous !~ /$marked\s*$/) {
-    print "$ARGV\n"; close ARGV; $previous = ""; next }
-  $previous = $code; close ARGV if eof' $(find src -name '*.cpp' -o -name '*.h' | sort) | uniq)
+  my $literal = $code =~ /"[^"\n]*[\p{Han}\p{Hiragana}\p{Katakana}][^"\n]*"/;
+  my $marked = $code =~ /\b(?:tr|translate|QT_TR_NOOP|QT_TRANSLATE_NOOP)\s*\(/;
+  if ($literal && !$marked && $depth == 0 && $code !~ m{//.*every language}) { print "$ARGV\n"; close ARGV; next }
+  if ($marked || $depth > 0) {
+    (my $bare = $code) =~ s/"(?:[^"\\]|\\.)*"//g;
+    $depth += () = $bare =~ /\(/g;
+    $depth -= () = $bare =~ /\)/g;
+    $depth = 0 if $depth < 0;
+  }
+  if (eof) { close ARGV; $depth = 0 }' $(find src -name '*.cpp' -o -name '*.h' | sort) | uniq)
 if [ -n "$unwrapped" ]; then
   echo "Files with texts not marked for translation yet ($(grep -c . <<<"$unwrapped")):"
   sed 's/^/  /' <<<"$unwrapped"

@@ -23,6 +23,8 @@
 #include "window/EngineTools.h"
 #include "window/FormMain.h"
 #include "window/HelpText.h"
+#include "window/LanguageChoice.h"
+#include "window/LanguageSettings.h"
 #include "window/Panel.h"
 #include "window/PuzzleSupply.h"
 #include "window/RadioGroup.h"
@@ -159,6 +161,12 @@ void TFormMain::BuildControlColumn() {
   column->addWidget(RadioGroupSize);
   column->addStretch(1);
   column->addWidget(PanelClose);
+  // Below every control of the window's design, which keep their places.
+  LanguageChoice = Named(new TLanguageChoice(PanelMain, std::make_unique<TUserSettings>(),
+                                             [this](const QString& message) { Dialogs->ShowMessage(message); }),
+                         "LanguageChoice");
+  SetFontOf(LanguageChoice, 12, true, FaceGothic, clBlack);
+  column->addWidget(LanguageChoice);
 
   // Where the window is as tall as the column needs, the box shows the column as it
   // is; on a shorter screen it scrolls it, so that every control stays reachable.
