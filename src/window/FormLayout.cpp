@@ -160,13 +160,13 @@ void TFormMain::BuildControlColumn() {
   column->addWidget(PanelPuzzle);
   column->addWidget(RadioGroupSize);
   column->addStretch(1);
-  column->addWidget(PanelClose);
-  // Below every control of the window's design, which keep their places.
+  // Under the design's controls at the top and over the close panel, which stays at the bottom.
   LanguageChoice = Named(new TLanguageChoice(PanelMain, std::make_unique<TUserSettings>(),
                                              [this](const QString& message) { Dialogs->ShowMessage(message); }),
                          "LanguageChoice");
   SetFontOf(LanguageChoice, 12, true, FaceGothic, clBlack);
   column->addWidget(LanguageChoice);
+  column->addWidget(PanelClose);
 
   // Where the window is as tall as the column needs, the box shows the column as it
   // is; on a shorter screen it scrolls it, so that every control stays reachable.

@@ -3,15 +3,23 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <array>
 
 #include "EnvironmentValue.h"
 #include "FormMainFixture.h"
+#include "Vocabulary.h"
+#include "window/HelpText.h"
 #include "window/LanguageCatalogues.h"
 #include "window/LanguageChoice.h"
 #include "window/LanguageSettings.h"
@@ -166,15 +174,21 @@ TEST_F(FormMainTest, WithTheJapaneseCatalogueEveryTextIsAsWritten) {
   EXPECT_EQ(WindowTexts(*Form), written);
 }
 
-// The list under the control column's design, its choice kept for the next start.
-TEST_F(FormMainTest, TheLanguageChoiceIsBelowEveryControlAndRemembered) {
+// The list under the design's controls at the top of the column and over the close
+// panel at its foot, which keeps its place; its choice kept for the next start.
+TEST_F(FormMainTest, TheLanguageChoiceIsUnderTheDesignsControlsAndRemembered) {
   auto* choice = Find<QGroupBox>("LanguageChoice");
   EXPECT_EQ(choice->title(), QStringLiteral("言語 / Language"));
-  for (const char* name : {"PanelClose", "ButtonClose", "PanelHelp", "RadioGroupMenu"}) {
-    const QWidget* control = Find<QWidget>(name);
-    EXPECT_GE(choice->mapTo(Form.get(), QPoint(0, 0)).y(),
-              control->mapTo(Form.get(), QPoint(0, control->height())).y())
-        << name;
+  const auto top = [this](const QWidget* widget) { return widget->mapTo(Form.get(), QPoint(0, 0)).y(); };
+  for (int item : {0, 1}) {
+    QTest::mouseClick(Find<TRadioGroup>("RadioGroupMenu")->Item(item), Qt::LeftButton);
+    Find<TRadioGroup>("RadioGroupSize")->show();
+    QApplication::processEvents();
+    for (const char* name : {"RadioGroupMenu", item == 0 ? "PanelProblem" : "PanelPuzzle", "RadioGroupSize"}) {
+      const QWidget* control = Find<QWidget>(name);
+      EXPECT_GE(top(choice), top(control) + control->height()) << name;
+    }
+    EXPECT_LE(top(choice) + choice->height(), top(Find<QWidget>("PanelClose")));
   }
   auto* list = Find<QComboBox>("ComboBoxLanguage");
   EXPECT_TRUE(list->toolTip().contains(QStringLiteral("次に起動したとき")));
@@ -187,4 +201,81 @@ TEST_F(FormMainTest, TheLanguageChoiceIsBelowEveryControlAndRemembered) {
   EXPECT_EQ(Find<QComboBox>("ComboBoxLanguage")->currentIndex(), 2);
   PickWithTheMouse(Find<QComboBox>("ComboBoxLanguage"), 0);
   EXPECT_EQ(StoredLanguage(TUserSettings()), std::nullopt);
+}
+
+namespace {
+
+// The window built under the English catalogue.
+class EnglishWindowTest : public FormMainTest {
+ public:
+  void SetUp() override {
+    ASSERT_TRUE(Catalogues.Install(TLanguage::English));
+    FormMainTest::SetUp();
+  }
+
+ protected:
+  TLanguageCatalogues Catalogues;
+};
+
+// A letter of Japanese: kana, kanji, the ideographic space and punctuation, and the
+// full-width forms, of which the board's symbols Ｓ and Ｇ are allowed.
+const QRegularExpression JapaneseLetter(
+    QStringLiteral("[\\p{Han}\\p{Hiragana}\\p{Katakana}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FF26}\\x{FF28}-\\x{FF32}\\x{FF34}-\\x{FFEF}]"));
+
+// The English words of the help and a stray beside each that would name the same thing.
+constexpr std::array<TWordChoice, 5> EnglishWordChoices = {{
+    {"loop", "ring"},
+    {"square", "cell"},
+    {"grass", "bush"},
+    {"region", "room"},
+    {"path", "road"},
+}};
+
+}  // namespace
+
+TEST_F(EnglishWindowTest, TheHelpTextIsEnglishLineForLineInOneVocabulary) {
+  const QStringList lines = Find<QPlainTextEdit>("MemoHelp")->toPlainText().split(u'\n');
+  Catalogues.Remove();
+  const QStringList japanese = HelpTextLines();
+  ASSERT_TRUE(Catalogues.Install(TLanguage::English));
+  ASSERT_EQ(lines.size(), japanese.size());
+  for (qsizetype k = 0; k < lines.size(); ++k) {
+    SCOPED_TRACE(lines[k].toStdString());
+    EXPECT_FALSE(JapaneseLetter.match(lines[k]).hasMatch());
+    // The same leading blanks: the sections and their items stand as in Japanese.
+    const auto indent = [](const QString& line) { return line.size() - QString(line).remove(QRegularExpression(QStringLiteral("^ +"))).size(); };
+    EXPECT_EQ(indent(lines[k]), indent(japanese[k]));
+  }
+  const QString all = lines.join(u'\n');
+  for (const char* word : {"road", "bush", "room", "ring", "cell", "start Ｓ", "goal Ｇ", "circle ○", "triangle △"})
+    EXPECT_TRUE(all.contains(QString::fromUtf8(word))) << word;
+  for (const TWordChoice& choice : EnglishWordChoices)
+    EXPECT_FALSE(all.contains(QString::fromUtf8(choice.Stray.data(), static_cast<qsizetype>(choice.Stray.size())),
+                              Qt::CaseInsensitive))
+        << choice.Stray;
+}
+
+// Held in a large window and in the smallest one, every English line lies whole
+// inside the text box, and the box inside the window.
+TEST_F(EnglishWindowTest, TheHelpTextFitsWhenHeld) {
+  auto* memo = Find<QPlainTextEdit>("MemoHelp");
+  for (const QSize size : {QSize(1600, 1000), QSize(1, 1)}) {
+    Form->resize(size);
+    QTest::mousePress(Find<TPanel>("PanelHelp"), Qt::LeftButton);
+    ASSERT_TRUE(memo->isVisible());
+    EXPECT_TRUE(Form->rect().contains(memo->geometry()));
+    const QRectF box = memo->viewport()->rect();
+    // Laid out from the top-left corner: the document's places are the box's.
+    ASSERT_EQ(memo->verticalScrollBar()->value(), 0);
+    ASSERT_EQ(memo->horizontalScrollBar()->value(), 0);
+    for (QTextBlock block = memo->document()->firstBlock(); block.isValid(); block = block.next()) {
+      SCOPED_TRACE(block.text().toStdString());
+      EXPECT_EQ(block.layout()->lineCount(), 1);
+      const QRectF place = memo->document()->documentLayout()->blockBoundingRect(block);
+      const QTextLine line = block.layout()->lineAt(0);
+      EXPECT_LE(place.left() + line.naturalTextWidth(), box.right() + 1);
+      EXPECT_LE(place.bottom(), box.bottom() + 1);
+    }
+    QTest::mouseRelease(Find<TPanel>("PanelHelp"), Qt::LeftButton);
+  }
 }
