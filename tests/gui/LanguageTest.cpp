@@ -1,13 +1,10 @@
 // The window's language: the desktop's, or the one chosen in the window and kept in
 // the user's settings; Japanese, the code's own, stays exactly as written.
 
-#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
@@ -19,6 +16,7 @@
 #include "EnvironmentValue.h"
 #include "FormMainFixture.h"
 #include "Vocabulary.h"
+#include "WindowTexts.h"
 #include "window/HelpText.h"
 #include "window/LanguageCatalogues.h"
 #include "window/LanguageChoice.h"
@@ -33,21 +31,6 @@ struct TEnvironmentCase {
   const char* Lang;
   TLanguage Expected;
 };
-
-// Every text the window shows in its controls, with the help text.
-QStringList WindowTexts(const QWidget& window) {
-  QStringList texts = window.findChild<QPlainTextEdit*>(QStringLiteral("MemoHelp"))->toPlainText().split(u'\n');
-  for (const QWidget* widget : window.findChildren<QWidget*>()) {
-    texts << widget->toolTip() << widget->accessibleName();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
-    if (const auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
-    if (const auto* group = qobject_cast<const QGroupBox*>(widget)) texts << group->title();
-    if (const auto* field = qobject_cast<const QLineEdit*>(widget)) texts << field->placeholderText();
-    if (const auto* list = qobject_cast<const QComboBox*>(widget))
-      for (int k = 0; k < list->count(); ++k) texts << list->itemText(k) << list->itemData(k, Qt::ToolTipRole).toString();
-  }
-  return texts;
-}
 
 // Picks an item of the list as the user does: a click on the list, a click on the item.
 void PickWithTheMouse(QComboBox* list, int item) {
