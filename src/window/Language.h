@@ -10,9 +10,9 @@ enum class TLanguage { Japanese, English };
 // The locale variables as the process found them; empty for one that is not set.
 struct TLocaleEnvironment {
   std::string_view Language;  // LANGUAGE: a list of languages separated by colons
-  std::string_view All;       // LC_ALL
+  std::string_view All;  // LC_ALL
   std::string_view Messages;  // LC_MESSAGES
-  std::string_view Lang;      // LANG
+  std::string_view Lang;  // LANG
 };
 
 TLocaleEnvironment ProcessLocaleEnvironment();

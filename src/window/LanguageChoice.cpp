@@ -23,7 +23,8 @@ TLanguageChoice::TLanguageChoice(QWidget* parent, std::unique_ptr<QSettings> set
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(4, 2, 4, 4);
   ComboBoxLanguage = Named(new QComboBox(this), "ComboBoxLanguage");
-  ComboBoxLanguage->addItems({tr("自動"), QStringLiteral("日本語"), QStringLiteral("English")});  // each language by its own name in every language
+  ComboBoxLanguage->addItems({tr("自動"), QStringLiteral("日本語"),
+                              QStringLiteral("English")});  // each language by its own name in every language
   ComboBoxLanguage->setItemData(0, tr("デスクトップの言語にします"), Qt::ToolTipRole);
   ComboBoxLanguage->setToolTip(tr("表示の言語を選びます。次に起動したときから変わります"));
   ComboBoxLanguage->setFocusPolicy(Qt::NoFocus);

@@ -8,7 +8,8 @@ const QString LanguageKey = QStringLiteral("Language");
 }  // namespace
 
 TUserSettings::TUserSettings()
-    : QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Perolanth"), QStringLiteral("Perolanth")) {}
+    : QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Perolanth"),
+                QStringLiteral("Perolanth")) {}
 
 std::optional<TLanguage> StoredLanguage(const QSettings& settings) {
   const QString code = settings.value(LanguageKey).toString();

@@ -34,8 +34,11 @@ struct TEnvironmentCase {
 
 // Picks an item of the list as the user does: a click on the list, a click on the item.
 void PickWithTheMouse(QComboBox* list, int item) {
+  // A pop-up another test left open would take the click that opens this one.
+  while (QWidget* open = QApplication::activePopupWidget()) open->close();
   QTest::mouseClick(list, Qt::LeftButton, {}, list->rect().center());
   QAbstractItemView* popup = list->view();
+  ASSERT_TRUE(popup->isVisible());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(popup->window()));
   // The list ignores a release that comes as quickly as the second click of a double click.
   QTest::qWait(QApplication::doubleClickInterval() + 50);
@@ -56,24 +59,24 @@ TEST(LanguageTest, TheDesktopsLanguageDecidesJapaneseOnlyForJapaneseOrNoLocale) 
   const TLanguage ja = TLanguage::Japanese;
   const TLanguage en = TLanguage::English;
   const TEnvironmentCase cases[] = {
-      {"", "", "", "", ja},                           // a bare machine
+      {"", "", "", "", ja},  // a bare machine
       {"", "", "", "C", ja},
       {"", "", "", "POSIX", ja},
       {"", "", "", "C.UTF-8", ja},
-      {"en_US", "", "", "C.UTF-8", ja},               // LANGUAGE counts only under a locale
+      {"en_US", "", "", "C.UTF-8", ja},  // LANGUAGE counts only under a locale
       {"", "", "", "ja_JP.UTF-8", ja},
       {"", "", "", "ja_JP.eucJP", ja},
       {"", "", "", "en_US.UTF-8", en},
-      {"", "", "", "de_DE.UTF-8", en},                // any other language is English
-      {"", "", "", "jam_JM", en},                     // not Japanese, though it begins with "ja"
-      {"", "ja_JP.UTF-8", "", "en_US.UTF-8", ja},     // LC_ALL before LC_MESSAGES and LANG
-      {"", "", "en_GB.UTF-8", "ja_JP.UTF-8", en},     // LC_MESSAGES before LANG
+      {"", "", "", "de_DE.UTF-8", en},  // any other language is English
+      {"", "", "", "jam_JM", en},  // not Japanese, though it begins with "ja"
+      {"", "ja_JP.UTF-8", "", "en_US.UTF-8", ja},  // LC_ALL before LC_MESSAGES and LANG
+      {"", "", "en_GB.UTF-8", "ja_JP.UTF-8", en},  // LC_MESSAGES before LANG
       {"", "C", "", "en_US.UTF-8", ja},
-      {"en", "", "", "ja_JP.UTF-8", en},              // LANGUAGE before the locale
+      {"en", "", "", "ja_JP.UTF-8", en},  // LANGUAGE before the locale
       {"ja", "", "", "en_US.UTF-8", ja},
-      {"fr:ja", "", "", "fr_FR.UTF-8", ja},           // the first that is Japanese or English
-      {"fr:de", "", "", "ja_JP.UTF-8", en},           // other languages only
-      {":", "", "", "ja_JP.UTF-8", ja},               // an empty list leaves the locale
+      {"fr:ja", "", "", "fr_FR.UTF-8", ja},  // the first that is Japanese or English
+      {"fr:de", "", "", "ja_JP.UTF-8", en},  // other languages only
+      {":", "", "", "ja_JP.UTF-8", ja},  // an empty list leaves the locale
   };
   for (const TEnvironmentCase& c : cases) {
     EXPECT_EQ(LanguageOfEnvironment({c.Language, c.All, c.Messages, c.Lang}), c.Expected)
@@ -162,7 +165,9 @@ TEST_F(FormMainTest, WithTheJapaneseCatalogueEveryTextIsAsWritten) {
 TEST_F(FormMainTest, TheLanguageChoiceIsUnderTheDesignsControlsAndRemembered) {
   auto* choice = Find<QGroupBox>("LanguageChoice");
   EXPECT_EQ(choice->title(), QStringLiteral("言語 / Language"));
-  const auto top = [this](const QWidget* widget) { return widget->mapTo(Form.get(), QPoint(0, 0)).y(); };
+  const auto top = [this](const QWidget* widget) {
+    return widget->mapTo(Form.get(), QPoint(0, 0)).y();
+  };
   for (int item : {0, 1}) {
     QTest::mouseClick(Find<TRadioGroup>("RadioGroupMenu")->Item(item), Qt::LeftButton);
     Find<TRadioGroup>("RadioGroupSize")->show();
@@ -203,7 +208,8 @@ class EnglishWindowTest : public FormMainTest {
 // A letter of Japanese: kana, kanji, the ideographic space and punctuation, and the
 // full-width forms, of which the board's symbols Ｓ and Ｇ are allowed.
 const QRegularExpression JapaneseLetter(
-    QStringLiteral("[\\p{Han}\\p{Hiragana}\\p{Katakana}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FF26}\\x{FF28}-\\x{FF32}\\x{FF34}-\\x{FFEF}]"));
+    QStringLiteral("[\\p{Han}\\p{Hiragana}\\p{Katakana}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FF26}\\x{FF28}-\\x{FF32}\\x{"
+                   "FF34}-\\x{FFEF}]"));
 
 // The English words of the help and a stray beside each that would name the same thing.
 constexpr std::array<TWordChoice, 5> EnglishWordChoices = {{
@@ -226,7 +232,9 @@ TEST_F(EnglishWindowTest, TheHelpTextIsEnglishLineForLineInOneVocabulary) {
     SCOPED_TRACE(lines[k].toStdString());
     EXPECT_FALSE(JapaneseLetter.match(lines[k]).hasMatch());
     // The same leading blanks: the sections and their items stand as in Japanese.
-    const auto indent = [](const QString& line) { return line.size() - QString(line).remove(QRegularExpression(QStringLiteral("^ +"))).size(); };
+    const auto indent = [](const QString& line) {
+      return line.size() - QString(line).remove(QRegularExpression(QStringLiteral("^ +"))).size();
+    };
     EXPECT_EQ(indent(lines[k]), indent(japanese[k]));
   }
   const QString all = lines.join(u'\n');

@@ -20,7 +20,8 @@ inline QStringList WindowTexts(const QWidget& window) {
     if (const auto* group = qobject_cast<const QGroupBox*>(widget)) texts << group->title();
     if (const auto* field = qobject_cast<const QLineEdit*>(widget)) texts << field->placeholderText();
     if (const auto* list = qobject_cast<const QComboBox*>(widget))
-      for (int k = 0; k < list->count(); ++k) texts << list->itemText(k) << list->itemData(k, Qt::ToolTipRole).toString();
+      for (int k = 0; k < list->count(); ++k)
+        texts << list->itemText(k) << list->itemData(k, Qt::ToolTipRole).toString();
   }
   return texts;
 }
