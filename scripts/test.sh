@@ -11,6 +11,8 @@ jobs=$(nproc)
 cmake --preset build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+# The catalogues of translations up to date with the code, none with a text left untranslated.
+bash scripts/translations.sh
 
 # The Debian package from a Release build of the programs alone: built, linted,
 # installed, run and removed.

@@ -1,16 +1,15 @@
 #include "window/Application.h"
 
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QWidget>
 #include <exception>
 
 #include "files/FailureText.h"
+#include "window/LanguageSettings.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  // The whole interface is Japanese, Qt's own boxes and dialogs included.
-  if (QtJapanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    installTranslator(&QtJapanese);
+  setApplicationName(QStringLiteral("Perolanth"));
+  Catalogues.Install(ChosenLanguage(TUserSettings(), ProcessLocaleEnvironment()));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,12 +1,14 @@
 #pragma once
-// The application object. A failure that escapes an event handler (a range error,
-// a refused file, anything derived from std::exception) ends that handler only:
-// its message is shown and the application goes on.
+// The application object. It speaks the language chosen in the window, else the
+// desktop's, from before the first window is built. A failure that escapes an event
+// handler (a range error, a refused file, anything derived from std::exception) ends
+// that handler only: its message is shown and the application goes on.
 
 #include <QApplication>
 #include <QString>
-#include <QTranslator>
 #include <functional>
+
+#include "window/LanguageCatalogues.h"
 
 class TApplication : public QApplication {
  public:
@@ -14,7 +16,7 @@ class TApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
-  QTranslator QtJapanese;
+  TLanguageCatalogues Catalogues;
 };
 
 // Runs one delivery of an event; a failure escaping it goes to report, and the

@@ -24,6 +24,8 @@
 #include "window/EngineTools.h"
 #include "window/FormMain.h"
 #include "window/HelpText.h"
+#include "window/LanguageChoice.h"
+#include "window/LanguageSettings.h"
 #include "window/Panel.h"
 #include "window/PuzzleSupply.h"
 #include "window/RadioGroup.h"
@@ -160,6 +162,12 @@ void TFormMain::BuildControlColumn() {
   column->addWidget(PanelPuzzle);
   column->addWidget(RadioGroupSize);
   column->addStretch(1);
+  // Under the design's controls at the top and over the close panel, which stays at the bottom.
+  LanguageChoice = Named(new TLanguageChoice(PanelMain, std::make_unique<TUserSettings>(),
+                                             [this](const QString& message) { Dialogs->ShowMessage(message); }),
+                         "LanguageChoice");
+  SetFontOf(LanguageChoice, 12, true, FaceGothic, clBlack);
+  column->addWidget(LanguageChoice);
   column->addWidget(PanelClose);
 
   // Where the window is as tall as the column needs, the box shows the column as it

@@ -35,6 +35,7 @@ class QScrollArea;
 class QTimer;
 class TBoardView;
 class TEngineTools;
+class TLanguageChoice;
 class TPanel;
 class TPuzzleSupply;
 class TRadioGroup;
@@ -167,6 +168,7 @@ class TFormMain : public QWidget, public TGameView {
   TPanel* PanelClose = nullptr;
   TPanel* PanelHelp = nullptr;
   QPushButton* ButtonClose = nullptr;
+  TLanguageChoice* LanguageChoice = nullptr;
   // In mask bit order.
   std::array<QPushButton*, CommandCount> CommandButtons{};
   // Whether the move taken back last may be made again; it has no button.

@@ -20,6 +20,7 @@
 
 #include "FormMainFixture.h"
 #include "Vocabulary.h"
+#include "WindowTexts.h"
 #include "window/Panel.h"
 #include "window/RadioGroup.h"
 #include "display/ScrollBar.h"
@@ -274,16 +275,7 @@ TEST_F(FormMainTest, ScrollBarsAndSliderKeepTheStylesColours) {
 // One word for one thing in everything the window says, the help text's own: 藪 for
 // bush, シード for the seed, サイズ, ループ, マス.
 TEST_F(FormMainTest, TheWindowSaysEachThingInTheHelpTextsWord) {
-  QStringList texts = Find<QPlainTextEdit>("MemoHelp")->toPlainText().split(u'\n');
-  for (const QWidget* widget : Form->findChildren<QWidget*>()) {
-    texts << widget->toolTip() << widget->accessibleName();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
-    if (const auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
-    if (const auto* group = qobject_cast<const QGroupBox*>(widget)) texts << group->title();
-    if (const auto* field = qobject_cast<const QLineEdit*>(widget)) texts << field->placeholderText();
-    if (const auto* list = qobject_cast<const QComboBox*>(widget))
-      for (int k = 0; k < list->count(); ++k) texts << list->itemText(k);
-  }
+  const QStringList texts = WindowTexts(*Form);
   for (const QString& text : texts) {
     for (const TWordChoice& choice : WordChoices)
       EXPECT_FALSE(text.contains(QString::fromUtf8(choice.Stray.data(), static_cast<qsizetype>(choice.Stray.size()))))

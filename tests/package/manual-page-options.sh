@@ -7,8 +7,8 @@ program=$1
 page=$2
 
 from_help=$("$program" --help | grep -oE '^ +--[a-z][a-z-]*' | tr -d ' ' | sort -u)
-# The page's options are the bold terms that begin a line in its オプション section.
-from_page=$(gzip -dc "$page" | sed -n '/^\.SH オプション/,/^\.SH [^オ]/p' |
+# The page's options are the bold terms that begin a line in its OPTIONS (オプション) section.
+from_page=$(gzip -dc "$page" | sed -n '/^\.SH \(オプション\|OPTIONS\)/,/^\.SH [^オO]/p' |
   grep -oE '^\\fB--[a-z][a-z-]*' | sed 's/^\\fB//' | sort -u)
 
 if [ -z "$from_help" ] || [ -z "$from_page" ]; then
