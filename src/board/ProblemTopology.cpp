@@ -120,7 +120,7 @@ TProblemTopology ReadTopology(const TBoard& board) {
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= cols; ++c) {
       const TLatticeSite& site = board.Cell(r, c);
-      const std::size_t cell = static_cast<std::size_t>(r - 1) * cols + c - 1;
+      const std::size_t cell = static_cast<std::size_t>(TopologyIndexOfCell(r, c, cols));
       cellRoom[cell] = site.Room;
       // The dot is the player's note, not part of the problem.
       if (site.Mark != MarkDot) cellSymbol[cell] = site.Mark;

@@ -49,7 +49,7 @@ struct TProblemTopology {
   int ColOf(int cell) const { return cell % Cols; }
   int NeighbourOf(int cell, int direction) const { return CellNeighbours[4 * cell + direction]; }
   // The cell at the board's row and column, both counted from 1.
-  int CellAt(int row, int col) const { return (row - 1) * Cols + col - 1; }
+  int CellAt(int row, int col) const { return TopologyIndexOfCell(row, col, Cols); }
   // The room's neighbour rooms, and the cell sides it shares with each, side by side.
   std::span<const int32_t> NeighboursOf(int room) const { return RangeOf(NeighbourRooms, room); }
   std::span<const int32_t> ContactsOf(int room) const { return RangeOf(NeighbourContacts, room); }

@@ -51,12 +51,11 @@ TRoomAnalysis TBoard::AnalyzeRooms() {
           }
         }
         --WorkCount;
-        const int i = 2 * top.Row - 1;
-        const int j = 2 * top.Col - 1;
-        if (Lattice(i - 1, j).Kind == KindThin) AddRoomCell(top.Row - 1, top.Col);
-        if (Lattice(i + 1, j).Kind == KindThin) AddRoomCell(top.Row + 1, top.Col);
-        if (Lattice(i, j - 1).Kind == KindThin) AddRoomCell(top.Row, top.Col - 1);
-        if (Lattice(i, j + 1).Kind == KindThin) AddRoomCell(top.Row, top.Col + 1);
+        for (const TLatticePos step : {TLatticePos{-1, 0}, TLatticePos{1, 0}, TLatticePos{0, -1}, TLatticePos{0, 1}}) {
+          const TLatticePos edge = EdgeBesideCell(top, step.Row, step.Col);
+          if (Lattice(edge.Row, edge.Col).Kind == KindThin)
+            AddRoomCell(static_cast<uint8_t>(top.Row + step.Row), static_cast<uint8_t>(top.Col + step.Col));
+        }
       }
       if (count > MaxRoomCells) {
         unnumberCells();

@@ -47,7 +47,7 @@ void TGame::CheckSolved() {
   }
   View.SetTimerEnabled(false);
   // The path's dots are drawn with the whole board, not one by one before it.
-  View.DrawBoard();
+  View.BoardChanged();
   View.ShowMessage(TheHintTaken ? HintedSuccessMessage : SuccessMessage);
   View.SetCommandButtons(MaskSolved);
   TheBoard.Mode = ModeIdle;
@@ -111,7 +111,7 @@ void TGame::MarkPath() {
 void TGame::DrawPathDots() {
   for (int k = 1; k <= PathDepth; ++k) {
     const TPathRec& step = PathStack[k];
-    if (TheBoard.Cell(step.Row, step.Col).Mark == MarkDot) View.DrawCell(2 * step.Row - 1, 2 * step.Col - 1);
+    if (TheBoard.Cell(step.Row, step.Col).Mark == MarkDot) View.MarkChanged({step.Row, step.Col});
   }
 }
 
@@ -121,6 +121,6 @@ void TGame::ClearPathDots() {
     TLatticeSite& cell = TheBoard.Cell(step.Row, step.Col);
     if (cell.Mark != MarkDot) continue;
     cell.Mark = MarkNone;
-    View.DrawCell(2 * step.Row - 1, 2 * step.Col - 1);
+    View.MarkChanged({step.Row, step.Col});
   }
 }
