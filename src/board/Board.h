@@ -83,16 +83,10 @@ class TBoard {
   // As ClearBoard leaves it: no wall inside the frame, no symbol or dot, no room
   // painted. Such a board holds nothing that replacing it would lose.
   bool IsBlank() const;
+  // Numbers the rooms (NumberRooms) and writes them onto the board: each cell's room,
+  // the rooms' cell chains and sizes, symbol rooms road, the symbol counts and Ｓ.
   TRoomAnalysis AnalyzeRooms();
   // The board back to its problem: rooms numbered again, symbol rooms road, the rest
   // empty, no dots, the colour counters to match.
   TRoomAnalysis ResetToProblem();
-
- private:
-  void AddRoomCell(uint8_t row, uint8_t col);
-
-  // Work state of AnalyzeRooms: an explicit stack, so room size never deepens recursion.
-  std::array<TCellPos, 65536> WorkStack{};
-  uint16_t WorkCount = 0;
-  uint16_t CurrentRoom = 0;
 };

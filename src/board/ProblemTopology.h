@@ -65,6 +65,11 @@ struct TProblemTopology {
 // From the board's rooms as the last room analysis numbered them, and its symbols.
 TProblemTopology ReadTopology(const TBoard& board);
 
+// From the board's walls and symbols alone, the board as it is: its rooms numbered as
+// the room analysis would number them. A room of more than 255 cells gives a topology
+// without rooms.
+TProblemTopology ReadDrawing(const TBoard& board);
+
 // From one room and one symbol per cell, row by row; rooms are numbered 1 ... n, each
 // a connected set of cells.
 TProblemTopology BuildTopology(int rows, int cols, std::vector<int32_t> cellRoom, std::vector<TMark> cellSymbol);

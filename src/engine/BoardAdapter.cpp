@@ -4,11 +4,7 @@
 
 #include "files/ProblemText.h"
 
-TProblemTopology ReadPuzzle(TBoard& board) {
-  const TRoomAnalysis analysis = board.AnalyzeRooms();
-  if (!analysis.Ok) return UnnumberedTopology(board.RowCount, board.ColCount, analysis);
-  return ReadTopology(board);
-}
+TProblemTopology ReadPuzzle(const TBoard& board) { return ReadDrawing(board); }
 
 std::vector<uint8_t> ReadPainting(const TBoard& board, const TProblemTopology& puzzle) {
   std::vector<uint8_t> painting(static_cast<std::size_t>(puzzle.RoomCount()) + 1, ColorEmpty);
