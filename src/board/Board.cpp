@@ -8,8 +8,8 @@ const std::array<TSizePreset, 4> SizePresets = {{
 }};
 
 void TBoard::ClearBoard() {
-  const int r2 = 2 * RowCount;
-  const int c2 = 2 * ColCount;
+  const int r2 = FarFrameLine(RowCount);
+  const int c2 = FarFrameLine(ColCount);
   for (int i = -1; i <= r2 + 1; ++i) {
     for (int j : {-1, c2 + 1}) {
       Lattice(i, j).Kind = KindRing;
@@ -44,8 +44,8 @@ void TBoard::ClearBoard() {
 }
 
 bool TBoard::IsBlank() const {
-  for (int i = 1; i <= 2 * RowCount - 1; ++i)
-    for (int j = 1; j <= 2 * ColCount - 1; ++j) {
+  for (int i = 1; i < FarFrameLine(RowCount); ++i)
+    for (int j = 1; j < FarFrameLine(ColCount); ++j) {
       const TLatticeSite& site = Lattice(i, j);
       if (site.Kind == KindThick) return false;
       if (site.Kind == KindCell && (site.Mark != MarkNone || Rooms[site.Room].Color != ColorEmpty)) return false;

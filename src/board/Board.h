@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "board/BoardPositions.h"
 #include "board/Lattice.h"
 
 // Board modes.
@@ -40,11 +41,6 @@ struct TRoomAnalysis {
 // The refusal of a room too large to record, naming its size and its first cell.
 std::string DescribeOversizedRoom(const TRoomAnalysis& analysis);
 
-struct TCellPos {
-  uint8_t Row = 0;
-  uint8_t Col = 0;
-};
-
 class TBoard {
  public:
   uint8_t RowCount = 0;
@@ -67,26 +63,30 @@ class TBoard {
   uint8_t StartRow = 0;
   uint8_t StartCol = 0;
 
-  // Cell (r, c) sits at lattice (2r - 1, 2c - 1).
-  TLatticeSite& Cell(int r, int c) { return Lattice(2 * r - 1, 2 * c - 1); }
-  const TLatticeSite& Cell(int r, int c) const { return Lattice(2 * r - 1, 2 * c - 1); }
+  TLatticeSite& Cell(int r, int c) { return Lattice(LatticeLineOfCell(r), LatticeLineOfCell(c)); }
+  const TLatticeSite& Cell(int r, int c) const { return Lattice(LatticeLineOfCell(r), LatticeLineOfCell(c)); }
   TRoomRec& RoomOf(int r, int c) { return Rooms[Cell(r, c).Room]; }
   const TRoomRec& RoomOf(int r, int c) const { return Rooms[Cell(r, c).Room]; }
+  // Calls visit(TCellPos) for each cell of the room, along its cell chain; visit may
+  // change the cells' marks.
+  template <class TVisit>
+  void ForEachCellOfRoom(uint16_t room, TVisit&& visit) const {
+    TCellPos cell{Rooms[room].FirstRow, Rooms[room].FirstCol};
+    while (cell.Row != 0) {
+      visit(cell);
+      const TLatticeSite& site = Cell(cell.Row, cell.Col);
+      cell = {site.NextRow, site.NextCol};
+    }
+  }
 
   void ClearBoard();
   // As ClearBoard leaves it: no wall inside the frame, no symbol or dot, no room
   // painted. Such a board holds nothing that replacing it would lose.
   bool IsBlank() const;
+  // Numbers the rooms (NumberRooms) and writes them onto the board: each cell's room,
+  // the rooms' cell chains and sizes, symbol rooms road, the symbol counts and Ｓ.
   TRoomAnalysis AnalyzeRooms();
   // The board back to its problem: rooms numbered again, symbol rooms road, the rest
   // empty, no dots, the colour counters to match.
   TRoomAnalysis ResetToProblem();
-
- private:
-  void AddRoomCell(uint8_t row, uint8_t col);
-
-  // Work state of AnalyzeRooms: an explicit stack, so room size never deepens recursion.
-  std::array<TCellPos, 65536> WorkStack{};
-  uint16_t WorkCount = 0;
-  uint16_t CurrentRoom = 0;
 };

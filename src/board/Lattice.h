@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "base/RangeError.h"
+#include "board/BoardPositions.h"
 
 // What a lattice site is.
 enum TSiteKind : uint8_t { KindCell = 0, KindThin = 1, KindThick = 2, KindRing = 3 };
@@ -53,7 +54,7 @@ class TLattice {
   // read within its ring, and every board writes its rows before it is read, so
   // copying all 256 rows would only make a small board's memory resident.
   void CopyBoardRows(const TLattice& from, int rowCount) {
-    const int lastRow = std::min(2 * rowCount + 2, LatticeHigh);
+    const int lastRow = std::min(FarFrameLine(rowCount) + 2, LatticeHigh);
     std::copy(from.Sites.begin(), from.Sites.begin() + Index(lastRow) + 1, Sites.begin());
   }
 

@@ -23,7 +23,7 @@ TLatticePos PickEdge(double wx, double wy, int rowCount, int colCount) {
 }
 
 bool IsInteriorEdge(int32_t row, int32_t col, int rowCount, int colCount) {
-  return row >= 1 && row <= 2 * rowCount - 1 && col >= 1 && col <= 2 * colCount - 1;
+  return row >= 1 && row < FarFrameLine(rowCount) && col >= 1 && col < FarFrameLine(colCount);
 }
 
 TLatticePos PickCell(double wx, double wy, int rowCount, int colCount) {

@@ -6,12 +6,7 @@
 
 #include <cstdint>
 
-struct TLatticePos {
-  int32_t Row = 0;
-  int32_t Col = 0;
-
-  friend bool operator==(const TLatticePos&, const TLatticePos&) = default;
-};
+#include "board/BoardPositions.h"
 
 // The edge whose turned square (corners at its two end corners and at the centres of
 // the two cells beside it) holds the point. Points on a border between two squares go
@@ -39,7 +34,7 @@ constexpr TWorldPoint WorldOfLattice(double i, double j, int rowCount, int colCo
   return TWorldPoint{j - colCount, i - rowCount};
 }
 
-// The centre of cell (row, col), lattice site (2 row - 1, 2 col - 1).
-constexpr TWorldPoint WorldOfCell(double row, double col, int rowCount, int colCount) {
-  return WorldOfLattice(2 * row - 1, 2 * col - 1, rowCount, colCount);
+// The centre of cell (row, col), its lattice site.
+constexpr TWorldPoint WorldOfCell(int row, int col, int rowCount, int colCount) {
+  return WorldOfLattice(LatticeLineOfCell(row), LatticeLineOfCell(col), rowCount, colCount);
 }

@@ -2,7 +2,21 @@
 
 #include <algorithm>
 
+#include "board/RoomNumbering.h"
+
 namespace {
+
+// The problem's marks per cell, row by row: the dot is the player's note, not part of it.
+std::vector<TMark> ReadSymbols(const TBoard& board) {
+  std::vector<TMark> symbols(static_cast<std::size_t>(board.RowCount) * board.ColCount, MarkNone);
+  for (int r = 1; r <= board.RowCount; ++r) {
+    for (int c = 1; c <= board.ColCount; ++c) {
+      const TMark mark = board.Cell(r, c).Mark;
+      if (mark != MarkDot) symbols[TopologyIndexOfCell(r, c, board.ColCount)] = mark;
+    }
+  }
+  return symbols;
+}
 
 void FillCellNeighbours(TProblemTopology& topology) {
   const int cellCount = topology.CellCount();
@@ -113,20 +127,17 @@ TProblemTopology BuildTopology(int rows, int cols, std::vector<int32_t> cellRoom
 }
 
 TProblemTopology ReadTopology(const TBoard& board) {
-  const int rows = board.RowCount;
-  const int cols = board.ColCount;
-  std::vector<int32_t> cellRoom(static_cast<std::size_t>(rows) * cols);
-  std::vector<TMark> cellSymbol(cellRoom.size(), MarkNone);
-  for (int r = 1; r <= rows; ++r) {
-    for (int c = 1; c <= cols; ++c) {
-      const TLatticeSite& site = board.Cell(r, c);
-      const std::size_t cell = static_cast<std::size_t>(r - 1) * cols + c - 1;
-      cellRoom[cell] = site.Room;
-      // The dot is the player's note, not part of the problem.
-      if (site.Mark != MarkDot) cellSymbol[cell] = site.Mark;
-    }
+  std::vector<int32_t> cellRoom(static_cast<std::size_t>(board.RowCount) * board.ColCount);
+  for (int r = 1; r <= board.RowCount; ++r) {
+    for (int c = 1; c <= board.ColCount; ++c) cellRoom[TopologyIndexOfCell(r, c, board.ColCount)] = board.Cell(r, c).Room;
   }
-  return BuildTopology(rows, cols, std::move(cellRoom), std::move(cellSymbol));
+  return BuildTopology(board.RowCount, board.ColCount, std::move(cellRoom), ReadSymbols(board));
+}
+
+TProblemTopology ReadDrawing(const TBoard& board) {
+  TRoomNumbering numbering = NumberRooms(board);
+  if (!numbering.Analysis.Ok) return UnnumberedTopology(board.RowCount, board.ColCount, numbering.Analysis);
+  return BuildTopology(board.RowCount, board.ColCount, std::move(numbering.CellRoom), ReadSymbols(board));
 }
 
 TProblemTopology UnnumberedTopology(int rows, int cols, const TRoomAnalysis& analysis) {

@@ -49,7 +49,7 @@ struct TProblemTopology {
   int ColOf(int cell) const { return cell % Cols; }
   int NeighbourOf(int cell, int direction) const { return CellNeighbours[4 * cell + direction]; }
   // The cell at the board's row and column, both counted from 1.
-  int CellAt(int row, int col) const { return (row - 1) * Cols + col - 1; }
+  int CellAt(int row, int col) const { return TopologyIndexOfCell(row, col, Cols); }
   // The room's neighbour rooms, and the cell sides it shares with each, side by side.
   std::span<const int32_t> NeighboursOf(int room) const { return RangeOf(NeighbourRooms, room); }
   std::span<const int32_t> ContactsOf(int room) const { return RangeOf(NeighbourContacts, room); }
@@ -64,6 +64,11 @@ struct TProblemTopology {
 
 // From the board's rooms as the last room analysis numbered them, and its symbols.
 TProblemTopology ReadTopology(const TBoard& board);
+
+// From the board's walls and symbols alone, the board as it is: its rooms numbered as
+// the room analysis would number them. A room of more than 255 cells gives a topology
+// without rooms.
+TProblemTopology ReadDrawing(const TBoard& board);
 
 // From one room and one symbol per cell, row by row; rooms are numbered 1 ... n, each
 // a connected set of cells.

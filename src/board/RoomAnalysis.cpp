@@ -1,90 +1,51 @@
 #include "board/Board.h"
-
-namespace {
-constexpr int MaxRoomCells = 255;  // CellCount is one byte
-}
+#include "board/RoomNumbering.h"
 
 TRoomAnalysis TBoard::AnalyzeRooms() {
-  const uint8_t savedStartRow = StartRow;
-  const uint8_t savedStartCol = StartCol;
-  auto unnumberCells = [this] {
-    for (int r = 1; r <= RowCount; ++r) {
-      for (int c = 1; c <= ColCount; ++c) {
-        TLatticeSite& cell = Cell(r, c);
-        cell.Room = 0;
-        cell.NextRow = 0;
-        cell.NextCol = 0;
-      }
-    }
-  };
-
-  unnumberCells();
-  CircleCount = 0;
-  TriangleCount = 0;
-  CurrentRoom = 0;
-  WorkCount = 0;
-
+  const TRoomNumbering numbering = NumberRooms(*this);
   for (int r = 1; r <= RowCount; ++r) {
     for (int c = 1; c <= ColCount; ++c) {
-      if (Cell(r, c).Room != 0) continue;
-      ++CurrentRoom;
-      TRoomRec& room = Rooms[CurrentRoom];
-      room.FirstRow = 0;
-      room.FirstCol = 0;
-      room.Free = 1;
-      AddRoomCell(static_cast<uint8_t>(r), static_cast<uint8_t>(c));
-      int count = 0;
-      while (WorkCount > 0) {
-        ++count;
-        const TCellPos top = WorkStack[WorkCount];
-        const uint8_t mark = Cell(top.Row, top.Col).Mark;
-        if (mark != MarkNone && mark != MarkDot) {
-          room.Free = 0;
-          room.Color = ColorRoad;
-          if (mark == MarkStart) {
-            StartRow = top.Row;
-            StartCol = top.Col;
-          } else if (mark == MarkCircle) {
-            ++CircleCount;
-          } else if (mark == MarkTriangle) {
-            ++TriangleCount;
-          }
-        }
-        --WorkCount;
-        const int i = 2 * top.Row - 1;
-        const int j = 2 * top.Col - 1;
-        if (Lattice(i - 1, j).Kind == KindThin) AddRoomCell(top.Row - 1, top.Col);
-        if (Lattice(i + 1, j).Kind == KindThin) AddRoomCell(top.Row + 1, top.Col);
-        if (Lattice(i, j - 1).Kind == KindThin) AddRoomCell(top.Row, top.Col - 1);
-        if (Lattice(i, j + 1).Kind == KindThin) AddRoomCell(top.Row, top.Col + 1);
-      }
-      if (count > MaxRoomCells) {
-        unnumberCells();
-        RoomCount = 0;
-        CircleCount = 0;
-        TriangleCount = 0;
-        StartRow = savedStartRow;
-        StartCol = savedStartCol;
-        return TRoomAnalysis{false, count, static_cast<uint8_t>(r), static_cast<uint8_t>(c)};
-      }
-      room.CellCount = static_cast<uint8_t>(count);
+      TLatticeSite& cell = Cell(r, c);
+      cell.Room = static_cast<uint16_t>(numbering.CellRoom[TopologyIndexOfCell(r, c, ColCount)]);
+      cell.NextRow = 0;
+      cell.NextCol = 0;
     }
   }
-  RoomCount = CurrentRoom;
-  return TRoomAnalysis{};
-}
+  CircleCount = 0;
+  TriangleCount = 0;
+  RoomCount = static_cast<uint16_t>(numbering.RoomCount);
+  if (!numbering.Analysis.Ok) return numbering.Analysis;
 
-void TBoard::AddRoomCell(uint8_t row, uint8_t col) {
-  // A thin frame edge read from a file leads onto the ring, whose room 65535 stops the walk.
-  TLatticeSite& cell = Cell(row, col);
-  if (cell.Room != 0) return;
-  WorkStack[++WorkCount] = TCellPos{row, col};
-  TRoomRec& room = Rooms[CurrentRoom];
-  cell.Room = CurrentRoom;
-  cell.NextRow = room.FirstRow;
-  cell.NextCol = room.FirstCol;
-  room.FirstRow = row;
-  room.FirstCol = col;
+  for (int n = 1; n <= RoomCount; ++n) {
+    TRoomRec& room = Rooms[n];
+    room.CellCount = 0;
+    room.Free = 1;
+    room.FirstRow = 0;
+    room.FirstCol = 0;
+  }
+  // Each cell goes to the head of its room's chain, so the chain runs from the cell
+  // found last to the first.
+  for (const TCellPos found : numbering.FoundCells) {
+    TLatticeSite& cell = Cell(found.Row, found.Col);
+    TRoomRec& room = Rooms[cell.Room];
+    cell.NextRow = room.FirstRow;
+    cell.NextCol = room.FirstCol;
+    room.FirstRow = found.Row;
+    room.FirstCol = found.Col;
+    ++room.CellCount;
+    if (cell.Mark == MarkNone || cell.Mark == MarkDot) continue;
+    room.Free = 0;
+    room.Color = ColorRoad;
+    if (cell.Mark == MarkStart) {
+      StartRow = found.Row;
+      StartCol = found.Col;
+    } else if (cell.Mark == MarkCircle) {
+      ++CircleCount;
+    } else if (cell.Mark == MarkTriangle) {
+      ++TriangleCount;
+    }
+  }
+  return numbering.Analysis;
 }
 
 TRoomAnalysis TBoard::ResetToProblem() {

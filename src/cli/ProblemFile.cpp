@@ -13,6 +13,8 @@ std::unique_ptr<TBoard> ReadProblemFile(const std::filesystem::path& file) {
   if (const std::optional<TParseError> error = ParseProblemText(lines, false, problem)) {
     throw TUserError(error->Describe(ShownFileName(file)));
   }
+  // Numbered as the game numbers them, so that an answer's rooms are the board's.
+  board->AnalyzeRooms();
   return board;
 }
 

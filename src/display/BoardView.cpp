@@ -99,15 +99,29 @@ void TBoardView::DrawFrame() {
   if (!DrawingHeld) TBoardRenderer(*Surface, Board, Centre).DrawFrame();
 }
 
-void TBoardView::DrawCell(int i, int j) {
+void TBoardView::DrawRoom(TCellPos cell) {
   if (DrawingHeld) return;
-  TBoardRenderer(*Surface, Board, Centre).DrawCell(i, j);
-  const TCellPos cell = Cursor->Cell();
-  if (Cursor->isVisible() && i == 2 * cell.Row - 1 && j == 2 * cell.Col - 1) Cursor->BoardChanged();
+  TBoardRenderer renderer(*Surface, Board, Centre);
+  const uint16_t room = Board.Cell(cell.Row, cell.Col).Room;
+  Board.ForEachCellOfRoom(room, [&renderer](TCellPos each) {
+    const TLatticePos site = LatticeOfCell(each);
+    renderer.DrawCell(site.Row, site.Col);
+  });
+  const TCellPos cursor = Cursor->Cell();
+  if (Cursor->isVisible() && Board.Cell(cursor.Row, cursor.Col).Room == room) Cursor->BoardChanged();
 }
 
-void TBoardView::DrawEdge(int i, int j) {
-  if (!DrawingHeld) TBoardRenderer(*Surface, Board, Centre).DrawEdge(i, j);
+void TBoardView::DrawCell(TCellPos cell) {
+  if (DrawingHeld) return;
+  const TLatticePos site = LatticeOfCell(cell);
+  TBoardRenderer(*Surface, Board, Centre).DrawCell(site.Row, site.Col);
+  if (Cursor->isVisible() && Cursor->Cell() == cell) Cursor->BoardChanged();
+}
+
+void TBoardView::DrawEdges(std::span<const TLatticePos> edges) {
+  if (DrawingHeld) return;
+  TBoardRenderer renderer(*Surface, Board, Centre);
+  for (const TLatticePos edge : edges) renderer.DrawEdge(edge.Row, edge.Col);
 }
 
 void TBoardView::DrawBoard() {

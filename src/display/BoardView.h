@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
+#include <span>
 
 #include "board/Board.h"
 
@@ -33,11 +34,14 @@ class TBoardView : public QWidget {
   void CreateSurface();
   TDrawingSurface* DrawingSurface() const { return Surface; }
 
+  // The frame and grid of a blank board.
   void DrawFrame();
-  void DrawCell(int i, int j);
-  void DrawEdge(int i, int j);
+  // Every cell of the room of this cell.
+  void DrawRoom(TCellPos cell);
+  void DrawCell(TCellPos cell);
+  void DrawEdges(std::span<const TLatticePos> edges);
   void DrawBoard();
-  // While held, the four drawing calls above draw nothing; whoever holds the drawing
+  // While held, the drawing calls above draw nothing; whoever holds the drawing
   // draws the board once it ends.
   void HoldDrawing(bool held) { DrawingHeld = held; }
   // Shows at once what was drawn since the surface was last painted.

@@ -4,11 +4,7 @@
 
 #include "files/ProblemText.h"
 
-TProblemTopology ReadPuzzle(TBoard& board) {
-  const TRoomAnalysis analysis = board.AnalyzeRooms();
-  if (!analysis.Ok) return UnnumberedTopology(board.RowCount, board.ColCount, analysis);
-  return ReadTopology(board);
-}
+TProblemTopology ReadPuzzle(const TBoard& board) { return ReadDrawing(board); }
 
 std::vector<uint8_t> ReadPainting(const TBoard& board, const TProblemTopology& puzzle) {
   std::vector<uint8_t> painting(static_cast<std::size_t>(puzzle.RoomCount()) + 1, ColorEmpty);
@@ -22,13 +18,16 @@ void WritePuzzle(const TProblemTopology& puzzle, TBoard& board) {
   board.ClearBoard();
   for (int r = 1; r <= puzzle.Rows; ++r) {
     for (int c = 1; c <= puzzle.Cols; ++c) {
-      const int cell = (r - 1) * puzzle.Cols + c - 1;
+      const int cell = puzzle.CellAt(r, c);
+      const TCellPos position = CellOfTopologyIndex(cell, puzzle.Cols);
       board.Cell(r, c).Mark = puzzle.CellSymbol[cell];
       if (c < puzzle.Cols && puzzle.CellRoom[cell + 1] != puzzle.CellRoom[cell]) {
-        board.Lattice(2 * r - 1, 2 * c).Kind = KindThick;
+        const TLatticePos wall = EdgeBesideCell(position, 0, 1);
+        board.Lattice(wall.Row, wall.Col).Kind = KindThick;
       }
       if (r < puzzle.Rows && puzzle.CellRoom[cell + puzzle.Cols] != puzzle.CellRoom[cell]) {
-        board.Lattice(2 * r, 2 * c - 1).Kind = KindThick;
+        const TLatticePos wall = EdgeBesideCell(position, 1, 0);
+        board.Lattice(wall.Row, wall.Col).Kind = KindThick;
       }
     }
   }
@@ -45,9 +44,7 @@ std::vector<TCellPos> CellsOfRooms(const TProblemTopology& puzzle, const std::ve
   for (const int32_t room : rooms) {
     if (room < 1 || room > puzzle.RoomCount()) continue;
     for (int k = puzzle.RoomCellStart[room]; k < puzzle.RoomCellStart[room + 1]; ++k) {
-      const int cell = puzzle.RoomCells[k];
-      cells.push_back(
-          TCellPos{static_cast<uint8_t>(puzzle.RowOf(cell) + 1), static_cast<uint8_t>(puzzle.ColOf(cell) + 1)});
+      cells.push_back(CellOfTopologyIndex(puzzle.RoomCells[k], puzzle.Cols));
     }
   }
   return cells;

@@ -9,10 +9,11 @@
 #include "board/Board.h"
 #include "board/ProblemTopology.h"
 
-// Analyses the board's rooms (TBoard::AnalyzeRooms, which renumbers them: give it a
-// copy of a board in play) and reads the problem from them. A room of more than 255
-// cells gives a problem without rooms and the defect RoomTooLarge.
-TProblemTopology ReadPuzzle(TBoard& board);
+// The problem the board's walls and symbols draw, read without changing the board
+// (ReadDrawing): a board in play is read as it is, its rooms numbered as the game
+// numbers them. A room of more than 255 cells gives a problem without rooms and the
+// defect RoomTooLarge.
+TProblemTopology ReadPuzzle(const TBoard& board);
 
 // The colours of the rooms as the board holds them now, for a hint on the player's
 // painting. The board's rooms must be the ones the puzzle was read from.

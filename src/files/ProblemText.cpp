@@ -68,8 +68,8 @@ std::optional<TParseError> ParseSize(const TTextLines& lines, TBoard& board) {
 }
 
 std::optional<TParseError> ParseDrawing(const TTextLines& lines, TBoard& board) {
-  const int lastRow = 2 * board.RowCount;
-  const int lastCol = 2 * board.ColCount;
+  const int lastRow = FarFrameLine(board.RowCount);
+  const int lastCol = FarFrameLine(board.ColCount);
   const std::size_t width = static_cast<std::size_t>(lastCol) + 1;
   for (int i = 0; i <= lastRow; ++i) {
     const std::size_t k = static_cast<std::size_t>(i) + 1;
@@ -204,8 +204,8 @@ char CornerChar(const TBoard& board, int i, int j) {
 }
 
 void AppendDrawing(std::string& text, const TBoard& board) {
-  const int lastRow = 2 * board.RowCount;
-  const int lastCol = 2 * board.ColCount;
+  const int lastRow = FarFrameLine(board.RowCount);
+  const int lastCol = FarFrameLine(board.ColCount);
 
   text += '+';
   for (int j = 2; j <= lastCol; j += 2) {

@@ -1,9 +1,11 @@
 #pragma once
-// What the rule code asks of whoever shows the game: redraw exactly what changed,
-// tell the player something, ask a yes/cancel question, switch the commands and
+// What the rule code asks of whoever shows the game: know what changed on the board,
+// in the board's terms (the view decides what that means in pixels), tell the player
+// something, ask a yes/cancel question, switch the commands and
 // the clock display. The window implements it; tests implement it with a recorder.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,20 +15,25 @@ class TGameView {
  public:
   virtual ~TGameView() = default;
 
-  // Lattice coordinates; cells have both odd, edges i + j odd.
-  virtual void DrawCell(int i, int j) = 0;
-  virtual void DrawEdge(int i, int j) = 0;
-  virtual void DrawBoard() = 0;
-  // The background, the board area and its grid, without walls, cells or symbols.
-  virtual void DrawFrame() = 0;
+  // Each call is one change of the board.
+  // The room of this cell took another colour; emptying it also took its dots away.
+  virtual void RoomPainted(TCellPos cell) = 0;
+  // The cell's symbol or dot changed.
+  virtual void MarkChanged(TCellPos cell) = 0;
+  // Each of these edges turned between a line and a wall.
+  virtual void WallsChanged(std::span<const TLatticePos> edges) = 0;
+  // Anything may have changed.
+  virtual void BoardChanged() = 0;
+  // The board is blank at its size: no wall inside the frame, no symbol, no colour.
+  virtual void BoardCleared() = 0;
   // Fits the zoom to the current board size and centres it.
   virtual void FitToWindow() = 0;
   // Lets pending window events run so that what was drawn is shown.
   virtual void ProcessPendingEvents() = 0;
   // Repaints the board surface at once after a solving click.
   virtual void RepaintBoard() = 0;
-  // While held, drawing a cell, an edge, the frame or the board may be skipped; the
-  // game draws the board once the hold ends. For long runs of changes nobody sees
+  // While held, changes of the board need not be shown; the game reports the whole
+  // board changed once the hold ends. For long runs of changes nobody sees
   // one by one, such as the replay of a saved game.
   virtual void HoldDrawing(bool held) { (void)held; }
   // A solving click was refused because its painting would close this ring (cells

@@ -29,7 +29,7 @@ bool TGame::NewBoard() {
   if (!MayCreate()) return false;
   ForgetKeptGame();
   TheBoard.ClearBoard();
-  View.DrawFrame();
+  View.BoardCleared();
   return true;
 }
 
@@ -40,7 +40,7 @@ void TGame::NewBoardOfSize(std::size_t preset) {
   TheBoard.ColCount = size.ColCount;
   TheBoard.ClearBoard();
   View.FitToWindow();
-  View.DrawFrame();
+  View.BoardCleared();
   SetProblemName(std::string("Perolanth") + size.Suffix);
 }
 

@@ -94,20 +94,18 @@ void TGame::SetRoomColor(uint16_t room, TRoomColor color) {
   }
   rec.Color = color;
   if (color != ColorEmpty) Rings.Join(room, color);
-  uint8_t row = rec.FirstRow;
-  uint8_t col = rec.FirstCol;
-  while (row != 0) {
-    TLatticeSite& cell = TheBoard.Cell(row, col);
-    if (color == ColorEmpty && cell.Mark == MarkDot) cell.Mark = MarkNone;
-    View.DrawCell(2 * row - 1, 2 * col - 1);
-    row = cell.NextRow;
-    col = cell.NextCol;
+  if (color == ColorEmpty) {
+    TheBoard.ForEachCellOfRoom(room, [this](TCellPos cell) {
+      TLatticeSite& site = TheBoard.Cell(cell.Row, cell.Col);
+      if (site.Mark == MarkDot) site.Mark = MarkNone;
+    });
   }
+  View.RoomPainted({rec.FirstRow, rec.FirstCol});
 }
 
 void TGame::SetMark(uint8_t row, uint8_t col, TMark mark) {
   TheBoard.Cell(row, col).Mark = mark;
-  View.DrawCell(2 * row - 1, 2 * col - 1);
+  View.MarkChanged({row, col});
 }
 
 // Takes back exactly what the last move did. Taking back a dot that the verdict has

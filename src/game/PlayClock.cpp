@@ -23,7 +23,7 @@ void TGame::StartGame() {
     return;
   }
   ResetRooms();
-  View.DrawBoard();
+  View.BoardChanged();
   TheMoves.Clear();
   TheHintTaken = false;
   TheBoard.Mode = ModeSolving;

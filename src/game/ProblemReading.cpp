@@ -90,7 +90,7 @@ void TGame::ShowParsedProblem(const std::optional<TSavedGame>& game, bool withGa
   TheBoard.ColCount = Scratch->ColCount;
   TheBoard.Lattice.CopyBoardRows(Scratch->Lattice, Scratch->RowCount);
   View.FitToWindow();
-  View.DrawBoard();
+  View.BoardChanged();
   View.ProcessPendingEvents();
   TheModified = false;
   View.SetCommandButtons(MaskProblemShown);
@@ -109,7 +109,7 @@ void TGame::ShowParsedProblem(const std::optional<TSavedGame>& game, bool withGa
 void TGame::ContinueSavedGame(const std::optional<TSavedGame>& game) {
   ResetRooms();
   if (!game) {
-    View.DrawBoard();
+    View.BoardChanged();
     return;
   }
   // The saved game is a paused one: a clock still running from an earlier game would

@@ -9,10 +9,11 @@ class TSilentView : public TGameView {
  public:
   explicit TSilentView(bool answer) : Answer(answer) {}
 
-  void DrawCell(int, int) override {}
-  void DrawEdge(int, int) override {}
-  void DrawBoard() override {}
-  void DrawFrame() override {}
+  void RoomPainted(TCellPos) override {}
+  void MarkChanged(TCellPos) override {}
+  void WallsChanged(std::span<const TLatticePos>) override {}
+  void BoardChanged() override {}
+  void BoardCleared() override {}
   void FitToWindow() override {}
   void ProcessPendingEvents() override {}
   void RepaintBoard() override {}

@@ -48,7 +48,7 @@ void TGame::CheckSolved() {
   MarkPath();
   View.SetTimerEnabled(false);
   // The path's dots are drawn with the whole board, not one by one before it.
-  View.DrawBoard();
+  View.BoardChanged();
   View.ShowMessage(TheHintTaken ? HintedSuccessMessage : SuccessMessage);
   View.SetCommandButtons(MaskSolved);
   TheBoard.Mode = ModeIdle;
@@ -62,7 +62,8 @@ void TGame::CheckSolved() {
 void TGame::MarkPath() {
   const TProblemTopology& topology = Rings.Topology();
   for (const int cell : Judge.Path()) {
-    TLatticeSite& site = TheBoard.Cell(topology.RowOf(cell) + 1, topology.ColOf(cell) + 1);
+    const TCellPos pos = CellOfTopologyIndex(cell, topology.Cols);
+    TLatticeSite& site = TheBoard.Cell(pos.Row, pos.Col);
     if (site.Mark == MarkNone) site.Mark = MarkDot;
   }
 }
@@ -70,20 +71,18 @@ void TGame::MarkPath() {
 void TGame::DrawPathDots() {
   const TProblemTopology& topology = Rings.Topology();
   for (const int cell : Judge.Path()) {
-    const int row = topology.RowOf(cell) + 1;
-    const int col = topology.ColOf(cell) + 1;
-    if (TheBoard.Cell(row, col).Mark == MarkDot) View.DrawCell(2 * row - 1, 2 * col - 1);
+    const TCellPos pos = CellOfTopologyIndex(cell, topology.Cols);
+    if (TheBoard.Cell(pos.Row, pos.Col).Mark == MarkDot) View.MarkChanged(pos);
   }
 }
 
 void TGame::ClearPathDots() {
   const TProblemTopology& topology = Rings.Topology();
   for (const int cell : Judge.Path()) {
-    const int row = topology.RowOf(cell) + 1;
-    const int col = topology.ColOf(cell) + 1;
-    TLatticeSite& site = TheBoard.Cell(row, col);
+    const TCellPos pos = CellOfTopologyIndex(cell, topology.Cols);
+    TLatticeSite& site = TheBoard.Cell(pos.Row, pos.Col);
     if (site.Mark != MarkDot) continue;
     site.Mark = MarkNone;
-    View.DrawCell(2 * row - 1, 2 * col - 1);
+    View.MarkChanged(pos);
   }
 }

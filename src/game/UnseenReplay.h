@@ -1,6 +1,6 @@
 #pragma once
 // Moves made again where nobody watches them one by one (a saved game, a kept game):
-// the view holds its drawing meanwhile and the board is drawn once at the end, also
+// the view holds its drawing meanwhile and is told once at the end that the board changed, also
 // when a move fails.
 
 #include "game/GameView.h"
@@ -14,10 +14,10 @@ void ReplayUnseen(TGameView& view, bool& replayUnderWay, TMoves&& moves) {
   } catch (...) {
     replayUnderWay = false;
     view.HoldDrawing(false);
-    view.DrawBoard();
+    view.BoardChanged();
     throw;
   }
   replayUnderWay = false;
   view.HoldDrawing(false);
-  view.DrawBoard();
+  view.BoardChanged();
 }

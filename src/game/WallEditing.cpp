@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "game/Game.h"
 #include "board/Picking.h"
@@ -13,6 +15,23 @@ void FlipWall(TLatticeSite& site) {
   }
 }
 
+// The edges one move of a wall run flips, told to the view as one change. A run lies
+// on one line of the lattice, every other site of it.
+class TFlippedEdges {
+ public:
+  void Flip(TBoard& board, int i, int j) {
+    FlipWall(board.Lattice(i, j));
+    Edges[Count++] = TLatticePos{i, j};
+  }
+  void Tell(TGameView& view) const {
+    if (Count > 0) view.WallsChanged(std::span<const TLatticePos>(Edges.data(), Count));
+  }
+
+ private:
+  std::array<TLatticePos, (LatticeHigh - LatticeLow) / 2 + 1> Edges{};
+  std::size_t Count = 0;
+};
+
 }  // namespace
 
 void TGame::ToggleEdgeRun(int16_t edgeRow, int16_t edgeCol, int16_t endRow, int16_t endCol) {
@@ -21,12 +40,9 @@ void TGame::ToggleEdgeRun(int16_t edgeRow, int16_t edgeCol, int16_t endRow, int1
   const bool vertical = edgeRow % 2 != 0;
   const int from = vertical ? std::min(edgeRow, endRow) : std::min(edgeCol, endCol);
   const int to = vertical ? std::max(edgeRow, endRow) : std::max(edgeCol, endCol);
-  for (int k = from; k <= to; k += 2) {
-    const int i = vertical ? k : edgeRow;
-    const int j = vertical ? edgeCol : k;
-    FlipWall(TheBoard.Lattice(i, j));
-    View.DrawEdge(i, j);
-  }
+  TFlippedEdges flipped;
+  for (int k = from; k <= to; k += 2) flipped.Flip(TheBoard, vertical ? k : edgeRow, vertical ? edgeCol : k);
+  flipped.Tell(View);
 }
 
 void TGame::StartWallRun(double wx, double wy) {
@@ -61,13 +77,12 @@ void TGame::MoveWallRunEnd(int32_t endRow, int32_t endCol) {
   WallRun.EndRow = endRow;
   WallRun.EndCol = endCol;
   const auto within = [start](int k, int end) { return std::min(start, end) <= k && k <= std::max(start, end); };
+  TFlippedEdges flipped;
   for (int k = std::min({start, oldEnd, newEnd}); k <= std::max({start, oldEnd, newEnd}); k += 2) {
     if (within(k, oldEnd) == within(k, newEnd)) continue;
-    const int i = vertical ? k : WallRun.StartRow;
-    const int j = vertical ? WallRun.StartCol : k;
-    FlipWall(TheBoard.Lattice(i, j));
-    View.DrawEdge(i, j);
+    flipped.Flip(TheBoard, vertical ? k : WallRun.StartRow, vertical ? WallRun.StartCol : k);
   }
+  flipped.Tell(View);
 }
 
 void TGame::EndWallRun() {

@@ -48,25 +48,23 @@ bool TFormMain::RunCellKey(QKeyCombination keys) {
     }
     const bool right = board.Mode == ModeEditing || modifiers == Qt::ShiftModifier;
     const TCellPos cell = BoardView->CursorCell();
-    ClickAtLattice(2 * cell.Row - 1, 2 * cell.Col - 1, right ? Qt::RightButton : Qt::LeftButton);
+    ClickAtLattice(LatticeOfCell(cell), right ? Qt::RightButton : Qt::LeftButton);
     return true;
   }
   // Ctrl with an arrow scrolls as the arrow does while the cursor is hidden.
   const std::optional<TLatticePos> side = SideOf(key);
   if (!side || modifiers != Qt::ControlModifier || !BoardView->CursorShown()) return false;
-  const TCellPos cell = BoardView->CursorCell();
-  const int32_t row = 2 * cell.Row - 1 + side->Row;
-  const int32_t col = 2 * cell.Col - 1 + side->Col;
-  if (board.Mode != ModeEditing || !IsInteriorEdge(row, col, board.RowCount, board.ColCount))
+  const TLatticePos edge = EdgeBesideCell(BoardView->CursorCell(), side->Row, side->Col);
+  if (board.Mode != ModeEditing || !IsInteriorEdge(edge.Row, edge.Col, board.RowCount, board.ColCount))
     Dialogs->Beep();
   else
-    ClickAtLattice(row, col, Qt::LeftButton);
+    ClickAtLattice(edge, Qt::LeftButton);
   return true;
 }
 
-void TFormMain::ClickAtLattice(int32_t row, int32_t col, Qt::MouseButton button) {
+void TFormMain::ClickAtLattice(TLatticePos site, Qt::MouseButton button) {
   const TBoard& board = TheGame->Board();
-  const TWorldPoint point = WorldOfLattice(row, col, board.RowCount, board.ColCount);
+  const TWorldPoint point = WorldOfLattice(site.Row, site.Col, board.RowCount, board.ColCount);
   const QPointF world(point.X, point.Y);
   BoardPressed(button, world);
   BoardReleased(button, BoardView->PixelOf(point.X, point.Y), world);

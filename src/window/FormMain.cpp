@@ -98,24 +98,28 @@ void TFormMain::RunReportingFailures(const std::function<void()>& command) {
   }
 }
 
-// Whatever the game draws is a change of the board, which ends what the engine's
-// tools showed over it.
-void TFormMain::DrawCell(int i, int j) {
+// Each change of the board ends, once, what the engine's tools showed over it.
+void TFormMain::RoomPainted(TCellPos cell) {
   Tools->BoardChanged();
-  BoardView->DrawCell(i, j);
+  BoardView->DrawRoom(cell);
 }
 
-void TFormMain::DrawEdge(int i, int j) {
+void TFormMain::MarkChanged(TCellPos cell) {
   Tools->BoardChanged();
-  BoardView->DrawEdge(i, j);
+  BoardView->DrawCell(cell);
 }
 
-void TFormMain::DrawBoard() {
+void TFormMain::WallsChanged(std::span<const TLatticePos> edges) {
+  Tools->BoardChanged();
+  BoardView->DrawEdges(edges);
+}
+
+void TFormMain::BoardChanged() {
   Tools->BoardChanged();
   BoardView->DrawBoard();
 }
 
-void TFormMain::DrawFrame() {
+void TFormMain::BoardCleared() {
   Tools->BoardChanged();
   BoardView->DrawFrame();
 }

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "game/Clock.h"
 #include "game/CommandMasks.h"
@@ -98,7 +99,7 @@ class TFormMain : public QWidget, public TGameView {
   // items (BoardKeys.cpp).
   bool RunCellKey(QKeyCombination keys);
   // A press and a release of the button at the lattice position, as the mouse makes them.
-  void ClickAtLattice(int32_t row, int32_t col, Qt::MouseButton button);
+  void ClickAtLattice(TLatticePos site, Qt::MouseButton button);
   // The symbol list's choice, for the cell it was opened for.
   void PlaceChosenSymbol(TMark mark);
   // The board's mouse, at world points.
@@ -113,10 +114,11 @@ class TFormMain : public QWidget, public TGameView {
   void RunReportingFailures(const std::function<void()>& command);
 
   // TGameView
-  void DrawCell(int i, int j) override;
-  void DrawEdge(int i, int j) override;
-  void DrawBoard() override;
-  void DrawFrame() override;
+  void RoomPainted(TCellPos cell) override;
+  void MarkChanged(TCellPos cell) override;
+  void WallsChanged(std::span<const TLatticePos> edges) override;
+  void BoardChanged() override;
+  void BoardCleared() override;
   void FitToWindow() override;
   void ProcessPendingEvents() override;
   void RepaintBoard() override;

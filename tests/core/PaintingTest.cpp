@@ -88,16 +88,21 @@ TEST(ClickCell, FollowsTheTransitionTable) {
   }
 }
 
-TEST(ClickCell, RedrawsEveryCellOfAPaintedRoom) {
+// One change of the board, named by a cell of the room: which cells that repaints
+// is the view's to know.
+TEST(ClickCell, TellsTheViewOnceWhichRoomWasPainted) {
   TTestGame game;
   game.Start(PaintRooms, PaintMarks);
   game.View.Calls.clear();
   TGameTestAccess::ClickCell(*game.Game, 2, 2, 1);
-  std::vector<std::pair<int, int>> drawn;
+  std::vector<std::pair<int, int>> changes;
   for (const auto& call : game.View.Calls) {
-    if (call.What == "DrawCell") drawn.emplace_back(call.A, call.B);
+    if (call.What == "RoomPainted" || call.What == "MarkChanged") changes.emplace_back(call.A, call.B);
   }
-  EXPECT_EQ(drawn, (std::vector<std::pair<int, int>>{{3, 5}, {3, 3}}));
+  ASSERT_EQ(changes.size(), 1u);
+  const TBoard& board = game.Game->Board();
+  EXPECT_EQ(board.Cell(changes[0].first, changes[0].second).Room, board.Cell(2, 2).Room);
+  EXPECT_EQ(game.View.Calls.front().What, "RoomPainted");
 }
 
 TEST(ClickCell, IgnoresCellsAndButtonsThatDoNotExist) {

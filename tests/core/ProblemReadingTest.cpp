@@ -41,7 +41,7 @@ TEST(OpenSample, ReadsTheSampleAndResetsTheWindow) {
   EXPECT_EQ(game.Game->Board().Mode, ModeEditing);
   EXPECT_FALSE(game.Game->Modified());
   EXPECT_EQ(game.Game->Moves().Count, 0);
-  EXPECT_EQ(CallNames(game.View), (std::vector<std::string>{"SetCommandButtons", "FitToWindow", "DrawBoard",
+  EXPECT_EQ(CallNames(game.View), (std::vector<std::string>{"SetCommandButtons", "FitToWindow", "BoardChanged",
                                                             "ProcessPendingEvents", "SetCommandButtons", "ShowTime"}));
   EXPECT_EQ(game.View.Mask, 267);
   EXPECT_EQ(game.View.TimeCaption, "   0分 0秒");
@@ -132,7 +132,7 @@ TEST_F(SavedGameTest, ReplayIsDrawnOnceAtTheEnd) {
   const auto held = std::find(names.begin(), names.end(), "HoldDrawing");
   ASSERT_NE(held, names.end());
   EXPECT_EQ(second.View.Calls[held - names.begin()].A, 1);
-  const auto cellDrawn = [](const std::string& name) { return name == "DrawCell"; };
+  const auto cellDrawn = [](const std::string& name) { return name == "RoomPainted" || name == "MarkChanged"; };
   EXPECT_FALSE(std::any_of(names.begin(), held, cellDrawn));
   const auto released = std::find(held + 1, names.end(), "HoldDrawing");
   ASSERT_NE(released, names.end());
@@ -140,7 +140,7 @@ TEST_F(SavedGameTest, ReplayIsDrawnOnceAtTheEnd) {
   EXPECT_TRUE(std::any_of(held, released, cellDrawn));
   EXPECT_FALSE(std::any_of(released, names.end(), cellDrawn));
   ASSERT_NE(released + 1, names.end());
-  EXPECT_EQ(*(released + 1), "DrawBoard");
+  EXPECT_EQ(*(released + 1), "BoardChanged");
 }
 
 // A saved game may hold a move that closes a ring (written by hand or by another

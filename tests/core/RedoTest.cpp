@@ -113,7 +113,10 @@ TEST(RedoMove, AMoveTheRulesNowRefuseDoesNothingAndEndsTheUndoneMoves) {
   EXPECT_EQ(game.Game->Moves().Count, 1);
   EXPECT_EQ(game.Game->Moves().Undone, 0);
   EXPECT_FALSE(game.View.RedoEnabled);
-  for (const TRecordingView::TCall& call : game.View.Calls) EXPECT_NE(call.What, "DrawCell");
+  for (const TRecordingView::TCall& call : game.View.Calls) {
+    EXPECT_NE(call.What, "RoomPainted");
+    EXPECT_NE(call.What, "MarkChanged");
+  }
 }
 
 }  // namespace

@@ -105,9 +105,9 @@ TEST(CheckSolved, SuccessStopsTheClockCongratulatesAndEndsTheGame) {
 
   std::vector<std::string> tail;
   for (const auto& call : game.View.Calls) {
-    if (call.What != "DrawCell") tail.push_back(call.What);
+    if (call.What != "RoomPainted" && call.What != "MarkChanged") tail.push_back(call.What);
   }
-  const std::vector<std::string> expected = {"SetTimerEnabled", "DrawBoard", "ShowMessage", "SetCommandButtons"};
+  const std::vector<std::string> expected = {"SetTimerEnabled", "BoardChanged", "ShowMessage", "SetCommandButtons"};
   ASSERT_GE(tail.size(), expected.size());
   EXPECT_TRUE(std::equal(expected.begin(), expected.end(), tail.end() - 4));
 }

@@ -58,12 +58,14 @@ class WallEditing : public ::testing::Test {
     return kinds;
   }
 
+  // The edges the view was told of since the last call, one change after another.
   std::vector<TSite> DrawnEdges() {
     std::vector<TSite> edges;
-    for (const auto& call : view.Calls) {
-      if (call.What == "DrawEdge") edges.emplace_back(call.A, call.B);
+    for (const auto& change : view.WallChanges) {
+      for (const TLatticePos& edge : change) edges.emplace_back(edge.Row, edge.Col);
     }
     view.Calls.clear();
+    view.WallChanges.clear();
     return edges;
   }
 
@@ -238,6 +240,7 @@ TEST_F(WallEditing, DoubleClickLeavesTheLineAsItWas) {
 TEST_F(WallEditing, ToggleEdgeRunFlipsOnlyLinesAlongTheEdgeLine) {
   const std::vector<uint8_t> before = Kinds();
   TGameTestAccess::ToggleEdgeRun(*game, 4, 9, 17, 3);  // horizontal: the end row is not used
+  EXPECT_EQ(view.WallChanges.size(), 1u) << "the run is one change";
   EXPECT_EQ(DrawnEdges(), (std::vector<TSite>{{4, 3}, {4, 5}, {4, 7}, {4, 9}}));
   EXPECT_EQ(Kinds(), KindsWithFlipped(before, {{4, 3}, {4, 5}, {4, 7}, {4, 9}}));
 

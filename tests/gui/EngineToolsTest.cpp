@@ -234,7 +234,7 @@ TEST_F(EngineToolsTest, ASolutionLookedAtIsDrawnAsTheBoardWouldBe) {
   for (int row = 1; row <= board.RowCount; ++row)
     for (int col = 1; col <= board.ColCount; ++col)
       board.RoomOf(row, col).Color = static_cast<TRoomColor>(painting[(row - 1) * board.ColCount + col - 1]);
-  GameView().DrawBoard();
+  GameView().BoardChanged();
   const QImage painted = Picture().convertToFormat(QImage::Format_RGB32);
   shown = shown.convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(shown.size(), painted.size());
@@ -266,7 +266,7 @@ TEST_F(EngineToolsTest, CancellingAlongCheckLeavesTheBoardAsItWas) {
   board.Cell(25, 32).Mark = MarkCircle;
   board.Cell(10, 50).Mark = MarkCircle;
   board.Cell(40, 10).Mark = MarkTriangle;
-  GameView().DrawBoard();
+  GameView().BoardChanged();
   const std::string text = ProblemText(Board());
   const QImage before = Picture();
 
@@ -298,7 +298,7 @@ TEST_F(EngineToolsTest, CancellingAlongCheckLeavesTheBoardAsItWas) {
 // two solutions, each shown whole and each a solution by the game's rules.
 TEST_F(EngineToolsTest, AnOpenBoardIsCheckedAsHavingSeveralSolutionsAndShowsTwo) {
   DrawOpenBoard(false);
-  GameView().DrawBoard();
+  GameView().BoardChanged();
   const std::vector<std::vector<uint8_t>> seen = CheckAndLookAtBothSolutions();
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_NE(seen[1], seen[2]);

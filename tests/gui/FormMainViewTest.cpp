@@ -46,7 +46,7 @@ TEST_F(FormMainViewTest, ZoomKeepsTheViewCentreAndSizesTheSymbols) {
 TEST_F(FormMainViewTest, FittingAtTheSameZoomStillCentresTheBoard) {
   const int unit = Image()->Unit;
   View().ScrollTo(5, 5);
-  GameView().DrawBoard();
+  GameView().BoardChanged();
   GameView().FitToWindow();
   EXPECT_EQ(Image()->Unit, unit);
   EXPECT_EQ(View().ViewCentre(), QPointF(0, 0));
@@ -168,7 +168,7 @@ TEST_F(FormMainViewTest, CtrlDragMovesTheBoardWithThePointer) {
 TEST_F(FormMainViewTest, CtrlClickWithoutMovingRedrawsAndChangesNothing) {
   QTest::mouseClick(Find<TRadioGroup>("RadioGroupMenu")->Item(0), Qt::LeftButton);
   const auto before = std::make_unique<TBoard>(Board());
-  GameView().DrawFrame();
+  GameView().BoardCleared();
   QTest::mouseClick(Image(), Qt::LeftButton, Qt::ControlModifier, ScreenOf(-16, -15));
   EXPECT_FALSE(View().ViewDragging());
   EXPECT_TRUE(FullBoardShown());
@@ -178,7 +178,7 @@ TEST_F(FormMainViewTest, CtrlClickWithoutMovingRedrawsAndChangesNothing) {
 
 TEST_F(FormMainViewTest, ResizeKeepsTheCentralWorldPointAtTheCentre) {
   View().ScrollTo(3.5, -4.25);
-  GameView().DrawBoard();
+  GameView().BoardChanged();
   const QPointF centre = View().ViewCentre();
   const QSize smallest = Form->minimumSize();
   for (QSize size : {smallest + QSize(60, 10), smallest + QSize(1, 33), smallest + QSize(120, 91)}) {

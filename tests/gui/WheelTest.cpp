@@ -65,7 +65,7 @@ TEST_F(WheelTest, ScrollingStopsAtTheBoardsEdge) {
 
 TEST_F(WheelTest, CtrlZoomsByOneStepKeepingThePointUnderThePointer) {
   View().ScrollTo(3, -2);
-  GameView().DrawBoard();
+  GameView().BoardChanged();
   const QPoint pointer = View().ScreenCentre() + QPoint(70, -45);
   const QPointF world = Image()->ScreenToWorld(pointer.x(), pointer.y());
   const int unit = Image()->Unit;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,16 +14,20 @@
 class TRecordingView : public TGameView {
  public:
   struct TCall {
-    std::string What;  // "DrawCell", "ShowMessage", ...
-    int A = 0;
+    std::string What;  // "RoomPainted", "ShowMessage", ...
+    int A = 0;  // a cell's row, a flag, a count: what the call names first
     int B = 0;
     std::string Text;
   };
 
-  void DrawCell(int i, int j) override { Calls.push_back({"DrawCell", i, j, {}}); }
-  void DrawEdge(int i, int j) override { Calls.push_back({"DrawEdge", i, j, {}}); }
-  void DrawBoard() override { Calls.push_back({"DrawBoard", 0, 0, {}}); }
-  void DrawFrame() override { Calls.push_back({"DrawFrame", 0, 0, {}}); }
+  void RoomPainted(TCellPos cell) override { Calls.push_back({"RoomPainted", cell.Row, cell.Col, {}}); }
+  void MarkChanged(TCellPos cell) override { Calls.push_back({"MarkChanged", cell.Row, cell.Col, {}}); }
+  void WallsChanged(std::span<const TLatticePos> edges) override {
+    Calls.push_back({"WallsChanged", static_cast<int>(edges.size()), 0, {}});
+    WallChanges.emplace_back(edges.begin(), edges.end());
+  }
+  void BoardChanged() override { Calls.push_back({"BoardChanged", 0, 0, {}}); }
+  void BoardCleared() override { Calls.push_back({"BoardCleared", 0, 0, {}}); }
   void ShowSymbolList() override { Calls.push_back({"ShowSymbolList", 0, 0, {}}); }
   void FitToWindow() override { Calls.push_back({"FitToWindow", 0, 0, {}}); }
   void ProcessPendingEvents() override { Calls.push_back({"ProcessPendingEvents", 0, 0, {}}); }
@@ -76,6 +81,7 @@ class TRecordingView : public TGameView {
   std::vector<std::string> Messages;
   std::vector<std::string> Questions;
   std::vector<std::vector<TCellPos>> RefusedRings;  // every ring shown, in order
+  std::vector<std::vector<TLatticePos>> WallChanges;  // the edges of each WallsChanged, in order
   std::deque<bool> Answers;  // answers to ConfirmWarning, in order; none left means Cancel
   // Runs while a message is "open", e.g. to look at the board at that moment.
   std::function<void(const std::string&)> OnMessage;
