@@ -80,10 +80,8 @@ TSavedPainting ReadSavedPainting(const std::filesystem::path& file) {
     if (const std::size_t at = message.find(copied); at != std::string::npos) message.replace(at, copied.size(), ShownFileName(file));
     throw std::runtime_error(message);
   }
-  // The analysis renumbers the rooms of its copy the way the game numbered them.
-  auto analysed = std::make_unique<TBoard>(game->Board());
   TSavedPainting saved;
-  saved.Puzzle = ReadPuzzle(*analysed);
+  saved.Puzzle = ReadPuzzle(game->Board());
   saved.Painting = ReadPainting(game->Board(), saved.Puzzle);
   return saved;
 }

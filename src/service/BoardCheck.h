@@ -14,6 +14,3 @@ struct TBoardCheck {
 
 // The board is only read; a board in play is checked as its problem.
 TBoardCheck CheckBoard(const TBoard& board, const TEngineControl& control);
-
-// The board's problem as the engine reads it, rooms numbered as in its answers.
-TProblemTopology ReadProblemOf(const TBoard& board);

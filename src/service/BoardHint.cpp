@@ -1,7 +1,6 @@
 #include "service/BoardHint.h"
 
 #include "engine/BoardAdapter.h"
-#include "service/BoardCheck.h"
 
 bool HintTellsAboutPainting(const THint& hint) {
   switch (hint.Kind) {
@@ -18,7 +17,7 @@ bool HintTellsAboutPainting(const THint& hint) {
 TBoardHint HintOnBoard(const TBoard& board, const TEngineControl& control) {
   // The problem is read the way the game numbered its rooms when the game started;
   // the painting is read from the board as played.
-  TBoardHint answer{ReadProblemOf(board), {}, false};
+  TBoardHint answer{ReadPuzzle(board), {}, false};
   answer.Hint = FindHint(answer.Puzzle, ReadPainting(board, answer.Puzzle), control);
   answer.CostsBestTime = HintTellsAboutPainting(answer.Hint);
   return answer;
