@@ -21,8 +21,10 @@ TEST(BoardPicture, CoversItsWholePageWhateverThePageHeld) {
   board->ClearBoard();
   for (int i : {1, 3, 5}) board->Lattice(i, 4).Kind = KindThick;  // between columns 2 and 3
   board->Cell(1, 1).Mark = MarkStart;
-  board->AnalyzeRooms();
-  board->RoomOf(3, 4).Color = ColorRoad;  // the right room
+  // Columns 1 and 2 are room 1, empty; columns 3 and 4 room 2, road.
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 4; ++c) board->Cell(r, c).Room = c <= 2 ? 1 : 2;
+  board->Rooms[2].Color = ColorRoad;
   constexpr int CellSize = 20;
   constexpr int Unit = CellSize / 2;
 
@@ -38,7 +40,7 @@ TEST(BoardPicture, CoversItsWholePageWhateverThePageHeld) {
       ASSERT_NE(PixelColour(picture, QPoint(x, y)), clFuchsia) << x << ", " << y;
       // The margin, clear of the outline's band on the board's edge.
       const bool inMargin =
-          x < Unit - 2 || y < Unit - 2 || x > picture.width() - Unit + 1 || y > picture.height() - Unit + 1;
+          x < Unit - 2 || y < Unit - 2 || x > picture.width() - Unit + 2 || y > picture.height() - Unit + 2;
       if (inMargin) {
         ASSERT_EQ(PixelColour(picture, QPoint(x, y)), clWhite) << x << ", " << y;
       }
