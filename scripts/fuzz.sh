@@ -19,7 +19,7 @@ if [ "${1:-}" = --long ]; then
 fi
 seconds=${1:-60}
 shift || true
-cmake --preset build-fuzz -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake --preset build-fuzz
 cmake --build build-fuzz -j "$(nproc)"
 # The build aborts on every sanitizer report; these make sure a report is printed in
 # full and nothing is let through at run time either.

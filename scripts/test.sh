@@ -7,8 +7,8 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
 
-# The builds here are the CI's: a warning fails them (CMakePresets.json names the folders).
-cmake --preset build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# The presets make a warning fail the build (CMakePresets.json names the folders).
+cmake --preset build
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 # The catalogues of translations up to date with the code, none with a text left untranslated.
@@ -19,9 +19,13 @@ bash scripts/translations.sh
 bash scripts/package.sh
 bash scripts/package-install-test.sh build-deb/perolanth_*.deb
 
-cmake --preset build-asan -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake --preset build-asan
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 bash scripts/fuzz.sh 30
+
+# Last, so that a line out of layout hides no test's answer: only the lines the last
+# commit (or merge) touched are held to .clang-format.
+bash scripts/format-check.sh

@@ -34,7 +34,7 @@ void BM_CheckSolvedFullBoard126(benchmark::State& state) {
   if (snake.Game->Board().EmptyRooms != 0) state.SkipWithError("the board is not full");
   for (auto _ : state) {
     TGameTestAccess::Board(*snake.Game).Mode = ModeSolving;
-    snake.Game->CheckSolved();
+    TGameTestAccess::CheckSolved(*snake.Game);
   }
   if (snake.Game->Board().Mode != ModeIdle) state.SkipWithError("the board was not judged solved");
 }

@@ -71,7 +71,7 @@ void CheckFromClick(benchmark::State& state) {
   TToolsWindow window;
   const TSizePreset& size = SizePresets[preset];
   const TGenerated made = GeneratePuzzle(TGenerateRequest{size.RowCount, size.ColCount, 3, 1}, TEngineControl{});
-  window.Form->Game().ShowMadeProblem(FormatPuzzleText(made.Puzzle), preset);
+  TFormMainTestAccess::Game(*window.Form).ShowMadeProblem(FormatPuzzleText(made.Puzzle), preset);
   TToolsWindow::TGaps gaps;
   for (auto _ : state) {
     QElapsedTimer timer;

@@ -1,13 +1,17 @@
 // Drawing the board on a 1280 x 800 surface: full redraws at three board sizes and
-// three zooms, the frame alone, and the single-site redraws of editing and solving.
+// three zooms, the frame alone, and the single-site redraws of editing and solving;
+// and the board's picture for a file.
 
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
 
 #include "board/Board.h"
+#include "display/BoardExport.h"
 #include "display/BoardRenderer.h"
 #include "display/DrawingSurface.h"
 
@@ -60,8 +64,8 @@ struct TSurface {
 };
 
 void BM_DrawBoard(benchmark::State& state) {
-  TSurface surface(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                   static_cast<int>(state.range(2)), static_cast<TMode>(state.range(3)));
+  TSurface surface(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
+                   static_cast<TMode>(state.range(3)));
   TBoardRenderer renderer(*surface.Image, *surface.Board, surface.ViewCentre);
   for (auto _ : state) renderer.DrawBoard();
 }
@@ -110,5 +114,24 @@ void BM_DrawEdge(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawEdge)->ArgName("unit")->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+// The picture that 画像 writes, painted before it is encoded, at the cell size it
+// offers and, for the largest board, a smaller one.
+void BM_PaintPicture(benchmark::State& state) {
+  const std::unique_ptr<TBoard> board =
+      MakeBoard(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), ModeIdle);
+  const int cellSize = static_cast<int>(state.range(2));
+  QImage picture(BoardPictureSize(*board, cellSize), QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter painter(&picture);
+    PaintBoardPicture(painter, *board, cellSize);
+  }
+}
+BENCHMARK(BM_PaintPicture)
+    ->ArgNames({"rows", "cols", "cell"})
+    ->Args({17, 17, 40})
+    ->Args({50, 64, 40})
+    ->Args({126, 126, 16})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -86,7 +86,7 @@ void BM_RedrawSolvedBoard(benchmark::State& state) {
   const TSnakeShape shape = ShapeOf(state);
   TWindow window;
   window.SetUpSnake(shape, 0);
-  window.Game().CheckSolved();
+  TGameTestAccess::CheckSolved(window.Game());
   window.Zoom->setValue(static_cast<int>(state.range(2)));
   TWindow::Settle();
   for (auto _ : state) {
@@ -105,7 +105,7 @@ void BM_ZoomStep(benchmark::State& state) {
   const TSnakeShape shape = ShapeOf(state);
   TWindow window;
   window.SetUpSnake(shape, 0);
-  window.Game().CheckSolved();
+  TGameTestAccess::CheckSolved(window.Game());
   const int zoom = static_cast<int>(state.range(2));
   bool up = true;
   for (auto _ : state) {

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <memory>
 
+#include "FormMainTestAccess.h"
 #include "GameTestAccess.h"
 #include "SnakeGame.h"
 #include "TestClock.h"
@@ -56,7 +57,7 @@ struct TWindow {
     Zoom = Form->findChild<QSlider*>(QStringLiteral("ZoomSlider"));
   }
 
-  TGame& Game() { return Form->Game(); }
+  TGame& Game() { return TFormMainTestAccess::Game(*Form); }
   TBoard& Board() { return TGameTestAccess::Board(Game()); }
 
   // A snake board in play: everything painted but the connector of row skipRow (0:

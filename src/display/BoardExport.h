@@ -1,15 +1,11 @@
 #pragma once
-// Pictures of a board for print and the web, in every format through one painter:
-// cells in their room colours, grid, walls, outline and symbols on a white page,
-// half a cell of margin around the board. The board is drawn as it stands: its mode
-// should be idle, and its rooms' colours are the colours shown.
-//
-// Lines lie on whole pixels (an odd-width line is centred on a pixel's middle), so
-// that a vector picture shown at its own size is as crisp as the raster one.
+// Pictures of a board for print and the web, painted by the board's one painter on
+// a white page, half a cell of margin around the board. The board is drawn as it
+// stands: its mode should be idle, and its rooms' colours are the colours shown.
 
 #include <QSize>
 #include <QString>
-#include <array>
+#include <span>
 
 #include "board/Board.h"
 
@@ -18,7 +14,8 @@ class QPainter;
 // cellSize is rounded down to even (a cell is two world units of whole pixels) and
 // is at least 4.
 QSize BoardPictureSize(const TBoard& board, int cellSize);
-// Paints the picture from the painter's origin, BoardPictureSize wide and high.
+// Paints the picture, page included, from the painter's origin, BoardPictureSize
+// wide and high.
 void PaintBoardPicture(QPainter& painter, const TBoard& board, int cellSize);
 
 // One row per format that 画像 offers. title names the picture inside the file
@@ -28,4 +25,4 @@ struct TPictureFormat {
   const char* Extension;  // without the dot, lower case
   bool (*Write)(const TBoard& board, int cellSize, const QString& title, const QString& file);
 };
-extern const std::array<TPictureFormat, 2> PictureFormats;
+extern const std::span<const TPictureFormat> PictureFormats;

@@ -109,8 +109,9 @@ QRect TBoardOverlay::CellArea(int row, int col) const {
   const auto [x, y] = WorldOfCell(row, col, Board.RowCount, Board.ColCount);
   const QPoint topLeft = Surface.WorldToScreen(x - 1, y - 1);
   const QPoint bottomRight = Surface.WorldToScreen(x + 1, y + 1);
-  return QRect(topLeft, bottomRight).normalized().adjusted(WallClearance, WallClearance, -WallClearance,
-                                                          -WallClearance);
+  return QRect(topLeft, bottomRight)
+      .normalized()
+      .adjusted(WallClearance, WallClearance, -WallClearance, -WallClearance);
 }
 
 void TBoardOverlay::paintEvent(QPaintEvent*) {

@@ -2,9 +2,10 @@
 // Marks laid over the board without drawing into its picture: cells framed to point
 // at them (the room a hint names, the rooms two solutions differ in, the rooms where
 // the rules broke down, a ring a click would have closed), or another board (a
-// solution) shown in place of the board, drawn by the board's own renderer. A transparent child of the drawing surface: it
-// maps cells through the surface's world-to-pixel mapping at every paint, so it
-// follows zooming and scrolling, and the mouse goes through it to the surface.
+// solution) shown in place of the board, drawn by the board's own renderer. A
+// transparent child of the drawing surface: it maps cells through the surface's
+// world-to-pixel mapping at every paint, so it follows zooming and scrolling, and
+// the mouse goes through it to the surface.
 
 #include <QColor>
 #include <QImage>

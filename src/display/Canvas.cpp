@@ -40,9 +40,7 @@ std::optional<QRect> FillIfRectangle(const TPixelRows& rows, int x, int y, Insid
   while (right < rows.Width - 1 && inside(seedRow[right + 1])) ++right;
   while (top > 0 && inside(rows[top - 1][x])) --top;
   while (bottom < rows.Height - 1 && inside(rows[bottom + 1][x])) ++bottom;
-  const auto anyInside = [&inside](const QRgb* from, const QRgb* to) {
-    return std::any_of(from, to, inside);
-  };
+  const auto anyInside = [&inside](const QRgb* from, const QRgb* to) { return std::any_of(from, to, inside); };
   for (int r = top; r <= bottom; ++r) {
     const QRgb* line = rows[r];
     if (!std::all_of(line + left, line + right + 1, inside)) return std::nullopt;
@@ -62,8 +60,7 @@ std::optional<QRect> FillIfRectangle(const TPixelRows& rows, int x, int y, Insid
 // seeds. Painted pixels are marked by alpha 0 so that the fill never revisits them,
 // whatever the brush colour, and get their alpha back when the fill is done.
 template <typename Inside>
-QRect FillBySpans(const TPixelRows& rows, int x, int y, Inside inside, QRgb brush,
-                  std::vector<QPoint>& seeds) {
+QRect FillBySpans(const TPixelRows& rows, int x, int y, Inside inside, QRgb brush, std::vector<QPoint>& seeds) {
   const QRgb painted = brush & ~OpaqueAlpha;
   const auto markedInside = [&inside](QRgb p) { return (p & OpaqueAlpha) != 0 && inside(p); };
   const auto pushRuns = [&](int r, int left, int right) {
@@ -105,8 +102,7 @@ QRect FillBySpans(const TPixelRows& rows, int x, int y, Inside inside, QRgb brus
 
 }  // namespace
 
-TCanvas::TCanvas(QImage& image)
-    : Image(image), Font(QString::fromLatin1(SymbolFontFamily)), Metrics(Font, &image) {
+TCanvas::TCanvas(QImage& image) : Image(image), Font(QString::fromLatin1(SymbolFontFamily)), Metrics(Font, &image) {
   RegisterFontSubstitutes();
   SetFontSize(8);
   PendingSeeds.reserve(4096);
@@ -158,9 +154,7 @@ void TCanvas::LineTo(int x, int y) {
   if (evenlyPlaced && (from.x() == to.x() || from.y() == to.y())) {
     const int64_t before = (PenWidthValue - 1) / 2;
     const int64_t after = PenWidthValue - 1 - before;
-    const auto clampToInt = [](int64_t v) {
-      return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-    };
+    const auto clampToInt = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
     NotifyChanged(FillPixels(clampToInt(std::min(from.x(), to.x()) - before),
                              clampToInt(std::min(from.y(), to.y()) - before),
                              clampToInt(std::max(from.x(), to.x()) + after),
@@ -173,8 +167,7 @@ void TCanvas::LineTo(int x, int y) {
 QRect TCanvas::DrawLineWithPainter(QPoint from, QPoint to) {
   QPainter painter(&Image);
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(QPen(QColorOf(PenColorValue), PenWidthValue, Qt::SolidLine, Qt::SquareCap,
-                      Qt::MiterJoin));
+  painter.setPen(QPen(QColorOf(PenColorValue), PenWidthValue, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter.drawLine(from, to);
   // A square cap reaches half the width past each end, in any direction.
   const int reach = PenWidthValue + 1;

@@ -22,9 +22,7 @@
 constexpr QRgb RgbOf(TColor color) {
   return 0xFF000000u | ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
 }
-constexpr TColor ColorOf(QRgb rgb) {
-  return ((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu);
-}
+constexpr TColor ColorOf(QRgb rgb) { return ((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu); }
 
 class TCanvas {
  public:
@@ -85,7 +83,7 @@ class TCanvas {
   qreal PixelRatio = 1;
   TColor FontColorValue = clBlack;
   QFont Font;
-  QFontMetrics Metrics;  // of Font on this image
+  QFontMetrics Metrics;                                    // of Font on this image
   mutable std::vector<std::pair<QString, QSize>> Extents;  // of texts in Font
   TTextStamps Stamps;
   QPoint PenPosition;

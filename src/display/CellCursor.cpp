@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "board/Picking.h"
-#include "display/BoardRenderer.h"
+#include "display/BoardPainter.h"
 #include "display/DrawingSurface.h"
 
 namespace {
@@ -27,7 +27,7 @@ QString ColourWord(const TBoard& board, TCellPos cell) {
 
 QString Describe(const TBoard& board, TCellPos cell) {
   QString text = QStringLiteral("%1行%2列：%3").arg(cell.Row).arg(cell.Col).arg(ColourWord(board, cell));
-  const QString symbol = TBoardRenderer::SymbolText(board.Cell(cell.Row, cell.Col).Mark);
+  const QString symbol = TBoardPainter::SymbolText(board.Cell(cell.Row, cell.Col).Mark);
   if (!symbol.isEmpty()) text += QStringLiteral("，") + symbol;
   return text;
 }
@@ -73,7 +73,8 @@ void TCellCursor::paintEvent(QPaintEvent*) {
   const auto [x, y] = WorldOfCell(TheCell.Row, TheCell.Col, Board.RowCount, Board.ColCount);
   QRect area = QRect(Surface.WorldToScreen(x - 1, y - 1), Surface.WorldToScreen(x + 1, y + 1)).normalized();
   // At small zooms the frame takes the whole cell rather than vanish.
-  if (area.width() > 2 * (WallClearance + FrameWidth)) area.adjust(WallClearance, WallClearance, -WallClearance, -WallClearance);
+  if (area.width() > 2 * (WallClearance + FrameWidth))
+    area.adjust(WallClearance, WallClearance, -WallClearance, -WallClearance);
   // The pen is centred on the path: inset by half its width to stay inside the area.
   area.adjust(1, 1, -2, -2);
   if (area.width() <= 0 || area.height() <= 0) return;

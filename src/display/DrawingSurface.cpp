@@ -130,8 +130,7 @@ void TDrawingSurface::ScaleAxes(double sx, double sy) {
 QPoint TDrawingSurface::WorldToScreen(double x, double y) const {
   const double sx = Matrix[0][0] * x + Matrix[0][1] * y + Matrix[0][2];
   const double sy = Matrix[1][0] * x + Matrix[1][1] * y + Matrix[1][2];
-  return QPoint(RoundToInt32(OriginX + Unit * sx, "screen x"),
-                RoundToInt32(OriginY - Unit * sy, "screen y"));
+  return QPoint(RoundToInt32(OriginX + Unit * sx, "screen x"), RoundToInt32(OriginY - Unit * sy, "screen y"));
 }
 
 QPoint TDrawingSurface::WorldToDevice(double x, double y) const {

@@ -17,8 +17,8 @@ class TTextStamps {
   // extent, baseline at ascent below the box's top, at the device pixel ratio of the
   // image it is copied onto. Empty when the writing reaches out of its box: such text
   // depends on what lies around it and is written in place.
-  const std::optional<QImage>& Find(const QString& text, const QFont& font, QSize extent, int ascent,
-                                    QRgb brush, QRgb pen);
+  const std::optional<QImage>& Find(const QString& text, const QFont& font, QSize extent, int ascent, QRgb brush,
+                                    QRgb pen);
 
  private:
   struct TStamp {

@@ -106,9 +106,6 @@ class TGame {
   // The player was shown a hint in the running game.
   void TakeHint();
 
-  // The verdict on the board as it stands.
-  void CheckSolved();
-
   // The game in progress is kept in a journal in this folder (made when first
   // needed) from Start or Continue until it is solved or given up, so that it can be
   // resumed after the program ends, however it ends. Without a folder nothing is kept.
@@ -130,6 +127,8 @@ class TGame {
   friend class TGameTestAccess;
 
   // The rules, by name.
+  // The verdict on the board as it stands.
+  void CheckSolved();
   void ClickCell(uint8_t row, uint8_t col, uint8_t button);
   void SetRoomColor(uint16_t room, TRoomColor color);
   void SetMark(uint8_t row, uint8_t col, TMark mark);

@@ -52,7 +52,6 @@ class TFormMain : public QWidget, public TGameView {
   explicit TFormMain(std::unique_ptr<TDialogs> dialogs = nullptr, std::unique_ptr<TClock> clock = nullptr);
   ~TFormMain() override;
 
-  TGame& Game() { return *TheGame; }
   // Opens a file given from outside the dialogs, on the command line or dropped on
   // the window: a saved game for solving, a problem for editing. The name is bytes,
   // as the system gave it, whatever their encoding.
@@ -68,6 +67,8 @@ class TFormMain : public QWidget, public TGameView {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  friend class TFormMainTestAccess;
+
   void BuildComponents();
   void BuildImagePanel();
   void BuildControlColumn();

@@ -4,6 +4,7 @@
 
 #include "GameBoards.h"
 #include "game/Captions.h"
+#include "game/CommandMasks.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST(PlayClock, StartSetsUpAFreshRunningGame) {
   TGame& g = *game.Game;
   EXPECT_EQ(g.Board().Mode, ModeSolving);
   EXPECT_TRUE(game.View.TimerEnabled);
-  EXPECT_EQ(game.View.Mask, 32);
+  EXPECT_EQ(game.View.Mask, MaskRunning);
   EXPECT_EQ(g.Times().BaseSeconds, 0);
   EXPECT_EQ(g.Times().StartTime, game.Clock.Now);
   EXPECT_EQ(g.Board().RoomCount, 8);
@@ -72,13 +73,13 @@ TEST(PlayClock, PauseKeepsTheShownTimeAndContinueCountsOn) {
   EXPECT_EQ(g.Board().Mode, ModeIdle);
   EXPECT_FALSE(game.View.TimerEnabled);
   EXPECT_EQ(g.Times().BaseSeconds, 10);
-  EXPECT_EQ(game.View.Mask, 459);
+  EXPECT_EQ(game.View.Mask, MaskPaused);
 
   game.Clock.Now += 500;
   g.ContinueGame();
   EXPECT_EQ(g.Board().Mode, ModeSolving);
   EXPECT_TRUE(game.View.TimerEnabled);
-  EXPECT_EQ(game.View.Mask, 32);
+  EXPECT_EQ(game.View.Mask, MaskRunning);
   EXPECT_FALSE(game.View.UndoEnabled);
   game.Clock.Now += 5;
   g.TimerTick();

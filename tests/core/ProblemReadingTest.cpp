@@ -9,6 +9,7 @@
 #include "base/UserError.h"
 #include "files/ProblemText.h"
 #include "files/SafeFile.h"
+#include "game/CommandMasks.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST(OpenSample, ReadsTheSampleAndResetsTheWindow) {
   EXPECT_EQ(game.Game->Moves().Count, 0);
   EXPECT_EQ(CallNames(game.View), (std::vector<std::string>{"SetCommandButtons", "FitToWindow", "BoardChanged",
                                                             "ProcessPendingEvents", "SetCommandButtons", "ShowTime"}));
-  EXPECT_EQ(game.View.Mask, 267);
+  EXPECT_EQ(game.View.Mask, MaskProblemShown);
   EXPECT_EQ(game.View.TimeCaption, "   0分 0秒");
   EXPECT_EQ(game.Game->Board().Cell(1, 9).Mark, MarkStart);
   EXPECT_EQ(game.Game->Board().Cell(17, 9).Mark, MarkGoal);
@@ -58,7 +59,7 @@ TEST_F(OpenProblem, ProblemWithoutGameIsSetUpForPlayAndReplaysNothing) {
   EXPECT_EQ(board.RoomCount, 8);
   EXPECT_EQ(board.EmptyRooms, 5);
   EXPECT_EQ(game.ColorAt(2, 1), ColorRoad);
-  EXPECT_EQ(game.View.Mask, 267);
+  EXPECT_EQ(game.View.Mask, MaskProblemShown);
   EXPECT_EQ(game.Game->Moves().Count, 0);
   EXPECT_EQ(game.View.TimeCaption, "   0分 0秒");
 }
@@ -69,7 +70,7 @@ TEST_F(OpenProblem, BlankLineAfterTheDrawingIsAnEmptyGame) {
   TTestGame game;
   TGameTestAccess::Times(*game.Game).ElapsedSeconds = 77;
   game.Game->OpenProblem(WriteFile("Perolanth_.txt", FormatProblemText({source.Game->Board()}) + "\r\n"), true);
-  EXPECT_EQ(game.View.Mask, 331);
+  EXPECT_EQ(game.View.Mask, MaskSavedGame);
   EXPECT_EQ(game.Game->Times().ElapsedSeconds, 0);
   EXPECT_EQ(game.Game->Times().BaseSeconds, 0);
   EXPECT_EQ(game.View.TimeCaption, "   0分 0秒");
@@ -104,7 +105,7 @@ TEST_F(SavedGameTest, WrittenGameReadsBackToTheSameBoardLogAndTime) {
   EXPECT_EQ(g.Times().ElapsedSeconds, 125);
   EXPECT_EQ(g.Times().BaseSeconds, 125);
   EXPECT_EQ(second.View.TimeCaption, "   2分 5秒");
-  EXPECT_EQ(second.View.Mask, 331);
+  EXPECT_EQ(second.View.Mask, MaskSavedGame);
   EXPECT_FALSE(second.View.UndoEnabled);
   EXPECT_FALSE(g.Modified());
   EXPECT_TRUE(second.View.Messages.empty());
@@ -202,7 +203,7 @@ TEST_F(SavedGameTest, ReplayThatCompletesThePuzzleIsNoNewBestTime) {
   second.Game->OpenProblem(file, true);
   EXPECT_EQ(second.View.Messages, std::vector<std::string>{"　　お　め　で　と　う　　"});
   EXPECT_EQ(second.Game->Board().Mode, ModeIdle);
-  EXPECT_EQ(second.View.Mask, 395);
+  EXPECT_EQ(second.View.Mask, MaskSolved);
   EXPECT_FALSE(std::filesystem::exists(Dir / "Perolanth_Kotae.txt"));
   EXPECT_EQ(ReadBook().find("Perolanth"), std::string::npos);
 }

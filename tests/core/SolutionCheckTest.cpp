@@ -13,6 +13,7 @@
 #include "base/UserError.h"
 #include "files/RecordBook.h"
 #include "files/SafeFile.h"
+#include "game/CommandMasks.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST(CheckSolved, SuccessStopsTheClockCongratulatesAndEndsTheGame) {
 
   EXPECT_EQ(game.View.Messages, std::vector<std::string>{SuccessText});
   EXPECT_EQ(game.Game->Board().Mode, ModeIdle);
-  EXPECT_EQ(game.View.Mask, 395);
+  EXPECT_EQ(game.View.Mask, MaskSolved);
   EXPECT_FALSE(game.View.TimerEnabled);
   EXPECT_EQ(DottedCells(game), (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}}));
 

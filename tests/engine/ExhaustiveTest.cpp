@@ -73,7 +73,7 @@ bool GameAccepts(TTestGame& game, const std::vector<uint8_t>& shades) {
     TGameTestAccess::ClickCell(g, room.FirstRow, room.FirstCol, shades[n] == ColorRoad ? 0 : 1);
     if (room.Color == ColorEmpty) return false;
   }
-  g.CheckSolved();
+  TGameTestAccess::CheckSolved(g);
   return board.Mode == ModeIdle;
 }
 

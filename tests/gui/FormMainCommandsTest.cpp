@@ -9,6 +9,7 @@
 
 #include "FormMainFixture.h"
 #include "board/Board.h"
+#include "game/CommandMasks.h"
 #include "window/Panel.h"
 #include "window/RadioGroup.h"
 #include "display/ScrollBar.h"
@@ -58,25 +59,25 @@ TEST_F(FormMainTest, EveryMaskEnablesExactlyItsButtons) {
 TEST_F(FormMainTest, ChoosingAModeShowsItsPanelAndSetsItsCommands) {
   ClickItem(Find<TRadioGroup>("RadioGroupMenu"), 0);
   EXPECT_EQ(Board().Mode, ModeEditing);
-  EXPECT_EQ(EnabledMask(), 7);
+  EXPECT_EQ(EnabledMask(), MaskEditing);
   EXPECT_TRUE(Find<TPanel>("PanelProblem")->isVisible());
   EXPECT_FALSE(Find<TPanel>("PanelPuzzle")->isVisible());
 
   ClickItem(Find<TRadioGroup>("RadioGroupMenu"), 1);
   EXPECT_EQ(Board().Mode, ModeIdle);
-  EXPECT_EQ(EnabledMask(), 392);
+  EXPECT_EQ(EnabledMask(), MaskSolving);
   EXPECT_FALSE(Find<TPanel>("PanelProblem")->isVisible());
   EXPECT_TRUE(Find<TPanel>("PanelPuzzle")->isVisible());
 
   ClickItem(Find<TRadioGroup>("RadioGroupMenu"), 0);
   EXPECT_EQ(Board().Mode, ModeEditing);
-  EXPECT_EQ(EnabledMask(), 7);
+  EXPECT_EQ(EnabledMask(), MaskEditing);
 }
 
 TEST_F(FormMainTest, OnlyAUsersClickThatChangesTheModeCounts) {
   Find<TRadioGroup>("RadioGroupMenu")->SetItemIndex(0);
   EXPECT_EQ(Board().Mode, ModeIdle);
-  EXPECT_EQ(EnabledMask(), 267);
+  EXPECT_EQ(EnabledMask(), MaskProblemShown);
   EXPECT_FALSE(Find<TPanel>("PanelProblem")->isVisible());
 
   ClickItem(Find<TRadioGroup>("RadioGroupMenu"), 1);
@@ -85,7 +86,7 @@ TEST_F(FormMainTest, OnlyAUsersClickThatChangesTheModeCounts) {
   GameView().SetCommandButtons(32);
   ClickItem(Find<TRadioGroup>("RadioGroupMenu"), 1);
   EXPECT_EQ(Board().Mode, ModeSolving);
-  EXPECT_EQ(EnabledMask(), 32);
+  EXPECT_EQ(EnabledMask(), MaskRunning);
 }
 
 TEST_F(FormMainTest, ModeSwitchLeavesTheClockAndTheSizeListAlone) {
@@ -122,7 +123,7 @@ TEST_F(FormMainTest, NewProblemClearsTheBoardAndOffersTheSizes) {
   EXPECT_EQ(Find<TRadioGroup>("RadioGroupSize")->ItemIndex(), -1);
   EXPECT_TRUE(Game().Modified());
   EXPECT_EQ(Board().Mode, ModeEditing);
-  EXPECT_EQ(EnabledMask(), 7);
+  EXPECT_EQ(EnabledMask(), MaskEditing);
   // Only the frame is drawn: the sample's walls are gone from the picture.
   EXPECT_EQ(PixelAt(ScreenOf(-16, -15) + QPoint(0, 2)), 0xFFFFFFu);
 
@@ -144,7 +145,7 @@ TEST_F(FormMainTest, CancelledNewProblemChangesNothing) {
   EXPECT_EQ(Picture(), picture);
   EXPECT_FALSE(Find<TRadioGroup>("RadioGroupSize")->isVisible());
   EXPECT_TRUE(Game().Modified());
-  EXPECT_EQ(EnabledMask(), 7);
+  EXPECT_EQ(EnabledMask(), MaskEditing);
 }
 
 TEST_F(FormMainTest, NewProblemWithoutChangesAsksNothing) {

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "FormMainTestAccess.h"
 #include "GameTestAccess.h"
 #include "PixelColour.h"
 #include "TestClock.h"
@@ -200,7 +201,7 @@ class FormMainTest : public ::testing::Test {
   // One timeout of the clock's timer, through its connection.
   void Tick() { ASSERT_TRUE(QMetaObject::invokeMethod(Find<QTimer>("Timer"), "timeout")); }
 
-  TGame& Game() { return Form->Game(); }
+  TGame& Game() { return TFormMainTestAccess::Game(*Form); }
   const TBoard& Board() { return Game().Board(); }
   const QImage& Picture() { return Image()->Picture(); }
   // The pixel of the board picture as $00BBGGRR.

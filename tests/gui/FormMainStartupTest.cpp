@@ -21,6 +21,7 @@
 #include "FormMainFixture.h"
 #include "Vocabulary.h"
 #include "WindowTexts.h"
+#include "game/CommandMasks.h"
 #include "window/Panel.h"
 #include "window/RadioGroup.h"
 #include "display/ScrollBar.h"
@@ -43,7 +44,7 @@ TEST_F(FormMainTest, StartsWithNoModeAndTheStartUpCommands) {
   EXPECT_FALSE(Find<TRadioGroup>("RadioGroupSize")->isVisible());
   EXPECT_TRUE(Find<TPanel>("PanelClose")->isVisible());
   EXPECT_FALSE(Find<QPlainTextEdit>("MemoHelp")->isVisible());
-  EXPECT_EQ(EnabledMask(), 267);
+  EXPECT_EQ(EnabledMask(), MaskProblemShown);
   EXPECT_TRUE(Find<QPushButton>("ButtonClose")->isEnabled());
   EXPECT_FALSE(Game().Modified());
   EXPECT_EQ(Find<TPanel>("PanelTime")->text(), QStringLiteral("   0分 0秒"));

@@ -11,7 +11,7 @@
 #include <random>
 
 #include "EnvironmentValue.h"
-#include "display/BoardRenderer.h"
+#include "display/BoardPainter.h"
 #include "PlayingFixture.h"
 #include "files/SafeFile.h"
 #include "game/Captions.h"
@@ -176,8 +176,8 @@ TEST_F(KeptGamesWindowTest, TheListShowsEachGameWithItsPictureAndResumesTheChose
       for (int x = 0; x < picture.width(); ++x) count += PixelColour(picture, QPoint(x, y)) == colour;
     return count;
   };
-  EXPECT_GT(countOf(TBoardRenderer::RoomColor(ColorRoad)), 0);
-  EXPECT_GT(countOf(TBoardRenderer::RoomColor(ColorBush)), 0);
+  EXPECT_GT(countOf(TBoardPainter::RoomColor(ColorRoad)), 0);
+  EXPECT_GT(countOf(TBoardPainter::RoomColor(ColorBush)), 0);
 
   EXPECT_EQ(Game().Problem().Name, "Kobito");
   EXPECT_EQ(ColoursAndMarks(), left);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "PlayingFixture.h"
+#include "game/CommandMasks.h"
 
 namespace {
 
@@ -144,5 +145,5 @@ TEST_F(PlayingTest, ARoadPastACircleOffThePathIsNamedAndItsDotsWipedAfterwards) 
   EXPECT_EQ(Game().Board().Cell(1, 2).Mark, MarkNone);
   EXPECT_EQ(Game().Board().Mode, ModeSolving);
   EXPECT_TRUE(Find<QTimer>("Timer")->isActive());
-  EXPECT_EQ(EnabledMask(), 32 | 16);
+  EXPECT_EQ(EnabledMask(), MaskRunning | CommandUndo);
 }

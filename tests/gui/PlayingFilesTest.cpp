@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "PlayingFixture.h"
+#include "game/CommandMasks.h"
 #include "window/Dialogs.h"
 
 namespace {
@@ -83,7 +84,7 @@ TEST_F(PlayingTest, TheProblemPanelOpensForEditingAndSavesUnderANewName) {
                              "Perolanth問題|Perolanth*.txt|Perolanth問題(中)|PerolanthG*.txt|Perolanth問題(大)|"
                              "PerolanthH*.txt|Perolanth問題(特大)|PerolanthS*.txt|すべて|*.*")));
   EXPECT_EQ(Game().Board().Mode, ModeEditing);
-  EXPECT_EQ(EnabledMask(), 7);
+  EXPECT_EQ(EnabledMask(), MaskEditing);
   EXPECT_FALSE(Game().Modified());
   EXPECT_EQ(Game().Board().RowCount, 4);
   EXPECT_EQ(Game().Problem().Name, "Kobito");
@@ -103,7 +104,7 @@ TEST_F(PlayingTest, TheProblemPanelOpensForEditingAndSavesUnderANewName) {
   EXPECT_EQ(Game().Problem().Name, "Riese");
   EXPECT_EQ(Form->windowTitle(), QStringLiteral("Quorbelパズル　Perolanth　　　Riese     60000分 0秒"));
   EXPECT_FALSE(Game().Modified());
-  EXPECT_EQ(EnabledMask(), 7);
+  EXPECT_EQ(EnabledMask(), MaskEditing);
   EXPECT_EQ(Game().Board().Mode, ModeEditing);
 }
 
@@ -220,7 +221,7 @@ TEST_F(PlayingTest, AFailedSaveIsReportedAndKeepsTheChangeUnsaved) {
   ASSERT_EQ(Dialogs->Messages.size(), 1u);
   EXPECT_NE(LastMessage().find("Kobito_.txt"), std::string::npos) << LastMessage();
   EXPECT_TRUE(Game().Modified());
-  EXPECT_EQ(EnabledMask(), 459);
+  EXPECT_EQ(EnabledMask(), MaskPaused);
   EXPECT_TRUE(QFileInfo(PathIn(QStringLiteral("Kobito_.txt"))).isDir());
 
   // The same game saved elsewhere afterwards is whole.

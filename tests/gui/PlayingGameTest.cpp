@@ -7,6 +7,7 @@
 
 #include "PlayingFixture.h"
 #include "files/ProblemText.h"
+#include "game/CommandMasks.h"
 #include "window/Dialogs.h"
 
 namespace {
@@ -35,14 +36,14 @@ std::string Caption(const char* nameAndTime) {
 TEST_F(PlayingTest, APuzzleSolvedFromStartRecordsItsBestTimeAndAnswer) {
   const QString problem = CopyFixture("playing-small.txt", QStringLiteral("Kobito.txt"));
   OpenForSolving(problem);
-  EXPECT_EQ(EnabledMask(), 267);
+  EXPECT_EQ(EnabledMask(), MaskProblemShown);
   EXPECT_EQ(Form->windowTitle().toStdString(), Caption("Kobito     60000分 0秒"));
   // The rooms with symbols are road from the start, every other room empty.
   EXPECT_EQ(CellColour(1, 1), clRoadYellow);
   EXPECT_EQ(CellColour(1, 2), clWhite);
 
   Press(Find<QPushButton>("ButtonStart"));
-  EXPECT_EQ(EnabledMask(), 32);
+  EXPECT_EQ(EnabledMask(), MaskRunning);
   EXPECT_TRUE(Find<QTimer>("Timer")->isActive());
   for (std::size_t k = 0; k < Solution.size(); ++k) {
     if (k == Solution.size() - 1) {
@@ -56,7 +57,7 @@ TEST_F(PlayingTest, APuzzleSolvedFromStartRecordsItsBestTimeAndAnswer) {
 
   ASSERT_EQ(Dialogs->Messages.size(), 1u);
   EXPECT_EQ(Dialogs->Messages[0], Congratulation);
-  EXPECT_EQ(EnabledMask(), 395);
+  EXPECT_EQ(EnabledMask(), MaskSolved);
   EXPECT_EQ(Game().Board().Mode, ModeIdle);
   EXPECT_FALSE(Find<QTimer>("Timer")->isActive());
   EXPECT_FALSE(Game().Modified());  // the answer file is a file written
@@ -93,7 +94,7 @@ TEST_F(PlayingTest, TheAnswerFileReplaysTheSolutionWithoutANewRecord) {
   OpenForSolving(PathIn(QStringLiteral("Kobito_Kotae.txt")));
   ASSERT_EQ(Dialogs->Messages.size(), 2u);
   EXPECT_EQ(Dialogs->Messages[1], Congratulation);
-  EXPECT_EQ(EnabledMask(), 395);
+  EXPECT_EQ(EnabledMask(), MaskSolved);
   EXPECT_EQ(TimeShown(), QStringLiteral("   1分 1秒"));
   EXPECT_EQ(CellColour(3, 2), clRoadYellow);
   EXPECT_EQ(ReadBytes(PathIn(QStringLiteral("RecPerolanth.txt"))), book);
@@ -118,7 +119,7 @@ TEST_F(PlayingTest, ASavedGameReopensPausedAndContinuesFromItsTime) {
   EXPECT_EQ(offered.DefaultExtension, QStringLiteral("txt"));
   EXPECT_TRUE(offered.PromptOverwrite);
   EXPECT_FALSE(Game().Modified());
-  EXPECT_EQ(EnabledMask(), 459);  // saving changes no command
+  EXPECT_EQ(EnabledMask(), MaskPaused);  // saving changes no command
   const std::string firstThree = SolutionLines.substr(0, 3 * 14);
   EXPECT_EQ(ReadBytes(PathIn(QStringLiteral("Kobito_.txt"))),
             FixtureBytes("playing-small.txt") + "   3  75\r\n" + firstThree);
@@ -126,7 +127,7 @@ TEST_F(PlayingTest, ASavedGameReopensPausedAndContinuesFromItsTime) {
   // A fresh window, as after a restart of the program.
   MakeForm(std::make_unique<TScriptedDialogs>());
   OpenForSolving(PathIn(QStringLiteral("Kobito_.txt")));
-  EXPECT_EQ(EnabledMask(), 331);
+  EXPECT_EQ(EnabledMask(), MaskSavedGame);
   EXPECT_FALSE(Find<QPushButton>("ButtonUndo")->isEnabled());
   EXPECT_TRUE(Find<QPushButton>("ButtonContinue")->isEnabled());
   EXPECT_EQ(TimeShown(), QStringLiteral("   1分15秒"));
@@ -142,7 +143,7 @@ TEST_F(PlayingTest, ASavedGameReopensPausedAndContinuesFromItsTime) {
 
   // A game just opened is no unsaved change: Start would ask nothing.
   Press(Find<QPushButton>("ButtonContinue"));
-  EXPECT_EQ(EnabledMask(), 32 | 16);
+  EXPECT_EQ(EnabledMask(), MaskRunning | CommandUndo);
   Clock->Now += 5;
   Tick();
   EXPECT_EQ(TimeShown(), QStringLiteral("   1分20秒"));
@@ -170,7 +171,7 @@ TEST_F(PlayingTest, PauseStopsTheClockAndTheBoardAndContinueGoesOnFromTheTimeSho
   EXPECT_EQ(TimeShown(), QStringLiteral("   0分10秒"));
 
   Press(Find<QPushButton>("ButtonPause"));
-  EXPECT_EQ(EnabledMask(), 459);
+  EXPECT_EQ(EnabledMask(), MaskPaused);
   EXPECT_FALSE(Find<QTimer>("Timer")->isActive());
   TGameTestAccess::SetModified(Game(), false);
   ClickAt(3, 1);
@@ -179,7 +180,7 @@ TEST_F(PlayingTest, PauseStopsTheClockAndTheBoardAndContinueGoesOnFromTheTimeSho
   Clock->Now += 100;
 
   Press(Find<QPushButton>("ButtonContinue"));
-  EXPECT_EQ(EnabledMask(), 32 | 16);
+  EXPECT_EQ(EnabledMask(), MaskRunning | CommandUndo);
   EXPECT_TRUE(Find<QTimer>("Timer")->isActive());
   Clock->Now += 3;
   Tick();
@@ -192,12 +193,12 @@ TEST_F(PlayingTest, PauseStopsTheClockAndTheBoardAndContinueGoesOnFromTheTimeSho
   Press(Find<QPushButton>("ButtonStart"));
   EXPECT_EQ(Dialogs->Warnings.back(), QStringLiteral("最初からやり直しますか ? "));
   EXPECT_EQ(Game().Moves().Count, 2);
-  EXPECT_EQ(EnabledMask(), 459);
+  EXPECT_EQ(EnabledMask(), MaskPaused);
   Dialogs->Answers = {true};
   Press(Find<QPushButton>("ButtonStart"));
   EXPECT_EQ(Game().Moves().Count, 0);
   EXPECT_EQ(CellColour(3, 1), clWhite);
-  EXPECT_EQ(EnabledMask(), 32);
+  EXPECT_EQ(EnabledMask(), MaskRunning);
 }
 
 // The real message box runs a loop of its own; the clock's ticks must reach the

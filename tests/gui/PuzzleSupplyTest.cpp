@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/GeneratedName.h"
 #include "files/SafeFile.h"
+#include "game/CommandMasks.h"
 #include "window/Dialogs.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(PuzzleSupplyTest, TheNewButtonsSitBelowThePanelsOwnAndFollowItsOpenButton
   EXPECT_TRUE(newPuzzle->isVisible() && newPuzzle->isEnabled());
   EXPECT_FALSE(newPuzzle->toolTip().isEmpty());
   EXPECT_FALSE(collection->toolTip().isEmpty());
-  EXPECT_EQ(EnabledMask(), 392);
+  EXPECT_EQ(EnabledMask(), MaskSolving);
   // Its caption has the type of the buttons around it, and fits.
   for (const char* neighbour : {"ButtonCollection", "ButtonHint", "ButtonSaveAll"}) {
     EXPECT_EQ(newPuzzle->font().pixelSize(), Find<QPushButton>(neighbour)->font().pixelSize()) << neighbour;
@@ -127,7 +128,7 @@ TEST_F(PuzzleSupplyTest, ANewPuzzleIsMadeInThePlayersFolderSolvedAndShowsItsBest
   ASSERT_TRUE(QFile::exists(problem));
   EXPECT_EQ(Game().Problem().Name, "perolanth-10x10-L2-s1");
   EXPECT_EQ(Form->windowTitle().toStdString(), Caption("perolanth-10x10-L2-s1     60000分 0秒"));
-  EXPECT_EQ(EnabledMask(), 267);
+  EXPECT_EQ(EnabledMask(), MaskProblemShown);
   EXPECT_EQ(Board().RowCount, 10);
   // The player is told where the file is.
   EXPECT_EQ(Dialogs->Messages, std::vector<QString>{QStringLiteral("新しいパズルを書き込みました：") + problem});
@@ -228,7 +229,7 @@ TEST_F(PuzzleSupplyTest, ACollectedProblemIsCopiedOnceSolvedAndListedWithItsBest
   EXPECT_EQ(Dialogs->Collections[1].Rows[0][4], QStringLiteral("解いた"));
   EXPECT_EQ(Dialogs->Collections[1].Rows[1][4], QStringLiteral("まだ"));
   EXPECT_EQ(Form->windowTitle().toStdString(), Caption(name.toStdString() + "         2分 5秒"));
-  EXPECT_EQ(EnabledMask(), 267);
+  EXPECT_EQ(EnabledMask(), MaskProblemShown);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(Form->isVisible());
 }
@@ -269,7 +270,7 @@ TEST_F(PuzzleSupplyTest, ACollectedProblemIsSolvedWithTheKeyboardAlone) {
   EXPECT_EQ(Game().Moves().Count, moves.size());
   ASSERT_EQ(Dialogs->Messages.size(), 1u);
   EXPECT_EQ(Dialogs->Messages.back(), Congratulation);
-  EXPECT_EQ(EnabledMask(), 395);
+  EXPECT_EQ(EnabledMask(), MaskSolved);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(ShownWindows(), std::vector<QWidget*>{Form.get()});
 }

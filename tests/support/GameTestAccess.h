@@ -27,6 +27,7 @@ class TGameTestAccess {
   static void TakeColoursAsTheyStand(TGame& game) { game.Rings.Rebuild(game.TheBoard); }
 
   // The rules by name, for tests of one rule apart from the pointer that reaches it.
+  static void CheckSolved(TGame& game) { game.CheckSolved(); }
   static void ClickCell(TGame& game, uint8_t row, uint8_t col, uint8_t button) { game.ClickCell(row, col, button); }
   static void SetRoomColor(TGame& game, uint16_t room, TRoomColor color) { game.SetRoomColor(room, color); }
   static void ToggleEdgeRun(TGame& game, int16_t edgeRow, int16_t edgeCol, int16_t endRow, int16_t endCol) {
