@@ -153,6 +153,314 @@
     </message>
 </context>
 <context>
+    <name>PuzzleFolders</name>
+    <message>
+        <source>パズルのフォルダ「%1」を作れません：%2</source>
+        <translation>The puzzle folder “%1” cannot be made: %2</translation>
+    </message>
+    <message>
+        <source>文書フォルダの場所がわかりません</source>
+        <translation>The documents folder cannot be found</translation>
+    </message>
+    <message>
+        <source>同じ名前のフォルダでないものがあります</source>
+        <translation>Something that is not a folder has its name</translation>
+    </message>
+</context>
+<context>
+    <name>SupplyDialogs</name>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>新しいパズル</source>
+        <translation>New puzzle</translation>
+    </message>
+    <message>
+        <source>盤のサイズ</source>
+        <translation>The board&apos;s size</translation>
+    </message>
+    <message>
+        <source>レベル %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>1 はループの規則だけで解け，数が大きいほど難しくなります</source>
+        <translation>Level 1 needs only the ring rule; the higher the level, the harder the puzzle</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>レベル</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>作る</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <source>問題集</source>
+        <translation>Collection</translation>
+    </message>
+    <message>
+        <source>解く</source>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>続きから</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>続ける</source>
+        <translation>Continue</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardView</name>
+    <message>
+        <source>爪を移動すると拡大・縮小します</source>
+        <translation>Moving the knob zooms in and out</translation>
+    </message>
+</context>
+<context>
+    <name>TCellCursor</name>
+    <message>
+        <source>空地</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>道</source>
+        <translation>road</translation>
+    </message>
+    <message>
+        <source>藪</source>
+        <translation>bush</translation>
+    </message>
+    <message>
+        <source>%1行%2列：%3</source>
+        <translation>Row %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>マスのカーソル</source>
+        <translation>Cell cursor</translation>
+    </message>
+</context>
+<context>
+    <name>TDialogs</name>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TEngineTask</name>
+    <message>
+        <source>中止</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TEngineTools</name>
+    <message>
+        <source>問題を検査しています…</source>
+        <translation>Checking the problem…</translation>
+    </message>
+    <message>
+        <source>問題を作っています…</source>
+        <translation>Making a problem…</translation>
+    </message>
+    <message>
+        <source>ヒントを探しています…</source>
+        <translation>Looking for a hint…</translation>
+    </message>
+    <message>
+        <source>検査</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>解の数とレベルを調べます（Ctrl+K）</source>
+        <translation>Counts the solutions and rates the level (Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>自動作成</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>押すと現れるサイズのリストから選ぶと，レベルとシードから問題を作ります（Ctrl+G）</source>
+        <translation>Choose a size from the list that appears, and a problem is made from the level and the seed (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>レベル %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>自動作成する問題のレベル</source>
+        <translation>The level of the problem to generate</translation>
+    </message>
+    <message>
+        <source>シード</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>シード：作った問題のシードを表示します．同じサイズ・レベル・シードからは同じ問題ができます</source>
+        <translation>Seed: shows the seed of the problem made. The same size, level and seed make the same problem</translation>
+    </message>
+    <message>
+        <source>画像</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>問題または解答つきの盤を PNG か SVG で書き出します（Ctrl+E）</source>
+        <translation>Writes the problem, or the board with its solution, as PNG or SVG (Ctrl+E)</translation>
+    </message>
+    <message>
+        <source>ヒント</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>次に色が決まる部屋を示します．使うと最高記録になりません（Ctrl+H）</source>
+        <translation>Shows a room whose colour can be decided next. A game with a hint sets no best time (Ctrl+H)</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Perolanth問題|Perolanth*.txt|Perolanth問題(中)|PerolanthG*.txt|Perolanth問題(大)|PerolanthH*.txt|Perolanth問題(特大)|PerolanthS*.txt|すべて|*.*</source>
+        <translation>Perolanth problem|Perolanth*.txt|Perolanth problem (medium)|PerolanthG*.txt|Perolanth problem (large)|PerolanthH*.txt|Perolanth problem (extra large)|PerolanthS*.txt|All files|*.*</translation>
+    </message>
+    <message>
+        <source>Perolanth|Perolanth*.txt|Perolanth(中)|PerolanthG*.txt|Perolanth(大)|PerolanthH*.txt|Perolanth(特大)|PerolanthS*.txt|すべて|*.*</source>
+        <translation>Perolanth|Perolanth*.txt|Perolanth (medium)|PerolanthG*.txt|Perolanth (large)|PerolanthH*.txt|Perolanth (extra large)|PerolanthS*.txt|All files|*.*</translation>
+    </message>
+    <message>
+        <source>選んでください</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>問題編集</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>パズルを解く</source>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>線と記号で問題を作ります（Ctrl+1）</source>
+        <translation>Makes a problem from lines and symbols (Ctrl+1)</translation>
+    </message>
+    <message>
+        <source>問題を解きます（Ctrl+2）</source>
+        <translation>Solves the problem (Ctrl+2)</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>このサイズを選びます（Alt+%1）</source>
+        <translation>Chooses this size (Alt+%1)</translation>
+    </message>
+    <message>
+        <source>問題</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>新規作成</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>問題を開きます（Ctrl+O）</source>
+        <translation>Opens a problem (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>空の盤から新しい問題を作ります（Ctrl+N）</source>
+        <translation>Starts a new problem on an empty board (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>問題を保存します（Ctrl+S）</source>
+        <translation>Saves the problem (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>パズル</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>続行</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>一手戻る</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>問題または保存したゲームを開きます（Ctrl+O）</source>
+        <translation>Opens a problem or a saved game (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>最初から解き始めます（F2）</source>
+        <translation>Starts solving from the beginning (F2)</translation>
+    </message>
+    <message>
+        <source>中断したところから続けます（スペース）</source>
+        <translation>Goes on from where the game was paused (Space)</translation>
+    </message>
+    <message>
+        <source>最後の一手を取り消します（Ctrl+Z）</source>
+        <translation>Takes back the last move (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>時計を止めます（スペース）</source>
+        <translation>Stops the clock (Space)</translation>
+    </message>
+    <message>
+        <source>解いている途中のゲームを保存します（Ctrl+S）</source>
+        <translation>Saves the game being solved (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>説明を見る</source>
+        <translation>Show help</translation>
+    </message>
+    <message>
+        <source>押している間，説明を表示する</source>
+        <translation>Shows the help while held down</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>終了します（Ctrl+Q）</source>
+        <translation>Quits (Ctrl+Q)</translation>
+    </message>
+</context>
+<context>
     <name>TLanguageChoice</name>
     <message>
         <source>自動</source>
@@ -169,6 +477,90 @@
     <message>
         <source>言語の選択を保存できません：「%1」に書き込めません</source>
         <translation>The language chosen cannot be kept: “%1” cannot be written</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureExport</name>
+    <message>
+        <source>問題の画像</source>
+        <translation>Picture of the problem</translation>
+    </message>
+    <message>
+        <source>解答つきの画像</source>
+        <translation>Picture with the solution</translation>
+    </message>
+    <message>
+        <source>解答を求めています…</source>
+        <translation>Finding the solution…</translation>
+    </message>
+    <message>
+        <source>解が一つに決まらないので，解答つきの画像は作れません</source>
+        <translation>The problem has no single solution, so there is no picture with the solution</translation>
+    </message>
+    <message>
+        <source>マスのサイズ（ドット）</source>
+        <translation>Cell size (pixels)</translation>
+    </message>
+    <message>
+        <source>「%1」はすでにあります．置き換えますか ? </source>
+        <translation>“%1” already exists. Replace it? </translation>
+    </message>
+    <message>
+        <source>画像を書き込みました：</source>
+        <translation>Picture written: </translation>
+    </message>
+    <message>
+        <source>画像を書き込めませんでした：</source>
+        <translation>The picture could not be written: </translation>
+    </message>
+</context>
+<context>
+    <name>TPuzzleSupply</name>
+    <message>
+        <source>新しいパズル</source>
+        <translation>New puzzle</translation>
+    </message>
+    <message>
+        <source>サイズとレベルを選んで新しいパズルを作り，解けるように開きます（Ctrl+Shift+N）</source>
+        <translation>Makes a new puzzle of a chosen size and level and opens it ready to solve (Ctrl+Shift+N)</translation>
+    </message>
+    <message>
+        <source>問題集</source>
+        <translation>Collection</translation>
+    </message>
+    <message>
+        <source>用意された問題から選んで，解けるように開きます（Ctrl+Shift+O）</source>
+        <translation>Opens one of the problems supplied, ready to solve (Ctrl+Shift+O)</translation>
+    </message>
+    <message>
+        <source>パズルを作っています…</source>
+        <translation>Making a puzzle…</translation>
+    </message>
+</context>
+<context>
+    <name>TResumeCommand</name>
+    <message>
+        <source>続きから</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>中断したゲームを選んで続けます（Ctrl+Shift+R）</source>
+        <translation>Goes on with an unfinished game of your choice (Ctrl+Shift+R)</translation>
+    </message>
+</context>
+<context>
+    <name>TSymbolList</name>
+    <message>
+        <source>記号を消す（0）</source>
+        <translation>Clear the symbol (0)</translation>
+    </message>
+    <message>
+        <source>記号を消す</source>
+        <translation>Clear the symbol</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

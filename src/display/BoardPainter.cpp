@@ -14,7 +14,7 @@ QString TBoardPainter::SymbolText(uint8_t mark) {
     case MarkGoal: return QStringLiteral("Ｇ");
     case MarkCircle: return QStringLiteral("○");
     case MarkTriangle: return QStringLiteral("△");
-    case MarkDot: return QStringLiteral("・");
+    case MarkDot: return QStringLiteral("・");  // a mark on the board, alike in every language
     default: return QString();
   }
 }

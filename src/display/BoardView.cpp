@@ -42,7 +42,7 @@ TBoardView::TBoardView(const TBoard& board, QWidget* parent) : QWidget(parent), 
   ZoomSlider->setTickPosition(QSlider::TicksLeft);
   ZoomSlider->setInvertedAppearance(true);  // the smallest zoom at the top
   ZoomSlider->setInvertedControls(true);    // so the wheel turned down moves the thumb down
-  ZoomSlider->setToolTip(QStringLiteral("爪を移動すると拡大・縮小します"));
+  ZoomSlider->setToolTip(tr("爪を移動すると拡大・縮小します"));
 
   VerticalScrollBar = new TScrollBar(Qt::Vertical, this);
   VerticalScrollBar->setObjectName(QStringLiteral("VerticalScrollBar"));

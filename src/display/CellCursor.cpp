@@ -1,5 +1,6 @@
 #include "display/CellCursor.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <algorithm>
@@ -17,18 +18,21 @@ constexpr int WallClearance = 3;
 
 QString ColourWord(const TBoard& board, TCellPos cell) {
   // While editing every cell is drawn white, whatever its room held in play.
-  if (board.Mode == ModeEditing) return QStringLiteral("空地");
+  if (board.Mode == ModeEditing) return QCoreApplication::translate("TCellCursor", "空地");
   switch (board.RoomOf(cell.Row, cell.Col).Color) {
-    case ColorRoad: return QStringLiteral("道");
-    case ColorBush: return QStringLiteral("藪");
-    default: return QStringLiteral("空地");
+    case ColorRoad: return QCoreApplication::translate("TCellCursor", "道");
+    case ColorBush: return QCoreApplication::translate("TCellCursor", "藪");
+    default: return QCoreApplication::translate("TCellCursor", "空地");
   }
 }
 
 QString Describe(const TBoard& board, TCellPos cell) {
-  QString text = QStringLiteral("%1行%2列：%3").arg(cell.Row).arg(cell.Col).arg(ColourWord(board, cell));
+  QString text = QCoreApplication::translate("TCellCursor", "%1行%2列：%3")
+                     .arg(cell.Row)
+                     .arg(cell.Col)
+                     .arg(ColourWord(board, cell));
   const QString symbol = TBoardPainter::SymbolText(board.Cell(cell.Row, cell.Col).Mark);
-  if (!symbol.isEmpty()) text += QStringLiteral("，") + symbol;
+  if (!symbol.isEmpty()) text = QCoreApplication::translate("TCellCursor", "%1，%2").arg(text, symbol);
   return text;
 }
 
@@ -41,7 +45,7 @@ TCellCursor::TCellCursor(TDrawingSurface& surface, const TBoard& board)
   setAttribute(Qt::WA_NoSystemBackground);
   // Focus only from the program: the key that shows the cursor gives it.
   setFocusPolicy(Qt::NoFocus);
-  setAccessibleName(QStringLiteral("マスのカーソル"));
+  setAccessibleName(tr("マスのカーソル"));
   setGeometry(surface.rect());
   surface.installEventFilter(this);
   hide();

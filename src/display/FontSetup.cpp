@@ -4,9 +4,12 @@
 
 void RegisterFontSubstitutes() {
   static const bool registered = [] {
-    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳゴシック"), QStringLiteral("IPAGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"),  // a name in every language
+                              QStringLiteral("IPAGothic"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳゴシック"),  // a name in every language
+                              QStringLiteral("IPAGothic"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"),  // a name in every language
+                              QStringLiteral("IPAPGothic"));
     return true;
   }();
   (void)registered;

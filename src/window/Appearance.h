@@ -9,9 +9,9 @@
 
 class QWidget;
 
-inline const QString FaceGothic = QStringLiteral("ＭＳ ゴシック");
-inline const QString FaceGothicNoSpace = QStringLiteral("ＭＳゴシック");
-inline const QString FacePGothic = QStringLiteral("ＭＳ Ｐゴシック");
+inline const QString FaceGothic = QStringLiteral("ＭＳ ゴシック");        // a name in every language
+inline const QString FaceGothicNoSpace = QStringLiteral("ＭＳゴシック");  // a name in every language
+inline const QString FacePGothic = QStringLiteral("ＭＳ Ｐゴシック");     // a name in every language
 
 QColor ToQColor(TColor colour);
 

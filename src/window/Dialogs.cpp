@@ -1,5 +1,6 @@
 #include "window/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -56,7 +57,7 @@ void TQtDialogs::ShowMessage(const QString& text) {
 }
 
 bool TQtDialogs::ConfirmWarning(const QString& text) {
-  const auto answer = QMessageBox::warning(Owner, QStringLiteral("警告"), text,
+  const auto answer = QMessageBox::warning(Owner, QCoreApplication::translate("TDialogs", "警告"), text,
                                            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
   return answer == QMessageBox::Yes;
 }
@@ -100,7 +101,7 @@ std::optional<int> TQtDialogs::Choose(const QString& text, const QStringList& ch
   TPlacedMessageBox box(text, Owner, keepClear);
   std::vector<QAbstractButton*> buttons;
   for (const QString& choice : choices) buttons.push_back(box.addButton(choice, QMessageBox::AcceptRole));
-  box.addButton(QStringLiteral("閉じる"), QMessageBox::RejectRole);
+  box.addButton(QCoreApplication::translate("TDialogs", "閉じる"), QMessageBox::RejectRole);
   box.exec();
   const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
   if (chosen == buttons.end()) return std::nullopt;

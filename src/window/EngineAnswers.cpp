@@ -41,7 +41,7 @@ void TEngineTools::AskAboutBoard(const QString& label, TAnswer (*ask)(const TBoa
   });
 }
 
-void TEngineTools::Check() { AskAboutBoard(QStringLiteral("問題を検査しています…"), CheckBoard, &TEngineTools::ShowCheck); }
+void TEngineTools::Check() { AskAboutBoard(tr("問題を検査しています…"), CheckBoard, &TEngineTools::ShowCheck); }
 
 void TEngineTools::ShowCheck(const TBoardCheck& check) {
   const TProblemTopology& puzzle = check.Puzzle;
@@ -82,7 +82,7 @@ void TEngineTools::Generate(std::size_t preset) {
   const uint64_t seed = SeedTyped || !readable ? shown : shown + 1;
   const TGenerateRequest request{size.RowCount, size.ColCount, ComboBoxLevel->currentData().toInt(), seed};
   const uint64_t version = Answers->BoardVersion();
-  Task.Run(QStringLiteral("問題を作っています…"), AttemptAndPhaseText,
+  Task.Run(tr("問題を作っています…"), AttemptAndPhaseText,
            [this, request, preset, version](const TEngineControl& control) -> TEngineTask::TCompletion {
              auto made = std::make_shared<TMadeProblem>(MakeProblem(request, control));
              return [this, made, request, preset, version] {
@@ -99,7 +99,7 @@ void TEngineTools::Generate(std::size_t preset) {
            });
 }
 
-void TEngineTools::Hint() { AskAboutBoard(QStringLiteral("ヒントを探しています…"), HintOnBoard, &TEngineTools::ShowHint); }
+void TEngineTools::Hint() { AskAboutBoard(tr("ヒントを探しています…"), HintOnBoard, &TEngineTools::ShowHint); }
 
 void TEngineTools::ShowHint(const TBoardHint& answer) {
   if (answer.CostsBestTime) Game.TakeHint();

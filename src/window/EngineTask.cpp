@@ -52,7 +52,7 @@ void TEngineTask::Run(const QString& label, std::function<std::string(const TPro
 // minimum duration, whatever happened meanwhile.
 void TEngineTask::OpenProgressBox() {
   if (!Running || Cancelled) return;
-  Progress = new QProgressDialog(Label, QStringLiteral("中止"), 0, 0, Owner);
+  Progress = new QProgressDialog(Label, tr("中止"), 0, 0, Owner);
   Progress->setObjectName(QStringLiteral("ProgressEngine"));
   Progress->setWindowModality(Qt::WindowModal);
   Progress->setAutoClose(false);

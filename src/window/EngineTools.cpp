@@ -38,23 +38,22 @@ TEngineTools::TEngineTools(TGame& game, TDialogs& dialogs, TBoardView& view, TEn
 
 int TEngineTools::BuildEditingTools(QWidget* panel, int top) {
   int y = top;
-  ButtonCheck = MakeButton(panel, "ButtonCheck", QStringLiteral("検査"), {ControlLeft, y, ButtonWidth, ButtonHeight});
-  ButtonCheck->setToolTip(QStringLiteral("解の数とレベルを調べます（Ctrl+K）"));
+  ButtonCheck = MakeButton(panel, "ButtonCheck", tr("検査"), {ControlLeft, y, ButtonWidth, ButtonHeight});
+  ButtonCheck->setToolTip(tr("解の数とレベルを調べます（Ctrl+K）"));
   y += ButtonPitch;
-  ButtonGenerate =
-      MakeButton(panel, "ButtonGenerate", QStringLiteral("自動作成"), {ControlLeft, y, ButtonWidth, ButtonHeight});
-  ButtonGenerate->setToolTip(QStringLiteral("押すと現れるサイズのリストから選ぶと，レベルとシードから問題を作ります（Ctrl+G）"));
+  ButtonGenerate = MakeButton(panel, "ButtonGenerate", tr("自動作成"), {ControlLeft, y, ButtonWidth, ButtonHeight});
+  ButtonGenerate->setToolTip(tr("押すと現れるサイズのリストから選ぶと，レベルとシードから問題を作ります（Ctrl+G）"));
   y += ButtonPitch;
   ComboBoxLevel = Named(new QComboBox(panel), "ComboBoxLevel");
-  for (int level = MinLevel; level <= MaxLevel; ++level) ComboBoxLevel->addItem(QStringLiteral("レベル %1").arg(level), level);
+  for (int level = MinLevel; level <= MaxLevel; ++level) ComboBoxLevel->addItem(tr("レベル %1").arg(level), level);
   ComboBoxLevel->setCurrentIndex(DefaultLevel - 1);
   ComboBoxLevel->setGeometry(ControlLeft, y, ButtonWidth, FieldHeight);
   ComboBoxLevel->setFocusPolicy(Qt::NoFocus);
-  ComboBoxLevel->setToolTip(QStringLiteral("自動作成する問題のレベル"));
+  ComboBoxLevel->setToolTip(tr("自動作成する問題のレベル"));
   y += FieldPitch;
   // The seed alone would read as a bare number: the label names it, and as the
   // field's buddy it names the field for assistive technology too.
-  LabelSeed = Named(new QLabel(QStringLiteral("シード"), panel), "LabelSeed");
+  LabelSeed = Named(new QLabel(tr("シード"), panel), "LabelSeed");
   const int labelWidth = std::min(LabelSeed->sizeHint().width(), ButtonWidth / 2);
   LabelSeed->setGeometry(ControlLeft, y, labelWidth, FieldHeight);
   EditSeed = Named(new QLineEdit(QStringLiteral("1"), panel), "EditSeed");
@@ -64,14 +63,14 @@ int TEngineTools::BuildEditingTools(QWidget* panel, int top) {
   EditSeed->setAccessibleName(LabelSeed->text());
   EditSeed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,19}")), EditSeed));
   EditSeed->setToolTip(
-      QStringLiteral("シード：作った問題のシードを表示します．同じサイズ・レベル・シードからは同じ問題ができます"));
+      tr("シード：作った問題のシードを表示します．同じサイズ・レベル・シードからは同じ問題ができます"));
   connect(EditSeed, &QLineEdit::textEdited, this, [this] { SeedTyped = true; });
   // While the field has the focus it keeps the arrow keys from the board: Return
   // gives them back.
   connect(EditSeed, &QLineEdit::returnPressed, EditSeed, &QWidget::clearFocus);
   y += FieldPitch + 2;
-  ButtonExport = MakeButton(panel, "ButtonExport", QStringLiteral("画像"), {ControlLeft, y, ButtonWidth, ButtonHeight});
-  ButtonExport->setToolTip(QStringLiteral("問題または解答つきの盤を PNG か SVG で書き出します（Ctrl+E）"));
+  ButtonExport = MakeButton(panel, "ButtonExport", tr("画像"), {ControlLeft, y, ButtonWidth, ButtonHeight});
+  ButtonExport->setToolTip(tr("問題または解答つきの盤を PNG か SVG で書き出します（Ctrl+E）"));
   y += ButtonPitch;
 
   connect(ButtonCheck, &QPushButton::clicked, this, &TEngineTools::Check);
@@ -83,8 +82,8 @@ int TEngineTools::BuildEditingTools(QWidget* panel, int top) {
 }
 
 int TEngineTools::BuildPuzzleTools(QWidget* panel, int top) {
-  ButtonHint = MakeButton(panel, "ButtonHint", QStringLiteral("ヒント"), {ControlLeft, top, ButtonWidth, ButtonHeight});
-  ButtonHint->setToolTip(QStringLiteral("次に色が決まる部屋を示します．使うと最高記録になりません（Ctrl+H）"));
+  ButtonHint = MakeButton(panel, "ButtonHint", tr("ヒント"), {ControlLeft, top, ButtonWidth, ButtonHeight});
+  ButtonHint->setToolTip(tr("次に色が決まる部屋を示します．使うと最高記録になりません（Ctrl+H）"));
   connect(ButtonHint, &QPushButton::clicked, this, &TEngineTools::Hint);
   UpdateEnabled();
   return ButtonPitch;

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
@@ -58,13 +59,15 @@ TPanel* MakeButtonPanel(QWidget* parent, const char* name, int height) {
 }
 
 QString OpenDialogFilter() {
-  return ConvertFilter(QStringLiteral(
+  return ConvertFilter(QCoreApplication::translate(
+      "TFormMain",
       "Perolanth問題|Perolanth*.txt|Perolanth問題(中)|PerolanthG*.txt|Perolanth問題(大)|PerolanthH*.txt|"
       "Perolanth問題(特大)|PerolanthS*.txt|すべて|*.*"));
 }
 
 QString SaveDialogFilter() {
-  return ConvertFilter(QStringLiteral(
+  return ConvertFilter(QCoreApplication::translate(
+      "TFormMain",
       "Perolanth|Perolanth*.txt|Perolanth(中)|PerolanthG*.txt|Perolanth(大)|PerolanthH*.txt|"
       "Perolanth(特大)|PerolanthS*.txt|すべて|*.*"));
 }
@@ -137,20 +140,19 @@ void TFormMain::BuildControlColumn() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
 
-  RadioGroupMenu = Named(new TRadioGroup(PanelMain, QStringLiteral("選んでください"),
-                                         {QStringLiteral("問題編集"), QStringLiteral("パズルを解く")}),
-                         "RadioGroupMenu");
+  RadioGroupMenu =
+      Named(new TRadioGroup(PanelMain, tr("選んでください"), {tr("問題編集"), tr("パズルを解く")}), "RadioGroupMenu");
   RadioGroupMenu->setFixedHeight(80);
-  RadioGroupMenu->Item(0)->setToolTip(QStringLiteral("線と記号で問題を作ります（Ctrl+1）"));
-  RadioGroupMenu->Item(1)->setToolTip(QStringLiteral("問題を解きます（Ctrl+2）"));
+  RadioGroupMenu->Item(0)->setToolTip(tr("線と記号で問題を作ります（Ctrl+1）"));
+  RadioGroupMenu->Item(1)->setToolTip(tr("問題を解きます（Ctrl+2）"));
   BuildProblemPanel();
   BuildPuzzlePanel();
   QStringList sizes;
   for (const TSizePreset& preset : SizePresets) sizes << QString::fromUtf8(preset.Caption);
-  RadioGroupSize = Named(new TRadioGroup(PanelMain, QStringLiteral("サイズ"), sizes), "RadioGroupSize");
+  RadioGroupSize = Named(new TRadioGroup(PanelMain, tr("サイズ"), sizes), "RadioGroupSize");
   RadioGroupSize->setFixedHeight(113);
   for (int k = 0; k < RadioGroupSize->ItemCount(); ++k)
-    RadioGroupSize->Item(k)->setToolTip(QStringLiteral("このサイズを選びます（Alt+%1）").arg(k + 1));
+    RadioGroupSize->Item(k)->setToolTip(tr("このサイズを選びます（Alt+%1）").arg(k + 1));
   SetFontOf(RadioGroupSize, 16, true, FaceGothicNoSpace, clBlack);
   RadioGroupSize->hide();
   BuildClosePanel();
@@ -189,13 +191,13 @@ void TFormMain::FitControlColumnWidth() {
 void TFormMain::BuildProblemPanel() {
   constexpr int designHeight = 136;
   PanelProblem = MakeButtonPanel(PanelMain, "PanelProblem", designHeight);
-  LabelProblem = MakeHeading(PanelProblem, "LabelProblem", QStringLiteral("問題"));
-  ButtonOpen = MakeButton(PanelProblem, "ButtonOpen", QStringLiteral("開く"), {16, 26, 100, 28});
-  ButtonNew = MakeButton(PanelProblem, "ButtonNew", QStringLiteral("新規作成"), {16, 63, 100, 28});
-  ButtonSave = MakeButton(PanelProblem, "ButtonSave", QStringLiteral("保存"), {16, 99, 100, 28});
-  ButtonOpen->setToolTip(QStringLiteral("問題を開きます（Ctrl+O）"));
-  ButtonNew->setToolTip(QStringLiteral("空の盤から新しい問題を作ります（Ctrl+N）"));
-  ButtonSave->setToolTip(QStringLiteral("問題を保存します（Ctrl+S）"));
+  LabelProblem = MakeHeading(PanelProblem, "LabelProblem", tr("問題"));
+  ButtonOpen = MakeButton(PanelProblem, "ButtonOpen", tr("開く"), {16, 26, 100, 28});
+  ButtonNew = MakeButton(PanelProblem, "ButtonNew", tr("新規作成"), {16, 63, 100, 28});
+  ButtonSave = MakeButton(PanelProblem, "ButtonSave", tr("保存"), {16, 99, 100, 28});
+  ButtonOpen->setToolTip(tr("問題を開きます（Ctrl+O）"));
+  ButtonNew->setToolTip(tr("空の盤から新しい問題を作ります（Ctrl+N）"));
+  ButtonSave->setToolTip(tr("問題を保存します（Ctrl+S）"));
   // The engine's tools go below the panel's own buttons, which keep their places.
   PanelProblem->setFixedHeight(designHeight + Tools->BuildEditingTools(PanelProblem, designHeight - 1));
 }
@@ -204,19 +206,19 @@ void TFormMain::BuildPuzzlePanel() {
   constexpr int height = 280;
   constexpr int timeHeight = 35;
   PanelPuzzle = MakeButtonPanel(PanelMain, "PanelPuzzle", height);
-  LabelPuzzle = MakeHeading(PanelPuzzle, "LabelPuzzle", QStringLiteral("パズル"));
-  ButtonOpenAll = MakeButton(PanelPuzzle, "ButtonOpenAll", QStringLiteral("開く"), {16, 25, 100, 28});
-  ButtonStart = MakeButton(PanelPuzzle, "ButtonStart", QStringLiteral("開始"), {16, 61, 100, 28});
-  ButtonContinue = MakeButton(PanelPuzzle, "ButtonContinue", QStringLiteral("続行"), {16, 97, 100, 28});
-  ButtonUndo = MakeButton(PanelPuzzle, "ButtonUndo", QStringLiteral("一手戻る"), {16, 133, 100, 28});
-  ButtonPause = MakeButton(PanelPuzzle, "ButtonPause", QStringLiteral("中断"), {16, 169, 100, 28});
-  ButtonSaveAll = MakeButton(PanelPuzzle, "ButtonSaveAll", QStringLiteral("保存"), {16, 205, 100, 28});
-  ButtonOpenAll->setToolTip(QStringLiteral("問題または保存したゲームを開きます（Ctrl+O）"));
-  ButtonStart->setToolTip(QStringLiteral("最初から解き始めます（F2）"));
-  ButtonContinue->setToolTip(QStringLiteral("中断したところから続けます（スペース）"));
-  ButtonUndo->setToolTip(QStringLiteral("最後の一手を取り消します（Ctrl+Z）"));
-  ButtonPause->setToolTip(QStringLiteral("時計を止めます（スペース）"));
-  ButtonSaveAll->setToolTip(QStringLiteral("解いている途中のゲームを保存します（Ctrl+S）"));
+  LabelPuzzle = MakeHeading(PanelPuzzle, "LabelPuzzle", tr("パズル"));
+  ButtonOpenAll = MakeButton(PanelPuzzle, "ButtonOpenAll", tr("開く"), {16, 25, 100, 28});
+  ButtonStart = MakeButton(PanelPuzzle, "ButtonStart", tr("開始"), {16, 61, 100, 28});
+  ButtonContinue = MakeButton(PanelPuzzle, "ButtonContinue", tr("続行"), {16, 97, 100, 28});
+  ButtonUndo = MakeButton(PanelPuzzle, "ButtonUndo", tr("一手戻る"), {16, 133, 100, 28});
+  ButtonPause = MakeButton(PanelPuzzle, "ButtonPause", tr("中断"), {16, 169, 100, 28});
+  ButtonSaveAll = MakeButton(PanelPuzzle, "ButtonSaveAll", tr("保存"), {16, 205, 100, 28});
+  ButtonOpenAll->setToolTip(tr("問題または保存したゲームを開きます（Ctrl+O）"));
+  ButtonStart->setToolTip(tr("最初から解き始めます（F2）"));
+  ButtonContinue->setToolTip(tr("中断したところから続けます（スペース）"));
+  ButtonUndo->setToolTip(tr("最後の一手を取り消します（Ctrl+Z）"));
+  ButtonPause->setToolTip(tr("時計を止めます（スペース）"));
+  ButtonSaveAll->setToolTip(tr("解いている途中のゲームを保存します（Ctrl+S）"));
   // The engine's tools and the puzzle supply go below the panel's own buttons; the
   // clock stays at the bottom.
   const int toolsHeight = Tools->BuildPuzzleTools(PanelPuzzle, 241);
@@ -239,9 +241,9 @@ void TFormMain::BuildClosePanel() {
   PanelClose->setFixedHeight(82);
   PanelHelp = Named(new TPanel(PanelClose), "PanelHelp");
   PanelHelp->setGeometry(0, 0, PanelInnerWidth, 41);
-  PanelHelp->setText(QStringLiteral("説明を見る"));
-  PanelHelp->setToolTip(QStringLiteral("押している間，説明を表示する"));
-  ButtonClose = MakeButton(PanelClose, "ButtonClose", QStringLiteral("終了"), {30, 46, 81, 31});
-  ButtonClose->setToolTip(QStringLiteral("終了します（Ctrl+Q）"));
+  PanelHelp->setText(tr("説明を見る"));
+  PanelHelp->setToolTip(tr("押している間，説明を表示する"));
+  ButtonClose = MakeButton(PanelClose, "ButtonClose", tr("終了"), {30, 46, 81, 31});
+  ButtonClose->setToolTip(tr("終了します（Ctrl+Q）"));
   ButtonClose->setEnabled(true);
 }

@@ -2,6 +2,7 @@
 // formats of the picture painter. The chosen filter says both what and how: one
 // filter per kind and format, the problem's kinds first.
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -23,9 +24,12 @@ constexpr int DefaultCellSize = 40;
 
 struct TPictureKind {
   const char* Caption;     // before the format's name in the filter
-  const char* NameSuffix;  // after the problem's name in the suggested file name
+  // After the problem's name in the suggested file name: a file is named alike in every
+  // language, as the problem and answer files are.
+  const char* NameSuffix;
 };
-constexpr TPictureKind PictureKinds[] = {{"問題の画像", ""}, {"解答つきの画像", "_解答"}};
+constexpr TPictureKind PictureKinds[] = {{QT_TRANSLATE_NOOP("TPictureExport", "問題の画像"), ""},
+                                         {QT_TRANSLATE_NOOP("TPictureExport", "解答つきの画像"), "_解答"}};
 
 int FormatOf(int filterIndex) { return (filterIndex - 1) % static_cast<int>(PictureFormats.size()); }
 int KindOf(int filterIndex) { return (filterIndex - 1) / static_cast<int>(PictureFormats.size()); }
@@ -50,8 +54,9 @@ QString ExportFilter(bool withSolution) {
   QStringList filters;
   for (std::size_t kind = 0; kind < (withSolution ? std::size(PictureKinds) : 1); ++kind)
     for (const TPictureFormat& format : PictureFormats)
-      filters << QStringLiteral("%1 %2|*.%3").arg(QString::fromUtf8(PictureKinds[kind].Caption),
-                                                  QString::fromLatin1(format.Name), ExtensionOf(format));
+      filters << QStringLiteral("%1 %2|*.%3")
+                     .arg(QCoreApplication::translate("TPictureExport", PictureKinds[kind].Caption),
+                          QString::fromLatin1(format.Name), ExtensionOf(format));
   return ConvertFilter(filters.join(u'|'));
 }
 
@@ -67,20 +72,19 @@ TPictureExport::TPictureExport(TGame& game, TDialogs& dialogs, TEngineTask& task
 // user chooses anything, and its dialog offers the problem's picture alone.
 void TPictureExport::Export() {
   std::shared_ptr<TBoard> picture = ProblemPicture(Game.Board());
-  Task.Run(QStringLiteral("解答を求めています…"), NodesText,
+  Task.Run(tr("解答を求めています…"), NodesText,
            [this, picture](const TEngineControl& control) -> TEngineTask::TCompletion {
              auto result = std::make_shared<TCheckResult>(CheckBoard(*picture, control).Result);
              return [this, picture, result] {
                const bool solved = result->Count == TSolutionCount::One;
-               if (!solved) Dialogs.ShowMessage(QStringLiteral("解が一つに決まらないので，解答つきの画像は作れません"));
+               if (!solved) Dialogs.ShowMessage(tr("解が一つに決まらないので，解答つきの画像は作れません"));
                ExportPicture(*picture, solved ? &result->Solution : nullptr);
              };
            });
 }
 
 void TPictureExport::ExportPicture(TBoard& picture, const std::vector<uint8_t>* solution) {
-  const std::optional<int> cellSize =
-      Dialogs.AskNumber(QStringLiteral("マスのサイズ（ドット）"), DefaultCellSize, 8, 200, 2);
+  const std::optional<int> cellSize = Dialogs.AskNumber(tr("マスのサイズ（ドット）"), DefaultCellSize, 8, 200, 2);
   if (!cellSize) return;
   // A problem without a name of its own (the sample) is offered a new problem's name.
   const std::string problemName = Game.Problem().Name.empty() ? std::string("Perolanth") : Game.Problem().Name;
@@ -99,7 +103,7 @@ void TPictureExport::ExportPicture(TBoard& picture, const std::vector<uint8_t>* 
   const QString file = WithExtension(ExportDialog.FileName, format);
   // The dialog asked about the name it was given; a name that changed is asked about here.
   if (file != ExportDialog.FileName && QFileInfo::exists(file) &&
-      !Dialogs.ConfirmWarning(QStringLiteral("「%1」はすでにあります．置き換えますか ? ").arg(file)))
+      !Dialogs.ConfirmWarning(tr("「%1」はすでにあります．置き換えますか ? ").arg(file)))
     return;
   if (solution && KindOf(ExportDialog.FilterIndex) > 0) WritePainting(*solution, picture);
   WritePicture(format, picture, *cellSize, name, file);
@@ -108,7 +112,7 @@ void TPictureExport::ExportPicture(TBoard& picture, const std::vector<uint8_t>* 
 void TPictureExport::WritePicture(const TPictureFormat& format, const TBoard& board, int cellSize, const QString& title,
                                 const QString& file) {
   if (format.Write(board, cellSize, title, file))
-    Dialogs.ShowMessage(QStringLiteral("画像を書き込みました：") + file);
+    Dialogs.ShowMessage(tr("画像を書き込みました：") + file);
   else
-    Dialogs.ShowMessage(QStringLiteral("画像を書き込めませんでした：") + file);
+    Dialogs.ShowMessage(tr("画像を書き込めませんでした：") + file);
 }

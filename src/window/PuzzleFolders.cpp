@@ -18,10 +18,13 @@ std::filesystem::path PathOf(const QString& folder) { return QFile::encodeName(f
 std::filesystem::path PlayerFolder() {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   const std::filesystem::path folder = PathOf(QDir(documents).filePath(QStringLiteral("Perolanth")));
-  const auto refuse = [&](const std::string& reason) {
-    return TUserError("パズルのフォルダ「" + ShownFileName(folder) + "」を作れません：" + reason);
+  const auto refuse = [&](const QString& reason) {
+    return TUserError(QCoreApplication::translate("PuzzleFolders", "パズルのフォルダ「%1」を作れません：%2")
+                          .arg(QString::fromStdString(ShownFileName(folder)), reason)
+                          .toStdString());
   };
-  if (documents.isEmpty()) throw refuse("文書フォルダの場所がわかりません");
+  if (documents.isEmpty())
+    throw refuse(QCoreApplication::translate("PuzzleFolders", "文書フォルダの場所がわかりません"));
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   std::error_code ignored;
@@ -29,9 +32,9 @@ std::filesystem::path PlayerFolder() {
   // A file or a link to nowhere of that name: the system's word for it would say the
   // fault lies on the way.
   if (std::filesystem::symlink_status(folder, ignored).type() != std::filesystem::file_type::not_found) {
-    throw refuse("同じ名前のフォルダでないものがあります");
+    throw refuse(QCoreApplication::translate("PuzzleFolders", "同じ名前のフォルダでないものがあります"));
   }
-  throw refuse(SystemReason(error.value()));
+  throw refuse(QString::fromStdString(SystemReason(error.value())));
 }
 
 std::filesystem::path CollectionFolder() {

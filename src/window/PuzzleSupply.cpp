@@ -46,14 +46,13 @@ TPuzzleSupply::TPuzzleSupply(TGame& game, TDialogs& dialogs, TEngineTask& task, 
 }
 
 int TPuzzleSupply::BuildControls(QWidget* panel, int top) {
-  ButtonNewPuzzle = MakeButton(panel, "ButtonNewPuzzle", QStringLiteral("新しいパズル"),
-                               {ControlLeft, top, ButtonWidth, ButtonHeight});
+  ButtonNewPuzzle =
+      MakeButton(panel, "ButtonNewPuzzle", tr("新しいパズル"), {ControlLeft, top, ButtonWidth, ButtonHeight});
   FitCaption(ButtonNewPuzzle);
-  ButtonNewPuzzle->setToolTip(
-      QStringLiteral("サイズとレベルを選んで新しいパズルを作り，解けるように開きます（Ctrl+Shift+N）"));
-  ButtonCollection = MakeButton(panel, "ButtonCollection", QStringLiteral("問題集"),
-                                {ControlLeft, top + ButtonPitch, ButtonWidth, ButtonHeight});
-  ButtonCollection->setToolTip(QStringLiteral("用意された問題から選んで，解けるように開きます（Ctrl+Shift+O）"));
+  ButtonNewPuzzle->setToolTip(tr("サイズとレベルを選んで新しいパズルを作り，解けるように開きます（Ctrl+Shift+N）"));
+  ButtonCollection =
+      MakeButton(panel, "ButtonCollection", tr("問題集"), {ControlLeft, top + ButtonPitch, ButtonWidth, ButtonHeight});
+  ButtonCollection->setToolTip(tr("用意された問題から選んで，解けるように開きます（Ctrl+Shift+O）"));
   connect(ButtonNewPuzzle, &QPushButton::clicked, this, &TPuzzleSupply::NewPuzzle);
   connect(ButtonCollection, &QPushButton::clicked, this, &TPuzzleSupply::ChooseCollected);
   UpdateEnabled();
@@ -95,25 +94,24 @@ void TPuzzleSupply::NewPuzzle() {
   TGenerateRequest request{size.RowCount, size.ColCount, choice->Level, 0};
   request.Seed = UnusedSeed(*folder, request);
   const std::filesystem::path file = *folder / GeneratedFileName(request);
-  Task.Run(
-      QStringLiteral("パズルを作っています…"), AttemptText,
-      [this, request, file](const TEngineControl& control) -> TEngineTask::TCompletion {
-        auto made = std::make_shared<TMadeProblem>(MakeProblem(request, control));
-        return [this, made, request, file] {
-          if (made->Outcome != TGenerateOutcome::Made) {
-            Dialogs.ShowMessage(Text(PuzzleNotMadeText(request)));
-            return;
-          }
-          try {
-            WriteFileSafely(file, made->Text);
-          } catch (const std::exception& failure) {
-            Dialogs.ShowMessage(QString::fromStdString(failure.what()));
-            return;
-          }
-          if (OpenForSolving(file))
-            Dialogs.ShowMessage(QString::fromUtf8(PuzzleWrittenText()) + QFile::decodeName(file.string().c_str()));
-        };
-      });
+  Task.Run(tr("パズルを作っています…"), AttemptText,
+           [this, request, file](const TEngineControl& control) -> TEngineTask::TCompletion {
+             auto made = std::make_shared<TMadeProblem>(MakeProblem(request, control));
+             return [this, made, request, file] {
+               if (made->Outcome != TGenerateOutcome::Made) {
+                 Dialogs.ShowMessage(Text(PuzzleNotMadeText(request)));
+                 return;
+               }
+               try {
+                 WriteFileSafely(file, made->Text);
+               } catch (const std::exception& failure) {
+                 Dialogs.ShowMessage(QString::fromStdString(failure.what()));
+                 return;
+               }
+               if (OpenForSolving(file))
+                 Dialogs.ShowMessage(QString::fromUtf8(PuzzleWrittenText()) + QFile::decodeName(file.string().c_str()));
+             };
+           });
 }
 
 void TPuzzleSupply::ChooseCollected() {

@@ -49,8 +49,8 @@ TResumeCommand::TResumeCommand(TGame& game, TDialogs& dialogs, QObject* parent)
 }
 
 int TResumeCommand::BuildControls(QWidget* panel, int top) {
-  ButtonResume = MakeButton(panel, "ButtonResume", QStringLiteral("続きから"), {ControlLeft, top, ButtonWidth, ButtonHeight});
-  ButtonResume->setToolTip(QStringLiteral("中断したゲームを選んで続けます（Ctrl+Shift+R）"));
+  ButtonResume = MakeButton(panel, "ButtonResume", tr("続きから"), {ControlLeft, top, ButtonWidth, ButtonHeight});
+  ButtonResume->setToolTip(tr("中断したゲームを選んで続けます（Ctrl+Shift+R）"));
   connect(ButtonResume, &QPushButton::clicked, this, &TResumeCommand::ChooseKeptGame);
   return ButtonPitch;
 }

@@ -2,6 +2,7 @@
 // mouse (Tab between the fields, the arrow keys in them, Return for the default
 // button, Escape to close).
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -29,7 +30,7 @@ QDialogButtonBox* MakeButtons(QDialog& dialog, const QString& accept) {
   auto* buttons = Named(new QDialogButtonBox(&dialog), "ButtonBox");
   QPushButton* ok = buttons->addButton(accept, QDialogButtonBox::AcceptRole);
   ok->setDefault(true);
-  buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
+  buttons->addButton(QCoreApplication::translate("SupplyDialogs", "閉じる"), QDialogButtonBox::RejectRole);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   return buttons;
@@ -62,19 +63,21 @@ class TCollectionTable : public QTableWidget {
 std::optional<TPuzzleChoice> TQtDialogs::AskNewPuzzle(const TPuzzleChoice& offered) {
   QDialog dialog(Owner);
   dialog.setObjectName(QStringLiteral("DialogNewPuzzle"));
-  dialog.setWindowTitle(QStringLiteral("新しいパズル"));
+  dialog.setWindowTitle(QCoreApplication::translate("SupplyDialogs", "新しいパズル"));
   auto* sizes = Named(new QComboBox(&dialog), "ComboBoxPuzzleSize");
   for (const TSizePreset& preset : SizePresets) sizes->addItem(QString::fromUtf8(preset.Caption));
   sizes->setCurrentIndex(offered.Preset);
-  sizes->setToolTip(QStringLiteral("盤のサイズ"));
+  sizes->setToolTip(QCoreApplication::translate("SupplyDialogs", "盤のサイズ"));
   auto* levels = Named(new QComboBox(&dialog), "ComboBoxPuzzleLevel");
-  for (int level = 1; level <= MaxLevel; ++level) levels->addItem(QStringLiteral("レベル %1").arg(level));
+  for (int level = 1; level <= MaxLevel; ++level)
+    levels->addItem(QCoreApplication::translate("SupplyDialogs", "レベル %1").arg(level));
   levels->setCurrentIndex(offered.Level - 1);
-  levels->setToolTip(QStringLiteral("1 はループの規則だけで解け，数が大きいほど難しくなります"));
+  levels->setToolTip(
+      QCoreApplication::translate("SupplyDialogs", "1 はループの規則だけで解け，数が大きいほど難しくなります"));
   auto* form = new QFormLayout(&dialog);
-  form->addRow(QStringLiteral("サイズ"), sizes);
-  form->addRow(QStringLiteral("レベル"), levels);
-  form->addRow(MakeButtons(dialog, QStringLiteral("作る")));
+  form->addRow(QCoreApplication::translate("SupplyDialogs", "サイズ"), sizes);
+  form->addRow(QCoreApplication::translate("SupplyDialogs", "レベル"), levels);
+  form->addRow(MakeButtons(dialog, QCoreApplication::translate("SupplyDialogs", "作る")));
   sizes->setFocus();
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return TPuzzleChoice{sizes->currentIndex(), levels->currentIndex() + 1};
@@ -83,7 +86,7 @@ std::optional<TPuzzleChoice> TQtDialogs::AskNewPuzzle(const TPuzzleChoice& offer
 std::optional<int> TQtDialogs::ChooseCollected(const QStringList& headers, const QList<QStringList>& rows) {
   QDialog dialog(Owner);
   dialog.setObjectName(QStringLiteral("DialogCollection"));
-  dialog.setWindowTitle(QStringLiteral("問題集"));
+  dialog.setWindowTitle(QCoreApplication::translate("SupplyDialogs", "問題集"));
   auto* table = Named(new TCollectionTable(static_cast<int>(rows.size()), static_cast<int>(headers.size()), &dialog),
                       "TableCollection");
   table->setHorizontalHeaderLabels(headers);
@@ -101,7 +104,7 @@ std::optional<int> TQtDialogs::ChooseCollected(const QStringList& headers, const
   QObject::connect(table, &QTableWidget::cellDoubleClicked, &dialog, &QDialog::accept);
   auto* column = new QVBoxLayout(&dialog);
   column->addWidget(table);
-  QDialogButtonBox* buttons = MakeButtons(dialog, QStringLiteral("解く"));
+  QDialogButtonBox* buttons = MakeButtons(dialog, QCoreApplication::translate("SupplyDialogs", "解く"));
   column->addWidget(buttons);
   // Every row, as far as the screen holds them.
   const QMargins margins = column->contentsMargins();
@@ -121,7 +124,7 @@ std::optional<int> TQtDialogs::ChooseCollected(const QStringList& headers, const
 std::optional<int> TQtDialogs::ChooseKeptGame(const QList<TKeptGameRow>& rows) {
   QDialog dialog(Owner);
   dialog.setObjectName(QStringLiteral("DialogKeptGames"));
-  dialog.setWindowTitle(QStringLiteral("続きから"));
+  dialog.setWindowTitle(QCoreApplication::translate("SupplyDialogs", "続きから"));
   auto* list = Named(new QListWidget(&dialog), "ListKeptGames");
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -134,7 +137,7 @@ std::optional<int> TQtDialogs::ChooseKeptGame(const QList<TKeptGameRow>& rows) {
   QObject::connect(list, &QListWidget::activated, &dialog, &QDialog::accept);
   auto* column = new QVBoxLayout(&dialog);
   column->addWidget(list);
-  column->addWidget(MakeButtons(dialog, QStringLiteral("続ける")));
+  column->addWidget(MakeButtons(dialog, QCoreApplication::translate("SupplyDialogs", "続ける")));
   dialog.resize(480, 480);
   list->setFocus();
   if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0) return std::nullopt;

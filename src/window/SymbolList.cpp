@@ -16,9 +16,9 @@ TSymbolList::TSymbolList(QWidget* parent)
   setAutoFillBackground(true);
   // The blank item has no text of its own: its name is said by its tooltip and,
   // for screen readers, by its accessible name. Each item's key is its number.
-  Item(0)->setToolTip(QStringLiteral("記号を消す（0）"));
-  Item(0)->setAccessibleName(QStringLiteral("記号を消す"));
-  for (int k = 1; k < ItemCount(); ++k) Item(k)->setToolTip(Item(k)->text() + QStringLiteral("（%1）").arg(k));
+  Item(0)->setToolTip(tr("記号を消す（0）"));
+  Item(0)->setAccessibleName(tr("記号を消す"));
+  for (int k = 1; k < ItemCount(); ++k) Item(k)->setToolTip(tr("%1（%2）").arg(Item(k)->text()).arg(k));
   hide();
   connect(this, &TRadioGroup::Click, this, [this] { emit Chosen(static_cast<TMark>(ItemIndex())); });
 }

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -269,4 +270,72 @@ TEST_F(EnglishWindowTest, TheHelpTextFitsWhenHeld) {
     }
     QTest::mouseRelease(Find<TPanel>("PanelHelp"), Qt::LeftButton);
   }
+}
+
+namespace {
+
+// The widgets whose texts come from outside the window's own code: the size list's
+// items (the board's presets), the clock (the game's time), and the language list,
+// whose title and items name each language in its own words.
+bool TextFromElsewhere(const QWidget* widget) {
+  for (; widget != nullptr; widget = widget->parentWidget()) {
+    const QString name = widget->objectName();
+    if (name == u"PanelTime" || name == u"LanguageChoice") return true;
+    if (qobject_cast<const QAbstractButton*>(widget) && widget->parentWidget() != nullptr &&
+        widget->parentWidget()->objectName() == u"RadioGroupSize")
+      return true;
+  }
+  return false;
+}
+
+struct TModeCase {
+  const char* Name;
+  int MenuItem;
+  const char* Panel;
+};
+
+constexpr TModeCase ModeCases[] = {{"editing", 0, "PanelProblem"}, {"solving", 1, "PanelPuzzle"}};
+
+// A click on the mode's round mark: a short English caption leaves the item's centre
+// outside what a click on it reaches.
+void ChooseMode(const QWidget& form, const TModeCase& mode) {
+  QAbstractButton* item = form.findChild<TRadioGroup*>(QStringLiteral("RadioGroupMenu"))->Item(mode.MenuItem);
+  QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
+}
+
+}  // namespace
+
+// In each mode, with the size list shown: every widget the window makes speaks
+// English, and every button's caption fits inside the button.
+TEST_F(EnglishWindowTest, EveryControlOfBothModesIsEnglishAndWhole) {
+  for (const TModeCase& mode : ModeCases) {
+    SCOPED_TRACE(mode.Name);
+    ChooseMode(*Form, mode);
+    Find<TRadioGroup>("RadioGroupSize")->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(Find<QWidget>(mode.Panel)->isVisible());
+    int buttonsSeen = 0;
+    for (const QWidget* widget : Form->findChildren<QWidget*>()) {
+      if (TextFromElsewhere(widget)) continue;
+      SCOPED_TRACE(widget->objectName().isEmpty() ? widget->metaObject()->className()
+                                                  : widget->objectName().toStdString());
+      for (const QString& text : WidgetTexts(*widget))
+        EXPECT_FALSE(JapaneseLetter.match(text).hasMatch()) << text.toStdString();
+      const auto* button = qobject_cast<const QAbstractButton*>(widget);
+      if (button == nullptr || !button->isVisible() || button->text().isEmpty()) continue;
+      ++buttonsSeen;
+      EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
+    }
+    EXPECT_GE(buttonsSeen, 9);
+  }
+}
+
+// With the English texts the window's smallest size fits the screen it is given
+// (ctest gives it a laptop's 1366×768 among others) with a title bar.
+TEST_F(EnglishWindowTest, TheWindowFitsTheScreen) {
+  const QRect room = Form->screen()->availableGeometry();
+  SCOPED_TRACE(testing::Message() << "screen " << room.width() << "x" << room.height());
+  constexpr int titleBar = 32;
+  EXPECT_LE(Form->minimumWidth(), room.width());
+  EXPECT_LE(Form->minimumHeight() + titleBar, room.height());
 }
