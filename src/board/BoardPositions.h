@@ -29,7 +29,13 @@ struct TCellPos {
 constexpr int LatticeLineOfCell(int rowOrCol) { return 2 * rowOrCol - 1; }
 constexpr int FarFrameLine(int count) { return 2 * count; }
 
+// The cell's row (or column) of a lattice row (or column) of cells.
+constexpr int CellLineOfLattice(int line) { return (line + 1) / 2; }
+
 constexpr TLatticePos LatticeOfCell(TCellPos cell) { return {LatticeLineOfCell(cell.Row), LatticeLineOfCell(cell.Col)}; }
+constexpr TCellPos CellOfLattice(TLatticePos site) {
+  return {static_cast<uint8_t>(CellLineOfLattice(site.Row)), static_cast<uint8_t>(CellLineOfLattice(site.Col))};
+}
 
 // The edge on the side of a cell that faces one step (rowStep, colStep) away, one of
 // them 0 and the other -1 or 1: the wall between it and the cell there, or the frame.

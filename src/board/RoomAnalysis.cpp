@@ -3,18 +3,20 @@
 
 TRoomAnalysis TBoard::AnalyzeRooms() {
   const TRoomNumbering numbering = NumberRooms(*this);
-  for (int r = 1; r <= RowCount; ++r) {
-    for (int c = 1; c <= ColCount; ++c) {
-      TLatticeSite& cell = Cell(r, c);
-      cell.Room = static_cast<uint16_t>(numbering.CellRoom[TopologyIndexOfCell(r, c, ColCount)]);
-      cell.NextRow = 0;
-      cell.NextCol = 0;
-    }
-  }
   CircleCount = 0;
   TriangleCount = 0;
   RoomCount = static_cast<uint16_t>(numbering.RoomCount);
-  if (!numbering.Analysis.Ok) return numbering.Analysis;
+  if (!numbering.Analysis.Ok) {
+    for (int r = 1; r <= RowCount; ++r) {
+      for (int c = 1; c <= ColCount; ++c) {
+        TLatticeSite& cell = Cell(r, c);
+        cell.Room = 0;
+        cell.NextRow = 0;
+        cell.NextCol = 0;
+      }
+    }
+    return numbering.Analysis;
+  }
 
   for (int n = 1; n <= RoomCount; ++n) {
     TRoomRec& room = Rooms[n];
@@ -23,10 +25,11 @@ TRoomAnalysis TBoard::AnalyzeRooms() {
     room.FirstRow = 0;
     room.FirstCol = 0;
   }
-  // Each cell goes to the head of its room's chain, so the chain runs from the cell
-  // found last to the first.
+  // Every cell is found once. Each goes to the head of its room's chain, so the chain
+  // runs from the cell found last to the first.
   for (const TCellPos found : numbering.FoundCells) {
     TLatticeSite& cell = Cell(found.Row, found.Col);
+    cell.Room = static_cast<uint16_t>(numbering.CellRoom[TopologyIndexOfCell(found.Row, found.Col, ColCount)]);
     TRoomRec& room = Rooms[cell.Room];
     cell.NextRow = room.FirstRow;
     cell.NextCol = room.FirstCol;

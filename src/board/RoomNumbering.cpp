@@ -4,45 +4,63 @@ namespace {
 
 constexpr int MaxRoomCells = 255;  // a room's CellCount is one byte
 
-constexpr TLatticePos Steps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-
 // A walk over one room, depth first on an explicit stack, so room size never deepens
-// recursion. A cell is numbered when it is found; a thin frame edge read from a file
-// leads off the board, where the walk stops.
+// recursion. The stack holds the cells' lattice sites: the walls beside a site and
+// the next cell's site are one and two steps from it. A cell is numbered when it is
+// found; a thin frame edge read from a file leads off the board, where the walk stops.
 class TRoomWalk {
  public:
-  TRoomWalk(const TBoard& board, TRoomNumbering& numbering) : Board(board), Numbering(numbering) {}
+  TRoomWalk(const TBoard& board, TRoomNumbering& numbering)
+      : Board(board),
+        LastRow(FarFrameLine(board.RowCount) - 1),
+        LastCol(FarFrameLine(board.ColCount) - 1),
+        CellRoom(numbering.CellRoom.data()),
+        Found(numbering.FoundCells) {}
 
   int Walk(TCellPos first, int32_t room) {
-    const std::size_t before = Numbering.FoundCells.size();
-    Find(first, room);
+    const std::size_t before = Found.size();
+    Find(LatticeOfCell(first), room);
     while (!Stack.empty()) {
-      const TCellPos top = Stack.back();
+      // Read field by field: the site was written field by field an instant ago.
+      const TLatticePos site{Stack.back().Row, Stack.back().Col};
       Stack.pop_back();
-      for (const TLatticePos step : Steps) {
-        const TLatticePos edge = EdgeBesideCell(top, step.Row, step.Col);
-        if (Board.Lattice(edge.Row, edge.Col).Kind != KindThin) continue;
-        const int row = top.Row + step.Row;
-        const int col = top.Col + step.Col;
-        if (row < 1 || row > Board.RowCount || col < 1 || col > Board.ColCount) continue;
-        if (RoomAt(row, col) == 0) Find({static_cast<uint8_t>(row), static_cast<uint8_t>(col)}, room);
-      }
+      // Up, down, left, right, written out: this loop is most of what starting a game costs.
+      LookBeside(site, -1, 0, room);
+      LookBeside(site, 1, 0, room);
+      LookBeside(site, 0, -1, room);
+      LookBeside(site, 0, 1, room);
     }
-    return static_cast<int>(Numbering.FoundCells.size() - before);
+    return static_cast<int>(Found.size() - before);
   }
 
-  int32_t& RoomAt(int row, int col) { return Numbering.CellRoom[TopologyIndexOfCell(row, col, Board.ColCount)]; }
+  int32_t RoomAt(int row, int col) const { return CellRoom[TopologyIndexOfCell(row, col, Board.ColCount)]; }
 
  private:
-  void Find(TCellPos cell, int32_t room) {
-    RoomAt(cell.Row, cell.Col) = room;
-    Numbering.FoundCells.push_back(cell);
-    Stack.push_back(cell);
+  int IndexOfSite(TLatticePos site) const {
+    return TopologyIndexOfCell(CellLineOfLattice(site.Row), CellLineOfLattice(site.Col), Board.ColCount);
+  }
+
+  // The cell one step from the site joins the room when no wall parts them.
+  void LookBeside(TLatticePos site, int rowStep, int colStep, int32_t room) {
+    if (Board.Lattice(site.Row + rowStep, site.Col + colStep).Kind != KindThin) return;
+    const TLatticePos next{site.Row + 2 * rowStep, site.Col + 2 * colStep};
+    if (next.Row < 1 || next.Row > LastRow || next.Col < 1 || next.Col > LastCol) return;
+    if (CellRoom[IndexOfSite(next)] == 0) Find(next, room);
+  }
+
+  void Find(TLatticePos site, int32_t room) {
+    CellRoom[IndexOfSite(site)] = room;
+    Found.push_back(CellOfLattice(site));
+    Stack.push_back(site);
   }
 
   const TBoard& Board;
-  TRoomNumbering& Numbering;
-  std::vector<TCellPos> Stack;
+  // The last row and column of cell sites.
+  const int LastRow;
+  const int LastCol;
+  int32_t* const CellRoom;
+  std::vector<TCellPos>& Found;
+  std::vector<TLatticePos> Stack;
 };
 
 }  // namespace
