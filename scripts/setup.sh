@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libqt6svg6
   fonts-ipafont-gothic qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcadical-dev
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   xvfb xauth openbox
   scdoc lintian desktop-file-utils appstream dpkg-dev file bash-completion
 )
